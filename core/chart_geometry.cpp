@@ -1,0 +1,49 @@
+#include "chart_geometry.h"
+
+#include "number_format.h"
+#include "number_parse.h"
+
+namespace termiva {
+
+ChartGeometry chartGeometry(const ResultTable& table, const Sizing& sizing, const Navrh& navrh)
+{
+    ChartGeometry chart;
+    const double totalHeat = navrh.teploCelkem.toDouble();
+    const double twipsPerHour = 4000 / table.delkaPeriody;
+    auto xAt = [&](double time) { return ChartGeometry::origin + twipsPerHour * time; };
+    auto yAt = [&](double heat) { return totalHeat == 0 ? 4000.0 : 4000 - 2000 * heat / totalHeat; };
+    auto xOfText = [&](const std::string& time) { return xAt(parseDouble(time).value_or(0)); };
+
+    // Every time label of the table in order: start of row 1, end of row 1,
+    // start of row 2 and so on. The running heat adds row b's heat at label
+    // b, so the later labels repeat the total.
+    const std::size_t rows = table.rows.size();
+    chart.yTicks.reserve(2 * rows);
+    chart.timeMarks.reserve(2 * rows);
+    double heat = 0;
+    for (std::size_t b = 0; b < 2 * rows; ++b) {
+        if (b < rows)
+            heat = table.rows[b].teploVody + table.rows[b].teploZtrat + heat;
+        chart.yTicks.push_back(static_cast<float>(yAt(heat)));
+        const ResultRow& row = table.rows[b / 2];
+        const std::string& time = b % 2 == 0 ? row.start : row.end;
+        chart.timeMarks.push_back({static_cast<float>(xOfText(time)), time});
+    }
+
+    chart.demand.reserve(rows + 1);
+    chart.demand.push_back({ChartGeometry::origin, ChartGeometry::axisY});
+    for (std::size_t r = 0; r < rows; ++r)
+        chart.demand.push_back({static_cast<float>(xOfText(table.rows[r].end)),
+                                static_cast<float>(yAt(sizing.rows[r].soucetOdberu))});
+
+    const double raise = sizing.posunDodavky;
+    chart.supply.from = {static_cast<float>(xAt(navrh.zacOhrevu.toDouble())), static_cast<float>(yAt(raise))};
+    chart.supply.to = {static_cast<float>(xAt(navrh.konOhrevu.toDouble())),
+                       static_cast<float>(yAt(totalHeat + raise))};
+
+    chart.totalHeatCaption = formatPattern(navrh.teploCelkem, patterns::totalHeat);
+    chart.totalHeatTop = static_cast<float>(yAt(heat) - 100);
+    return chart;
+}
+
+}  // namespace termiva

@@ -1,0 +1,90 @@
+#include "deficit_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace termiva {
+namespace {
+
+constexpr double step = 0.25;
+
+// The largest power of two that divides x, at most 0,25 (0,25 for zero).
+// Subtracting 0,25 from a multiple of it leaves a multiple of it.
+double granularity(double x)
+{
+    if (x == 0)
+        return step;
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(x), &exponent);
+    auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    int lowest = 0;
+    while ((bits & 1) == 0) {
+        bits >>= 1;
+        ++lowest;
+    }
+    return std::min(std::ldexp(1.0, exponent - 53 + lowest), step);
+}
+
+// How many steps of 0,25 from x are all exact: every x - 0,25 i is then a
+// multiple of g below 2^53 g in magnitude, so no subtraction rounds.
+std::int64_t exactRun(double x, double g)
+{
+    const double bound = std::ldexp(g, 53);
+    if (std::fabs(x) >= bound)
+        return 0;
+    // In units of g: x is a whole number below 2^53, 0,25 is a power of two.
+    const auto units = static_cast<std::int64_t>(x / g) + (std::int64_t{1} << 53);
+    const auto stepUnits = static_cast<std::int64_t>(step / g);
+    return (units - 1) / stepUnits;  // steps i with x - 0,25 i > -bound
+}
+
+}  // namespace
+
+int countDeficitSteps(double demand, double supply)
+{
+    // The loop's comparison is never "less" with a NaN, so it runs to the cap.
+    if (std::isnan(demand) || std::isnan(supply))
+        return maxDeficitSteps;
+    if (demand < supply)
+        return 0;
+
+    // Invariant: x is the loop's value after `count` subtractions, x >= supply.
+    double x = demand;
+    std::int64_t count = 0;
+    while (count < maxDeficitSteps) {
+        if (std::isinf(x))
+            return maxDeficitSteps;  // infinity minus 0,25 stays infinity
+        const std::int64_t limit = std::min<std::int64_t>(exactRun(x, granularity(x)), maxDeficitSteps - count);
+        if (limit > 0) {
+            // Within the exact run the loop's values are x - 0,25 i exactly, so
+            // the last step not below supply is found from an estimate and a
+            // correction of one or two exact comparisons.
+            const double estimate = std::floor((x - supply) / step);
+            std::int64_t t = estimate >= static_cast<double>(limit) ? limit
+                             : estimate > 0                         ? static_cast<std::int64_t>(estimate)
+                                                                    : 0;
+            while (t < limit && x - step * static_cast<double>(t + 1) >= supply)
+                ++t;
+            while (t > 0 && x - step * static_cast<double>(t) < supply)
+                --t;
+            if (t < limit)
+                return static_cast<int>(count + t);
+            count += limit;
+            x -= step * static_cast<double>(limit);
+            if (count == maxDeficitSteps)
+                break;
+        }
+        // One subtraction that rounds; it can only happen far from any real heat.
+        const double next = x - step;
+        if (next < supply)
+            return static_cast<int>(count);
+        if (next == x)
+            return maxDeficitSteps;  // the subtraction no longer changes x
+        x = next;
+        ++count;
+    }
+    return maxDeficitSteps;
+}
+
+}  // namespace termiva

@@ -1,0 +1,71 @@
+#include "heat_demand.h"
+
+#include "number_parse.h"
+
+#include <string>
+
+namespace termiva {
+namespace {
+
+Problem notANumber(std::string_view what, std::string_view text)
+{
+    return Problem{std::string(what) + ": „" + std::string(text) + "“ není číslo, se kterým lze počítat."};
+}
+
+}  // namespace
+
+std::optional<Problem> computeHeatDemand(Navrh& navrh, std::string_view losses, std::string_view outlet,
+                                         std::string_view cold, std::int16_t totalVolume)
+{
+    const auto ztraty = parseInt16(losses);
+    if (!ztraty)
+        return notANumber("Ztráty", losses);
+    const auto vystupni = parseFixed4(outlet);
+    if (!vystupni)
+        return notANumber("Teplota výstupní vody", outlet);
+    const auto studena = parseFixed4(cold);
+    if (!studena)
+        return notANumber("Teplota studené vody", cold);
+
+    const double rise = (*vystupni - *studena).toDouble();
+    const auto teploVody = Fixed4::fromDouble(1.163 * totalVolume * rise / 1000);
+    if (!teploVody)
+        return Problem{"Potřeba tepla vychází mimo rozsah, se kterým program počítá."};
+    const auto teploZtrat = Fixed4::fromDouble((*ztraty * *teploVody).toDouble() / 100);
+    if (!teploZtrat)
+        return Problem{"Tepelné ztráty vycházejí mimo rozsah, se kterým program počítá."};
+
+    navrh.ztraty = *ztraty;
+    navrh.teplotaVystupni = *vystupni;
+    navrh.teplotaStudena = *studena;
+    navrh.teploVody = *teploVody;
+    navrh.teploZtrat = *teploZtrat;
+    navrh.teploCelkem = *teploVody + *teploZtrat;
+    return std::nullopt;
+}
+
+std::optional<Problem> checkParameters(Navrh& navrh, const HeaterTexts& texts)
+{
+    const auto zac = parseFixed4(texts.heatStart);
+    if (!zac)
+        return notANumber("Začátek ohřevu", texts.heatStart);
+    const auto kon = parseFixed4(texts.heatEnd);
+    if (!kon)
+        return notANumber("Konec ohřevu", texts.heatEnd);
+    navrh.zacOhrevu = *zac;
+    navrh.konOhrevu = *kon;
+    if (!(navrh.zacOhrevu < navrh.konOhrevu))
+        return Problem{std::string(messages::heatingStartNotBeforeEnd)};
+
+    const auto volume = parseInt16(texts.totalVolume);
+    if (!volume)
+        return Problem{"Celková potřeba vody „" + std::string(texts.totalVolume) +
+                       "“ není celé číslo litrů do 32767."};
+    if (auto problem = computeHeatDemand(navrh, texts.losses, texts.outlet, texts.cold, *volume))
+        return problem;
+    if (!(navrh.teplotaStudena < navrh.teplotaVystupni))
+        return Problem{std::string(messages::coldNotColderThanOutlet)};
+    return std::nullopt;
+}
+
+}  // namespace termiva

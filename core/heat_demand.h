@@ -1,0 +1,43 @@
+#pragma once
+
+#include "design_state.h"
+#include "outcome.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace termiva {
+
+// The Czech messages of the parameter check, leading blank included.
+namespace messages {
+inline constexpr std::string_view heatingStartNotBeforeEnd = " Začátek ohřevu by měl být dřív, než konec ohřevu";
+inline constexpr std::string_view coldNotColderThanOutlet = " Je zvykem, že studená je chladnější než teplá";
+}  // namespace messages
+
+// The parameter texts of the heater window, as it shows them.
+struct HeaterTexts {
+    std::string_view losses;       // percent, "50"
+    std::string_view outlet;       // °C, "55"
+    std::string_view cold;         // °C, "10"
+    std::string_view totalVolume;  // litres, "9500"
+    std::string_view heatStart;    // "00,00" or a "00.0" time
+    std::string_view heatEnd;      // "24,0"
+};
+
+// Heat of the day from the losses, outlet and cold texts and the total
+// volume: fills ztraty, teplotaVystupni, teplotaStudena, teploVody,
+// teploZtrat and teploCelkem. 1000 l warmed from 10 to 55 °C with 50 % losses
+// is 52,335 + 26,1675 = 78,5025 kWh. A text that is not a number in range
+// leaves navrh as it was and gives the problem.
+std::optional<Problem> computeHeatDemand(Navrh& navrh, std::string_view losses, std::string_view outlet,
+                                         std::string_view cold, std::int16_t totalVolume);
+
+// The check that lets a design go on to the result: stores zacOhrevu and
+// konOhrevu, then fails with the first message when the heating does not
+// start before it ends (the heat is then not recomputed), computes the heat
+// from the total volume, and fails with the second message when the cold
+// water is not colder than the outlet water.
+std::optional<Problem> checkParameters(Navrh& navrh, const HeaterTexts& texts);
+
+}  // namespace termiva

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "fixed4.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace termiva {
+
+// The display patterns of the program. "." prints as the decimal comma; text
+// after the last placeholder is copied as it stands.
+namespace patterns {
+inline constexpr std::string_view scheduleTime = "00.00";        // 5,5 -> 05,50
+inline constexpr std::string_view halfHour = "00.0";             // 6,5 -> 06,5
+inline constexpr std::string_view stepHours = "##0.000";         // 0,5 -> 0,500
+inline constexpr std::string_view rowVolume = "######0.0";       // 350 -> 350,0
+inline constexpr std::string_view storageEnergy = "#####0.0kWh";  // 123,45 -> 123,5kWh
+inline constexpr std::string_view storageVolume = "#########0.0  l";
+inline constexpr std::string_view heatingPower = "#########0.0 kW";
+inline constexpr std::string_view totalHeat = "########0.00 kWh";
+}  // namespace patterns
+
+// Pattern formatting: the placeholders after the "." fix the decimals and the
+// value is rounded to them half away from zero; each "0" before the "." forces
+// a digit, each "#" adds one only where the number has it; integer digits
+// beyond the placeholders are all written; no thousands separator; a negative
+// value gets a leading "-".
+//
+// A Fixed4 and an integer are rounded from their exact decimal value, a double
+// after it is first taken to 15 significant digits, a float to 7:
+// formatPattern(Fixed4 0,085, "00.00") is "00,09".
+std::string formatPattern(Fixed4 value, std::string_view pattern);
+std::string formatPattern(double value, std::string_view pattern);
+std::string formatPattern(float value, std::string_view pattern);
+std::string formatPattern(std::int64_t value, std::string_view pattern);
+
+// Plain text: decimal comma, no leading blank, no trailing zeros and no comma
+// for whole values. plainText(Fixed4 6,5) is "6,5", of 24 is "24"; a double
+// keeps at most 15 significant digits.
+std::string plainText(std::int64_t value);
+std::string plainText(Fixed4 value);
+std::string plainText(double value);
+
+}  // namespace termiva

@@ -1,0 +1,141 @@
+#include "number_parse.h"
+
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
+
+namespace termiva {
+namespace {
+
+struct DecimalText {
+    bool negative = false;
+    std::string_view integer;   // digits before the comma, possibly empty
+    std::string_view fraction;  // digits after the comma, possibly empty
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool allDigits(std::string_view s) { return std::all_of(s.begin(), s.end(), isDigit); }
+
+std::optional<DecimalText> splitDecimal(std::string_view text)
+{
+    const std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+
+    DecimalText decimal;
+    if (text.front() == '-' || text.front() == '+') {
+        decimal.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t comma = text.find(',');
+    decimal.integer = text.substr(0, comma);
+    if (comma != std::string_view::npos)
+        decimal.fraction = text.substr(comma + 1);
+    if (!allDigits(decimal.integer) || !allDigits(decimal.fraction))
+        return std::nullopt;
+    if (decimal.integer.empty() && decimal.fraction.empty())
+        return std::nullopt;
+    return decimal;
+}
+
+std::string_view withoutLeadingZeros(std::string_view digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view{} : digits.substr(first);
+}
+
+// The whole digits as a number, empty when there are more than `maxDigits`.
+std::optional<std::int64_t> wholeValue(std::string_view digits, std::size_t maxDigits)
+{
+    digits = withoutLeadingZeros(digits);
+    if (digits.size() > maxDigits)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+// Whether the discarded digits round the kept value up, to nearest with ties
+// to even (`keptIsOdd` says whether the last kept digit is odd).
+bool roundsUp(std::string_view discarded, bool keptIsOdd)
+{
+    if (discarded.empty() || discarded.front() < '5')
+        return false;
+    if (discarded.front() > '5')
+        return true;
+    const bool exactHalf = discarded.find_first_not_of('0', 1) == std::string_view::npos;
+    return !exactHalf || keptIsOdd;
+}
+
+}  // namespace
+
+std::optional<Fixed4> parseFixed4(std::string_view text)
+{
+    const auto decimal = splitDecimal(text);
+    if (!decimal)
+        return std::nullopt;
+    // 10^10 whole units is the Fixed4 limit: eleven digits are always too many.
+    const auto whole = wholeValue(decimal->integer, 10);
+    if (!whole)
+        return std::nullopt;
+    std::int64_t raw = *whole * Fixed4::scale;
+    const std::string_view kept = decimal->fraction.substr(0, 4);
+    std::int64_t fraction = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        fraction = fraction * 10 + (i < kept.size() ? kept[i] - '0' : 0);
+    raw += fraction;
+    if (decimal->fraction.size() > 4 && roundsUp(decimal->fraction.substr(4), raw % 2 != 0))
+        ++raw;
+    if (raw > Fixed4::maxRaw)
+        return std::nullopt;
+    return Fixed4::fromRaw(decimal->negative ? -raw : raw);
+}
+
+std::optional<double> parseDouble(std::string_view text)
+{
+    const auto decimal = splitDecimal(text);
+    if (!decimal)
+        return std::nullopt;
+    std::string plain;
+    plain.reserve(decimal->integer.size() + decimal->fraction.size() + 3);
+    if (decimal->negative)
+        plain += '-';
+    plain += decimal->integer.empty() ? std::string_view("0") : decimal->integer;
+    if (!decimal->fraction.empty()) {
+        plain += '.';
+        plain += decimal->fraction;
+    }
+    double value = 0;
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small to hold is zero; too large to hold is no value at all.
+        if (withoutLeadingZeros(decimal->integer).empty())
+            return decimal->negative ? -0.0 : 0.0;
+        return std::nullopt;
+    }
+    if (result.ec != std::errc{})
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::int16_t> parseInt16(std::string_view text)
+{
+    const auto decimal = splitDecimal(text);
+    if (!decimal)
+        return std::nullopt;
+    auto whole = wholeValue(decimal->integer, 6);
+    if (!whole)
+        return std::nullopt;
+    if (roundsUp(decimal->fraction, *whole % 2 != 0))
+        ++*whole;
+    const std::int64_t value = decimal->negative ? -*whole : *whole;
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+}  // namespace termiva

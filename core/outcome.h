@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace termiva {
+
+// Why a calculation cannot go on, in the Czech words the user is shown.
+struct Problem {
+    std::string message;
+    friend bool operator==(const Problem&, const Problem&) = default;
+};
+
+// Either the value of a step or the problem that stopped it.
+template <typename T>
+class Outcome {
+public:
+    Outcome(T value) : m_state(std::move(value)) {}
+    Outcome(Problem problem) : m_state(std::move(problem)) {}
+
+    bool ok() const { return std::holds_alternative<T>(m_state); }
+    explicit operator bool() const { return ok(); }
+
+    const T& value() const& { return std::get<T>(m_state); }
+    T& value() & { return std::get<T>(m_state); }
+    T&& value() && { return std::get<T>(std::move(m_state)); }
+    const T& operator*() const& { return value(); }
+    const T* operator->() const { return &value(); }
+
+    const Problem& problem() const { return std::get<Problem>(m_state); }
+
+private:
+    std::variant<T, Problem> m_state;
+};
+
+}  // namespace termiva

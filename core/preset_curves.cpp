@@ -1,0 +1,70 @@
+#include "preset_curves.h"
+
+#include "number_format.h"
+
+#include <array>
+
+namespace termiva {
+namespace {
+
+constexpr std::array<PresetRow, 4> curve1{{{0, 5, 0}, {5, 17, 1000}, {17, 20, 8000}, {20, 24, 500}}};
+constexpr std::array<PresetRow, 7> curve2{{{0, 7, 0}, {7, 8, 1250}, {8, 16, 0}, {16, 17, 2000},
+                                           {17, 19, 0}, {19, 23, 2500}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve3{{{0, 7, 0}, {7, 8, 1000}, {8, 16, 0}, {16, 17, 100},
+                                           {17, 19, 0}, {19, 23, 500}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve4{{{0, 7, 10}, {7, 8, 200}, {8, 16, 10}, {16, 17, 100},
+                                           {17, 19, 0}, {19, 23, 200}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve6{{{0, 7, 0}, {7, 8, 10}, {8, 16, 20}, {16, 17, 20},
+                                           {17, 19, 10}, {19, 23, 0}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve7{{{0, 7, 10}, {7, 8, 10}, {8, 16, 10}, {16, 17, 100},
+                                           {17, 19, 0}, {19, 23, 200}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve8{{{0, 7, 10}, {7, 8, 10}, {8, 9, 80}, {9, 17, 50},
+                                           {17, 19, 0}, {19, 23, 80}, {23, 24, 0}}};
+
+const std::array<PresetCurve, presetCurveCount> curves{{
+    {curve1, 9500},
+    {curve2, 5750},
+    {curve3, 1600},
+    {curve4, 520},
+    {curve2, 5750},
+    {curve6, 60},
+    {curve7, 330},
+    {curve8, 230},
+}};
+
+}  // namespace
+
+const PresetCurve& presetCurve(int number)
+{
+    return curves.at(static_cast<std::size_t>(number - 1));
+}
+
+std::optional<int> presetNumberFromText(std::string_view text)
+{
+    if (text.size() == 1 && text[0] >= '1' && text[0] < '1' + presetCurveCount)
+        return text[0] - '0';
+    return std::nullopt;
+}
+
+PresetLabels presetLabels(int number)
+{
+    const PresetCurve& curve = presetCurve(number);
+    const std::size_t rows = curve.rows.size();
+    PresetLabels labels;
+    labels.cas.resize(2 * rows + 1);
+    labels.spotreba.resize(2 * rows + 1);
+    labels.cas[1] = "0";
+    for (std::size_t r = 1; r <= rows; ++r) {
+        const PresetRow& row = curve.rows[r - 1];
+        // Every curve runs to 24 h; a row's end is the next row's start.
+        labels.cas[2 * r] = r == rows ? "24" : plainText(std::int64_t{row.end});
+        labels.spotreba[2 * r] = plainText(std::int64_t{row.volume});
+        if (r < rows)
+            labels.cas[2 * r + 1] = labels.cas[2 * r];
+    }
+    labels.text1 = plainText(static_cast<std::int64_t>(2 * rows));
+    labels.totalVolume = plainText(std::int64_t{curve.total});
+    return labels;
+}
+
+}  // namespace termiva

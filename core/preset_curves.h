@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace termiva {
+
+// One row of a built-in daily demand curve: whole hours and litres.
+struct PresetRow {
+    int start;
+    int end;
+    int volume;
+};
+
+struct PresetCurve {
+    std::span<const PresetRow> rows;
+    std::int16_t total;  // litres, the sum of the volumes
+};
+
+inline constexpr int presetCurveCount = 8;
+
+// Curve 1 to 8; curve 5 repeats curve 2.
+const PresetCurve& presetCurve(int number);
+
+// The curve that the text of the number box names: exactly "1" to "8", so
+// " 1", "01" or "9" name none.
+std::optional<int> presetNumberFromText(std::string_view text);
+
+// What loading a curve writes into the schedule window: plain whole-number
+// times ("0", "5", "24"), volumes ("1000"), the count of time labels ("8")
+// and the total volume for the heater window ("9500"). Indexed like the
+// window's labels, index 0 unused.
+struct PresetLabels {
+    std::vector<std::string> cas;       // 1 .. 2R
+    std::vector<std::string> spotreba;  // even indices 2 .. 2R, others empty
+    std::string text1;
+    std::string totalVolume;
+};
+PresetLabels presetLabels(int number);
+
+}  // namespace termiva

@@ -1,0 +1,84 @@
+#include "storage_sizing.h"
+
+#include "deficit_steps.h"
+#include "heat_demand.h"
+#include "number_format.h"
+#include "number_parse.h"
+
+namespace termiva {
+
+std::optional<double> supplyAt(const Navrh& navrh, Fixed4 time)
+{
+    const auto delivered = multiply(navrh.teploCelkem, time - navrh.zacOhrevu);
+    if (!delivered)
+        return std::nullopt;
+    return delivered->toDouble() / (navrh.konOhrevu - navrh.zacOhrevu).toDouble();
+}
+
+Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh)
+{
+    if (!(navrh.zacOhrevu < navrh.konOhrevu))
+        return Problem{std::string(messages::heatingStartNotBeforeEnd)};
+    if (!(navrh.teplotaStudena < navrh.teplotaVystupni))
+        return Problem{std::string(messages::coldNotColderThanOutlet)};
+
+    Sizing sizing;
+    sizing.rows.resize(table.rows.size());
+    std::vector<Fixed4> rowEnds(table.rows.size());
+
+    double water = 0;
+    double losses = 0;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const ResultRow& row = table.rows[r];
+        water = row.teploVody + water;
+        losses = losses + row.teploZtrat;
+        sizing.rows[r].soucetOdberu = water + losses;
+
+        const auto end = parseFixed4(row.end);
+        if (!end)
+            return Problem{"Výsledná tabulka obsahuje čas „" + row.end + "“, který není číslo."};
+        rowEnds[r] = *end;
+        const auto supply = supplyAt(navrh, *end);
+        if (!supply)
+            return Problem{"Dodávka tepla vychází mimo rozsah, se kterým program počítá."};
+        sizing.rows[r].dodavka = *supply;
+        sizing.rows[r].krokyDeficitu =
+            *end < navrh.zacOhrevu ? 0 : countDeficitSteps(sizing.rows[r].soucetOdberu, *supply);
+    }
+
+    // The first row with the strictly largest count raises the line, by its
+    // exact deficit rather than the quantised one.
+    int bestCount = 0;
+    for (std::size_t r = 0; r < sizing.rows.size(); ++r) {
+        if (sizing.rows[r].krokyDeficitu > bestCount) {
+            bestCount = sizing.rows[r].krokyDeficitu;
+            sizing.radekPosunu = static_cast<int>(r) + 1;
+        }
+    }
+    if (sizing.radekPosunu > 0) {
+        const SizingRow& raise = sizing.rows[static_cast<std::size_t>(sizing.radekPosunu - 1)];
+        sizing.posunDodavky = raise.soucetOdberu - raise.dodavka;
+    }
+
+    for (std::size_t r = static_cast<std::size_t>(table.prvniRadekOhrevu - 1); r < sizing.rows.size(); ++r) {
+        SizingRow& row = sizing.rows[r];
+        row.ostnavsude = (sizing.posunDodavky + row.dodavka) - row.soucetOdberu;
+        // Rows that end after the heating have no say in E.
+        if (rowEnds[r] <= navrh.konOhrevu && *row.ostnavsude > sizing.energieZasobniku) {
+            sizing.energieZasobniku = *row.ostnavsude;
+            sizing.radekEnergie = static_cast<int>(r) + 1;
+        }
+    }
+
+    const double rise = (navrh.teplotaVystupni - navrh.teplotaStudena).toDouble();
+    sizing.objemZasobniku = sizing.energieZasobniku / (1.163 * rise) * 1000;
+    sizing.vykonOhrevu = navrh.teploCelkem.toDouble() / (navrh.konOhrevu - navrh.zacOhrevu).toDouble();
+    sizing.zeroTotalHeat = navrh.teploCelkem == Fixed4{};
+
+    sizing.energyText = "E = " + formatPattern(sizing.energieZasobniku, patterns::storageEnergy);
+    sizing.volumeText = formatPattern(sizing.objemZasobniku, patterns::storageVolume);
+    sizing.powerText = formatPattern(sizing.vykonOhrevu, patterns::heatingPower);
+    return sizing;
+}
+
+}  // namespace termiva
