@@ -78,8 +78,9 @@ std::optional<Fixed4> parseFixed4(std::string_view text)
     const auto decimal = splitDecimal(text);
     if (!decimal)
         return std::nullopt;
-    // 10^10 whole units is the Fixed4 limit: eleven digits are always too many.
-    const auto whole = wholeValue(decimal->integer, 10);
+    // 10^10 whole units is the Fixed4 limit: twelve digits are always too
+    // many, eleven still fit the count before the limit is checked.
+    const auto whole = wholeValue(decimal->integer, 11);
     if (!whole)
         return std::nullopt;
     std::int64_t raw = *whole * Fixed4::scale;
