@@ -1,0 +1,60 @@
+#include "core/preset_curves.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace termiva {
+namespace {
+
+TEST(PresetCurves, CurveOneLabelsInFull)
+{
+    const PresetLabels labels = presetLabels(1);
+    const std::vector<std::string> cas = {"", "0", "5", "5", "17", "17", "20", "20", "24"};
+    EXPECT_EQ(labels.cas, cas);
+    EXPECT_EQ(labels.spotreba[2], "0");
+    EXPECT_EQ(labels.spotreba[4], "1000");
+    EXPECT_EQ(labels.spotreba[6], "8000");
+    EXPECT_EQ(labels.spotreba[8], "500");
+    EXPECT_EQ(labels.text1, "8");
+    EXPECT_EQ(labels.totalVolume, "9500");
+}
+
+TEST(PresetCurves, EveryCurveRunsFromZeroToTwentyFourAndTotalsItsVolumes)
+{
+    for (int number = 1; number <= presetCurveCount; ++number) {
+        SCOPED_TRACE("curve " + std::to_string(number));
+        const PresetCurve& curve = presetCurve(number);
+        ASSERT_FALSE(curve.rows.empty());
+        EXPECT_EQ(curve.rows.front().start, 0);
+        EXPECT_EQ(curve.rows.back().end, 24);
+        for (std::size_t r = 1; r < curve.rows.size(); ++r)
+            EXPECT_EQ(curve.rows[r].start, curve.rows[r - 1].end);
+        const int sum = std::accumulate(curve.rows.begin(), curve.rows.end(), 0,
+                                        [](int total, const PresetRow& row) { return total + row.volume; });
+        EXPECT_EQ(sum, curve.total);
+        EXPECT_EQ(presetLabels(number).text1, std::to_string(2 * curve.rows.size()));
+    }
+}
+
+TEST(PresetCurves, TotalsAndRowsAsTabled)
+{
+    const int totals[] = {9500, 5750, 1600, 520, 5750, 60, 330, 230};
+    for (int number = 1; number <= presetCurveCount; ++number)
+        EXPECT_EQ(presetLabels(number).totalVolume, std::to_string(totals[number - 1])) << number;
+    EXPECT_EQ(presetLabels(5).cas, presetLabels(2).cas);
+    EXPECT_EQ(presetLabels(5).spotreba, presetLabels(2).spotreba);
+    EXPECT_EQ(presetLabels(8).cas[5], "8");  // curve 8 breaks at 9 h, not 16 h
+    EXPECT_EQ(presetLabels(8).cas[6], "9");
+}
+
+TEST(PresetCurves, OnlyTheExactNumberTextNamesACurve)
+{
+    for (int number = 1; number <= presetCurveCount; ++number)
+        EXPECT_EQ(presetNumberFromText(std::to_string(number)), number);
+    for (const char* text : {"", " ", "0", "9", "01", " 1", "1 ", "1,0", "10", "x"})
+        EXPECT_FALSE(presetNumberFromText(text)) << '"' << text << '"';
+}
+
+}  // namespace
+}  // namespace termiva
