@@ -1,0 +1,43 @@
+#pragma once
+
+#include "cli/options.h"
+#include "cli/schedule_file.h"
+#include "core/design.h"
+#include "core/design_state.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace termiva::cli {
+
+inline constexpr std::string_view programName = "termiva-calc";
+
+// Exit statuses of the program.
+inline constexpr int exitOk = 0;
+inline constexpr int exitCheckFailed = 1;  // the heater window's parameter check said no
+inline constexpr int exitBadInput = 2;     // options, schedule or calculation
+
+// "termiva-calc: message", the form of every fault line not about a file's line.
+std::string programLine(std::string_view message);
+
+// One design, everything the reports show.
+struct DesignRun {
+    std::string source;       // "předvolba 1" or the schedule file's name
+    LoadedSchedule loaded;
+    std::string totalVolume;  // the heater window's total volume text, "9500"
+    Navrh navrh;
+    DesignResult result;
+};
+
+struct Failure {
+    int exitStatus = exitBadInput;
+    std::string line;  // the whole line for stderr
+};
+
+// What the windows do between them for one run: the schedule from a preset
+// or a file, the heater window's parameter check, then the result window's
+// calculation.
+std::variant<DesignRun, Failure> runDesign(const Options& options);
+
+}  // namespace termiva::cli

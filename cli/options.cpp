@@ -1,0 +1,195 @@
+#include "cli/options.h"
+
+#include "cli/input_number.h"
+#include "core/number_format.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace termiva::cli {
+
+const std::string_view usage =
+    "Použití: termiva-calc [volby]\n"
+    "\n"
+    "Navrhne zásobník teplé vody metodou součtových křivek podle ČSN 06 0320\n"
+    "a vypíše, co ukazuje okno výsledku.\n"
+    "\n"
+    "Rozpis odběru (bez volby se použije předvolba 1):\n"
+    "  --preset N         předvolený rozpis N, 1 až 8\n"
+    "  --schedule SOUBOR  rozpis ze souboru, na řádku „začátek;konec;litry“;\n"
+    "                     časy v hodinách, # uvozuje poznámku\n"
+    "\n"
+    "Parametry (výchozí hodnota v závorce):\n"
+    "  --period-end H     konec periody odběru v hodinách, 0,5 až 48 po půlhodinách (24)\n"
+    "  --heat-start H     začátek ohřevu, v periodě po půlhodinách (začátek periody)\n"
+    "  --heat-end H       konec ohřevu, v periodě po půlhodinách (konec periody)\n"
+    "  --cold C           teplota studené vody ve °C, 5 až 60 (10)\n"
+    "  --outlet C         teplota výstupní vody ve °C, 40 až 160 (55)\n"
+    "  --losses P         tepelné ztráty v %, 0 až 2500 (50)\n"
+    "\n"
+    "Výstup:\n"
+    "  --json             výsledek ve formátu JSON\n"
+    "  --help             tato nápověda\n"
+    "\n"
+    "Čísla lze psát s desetinnou čárkou i tečkou. Hodnota volby může\n"
+    "následovat jako další argument, nebo za rovnítkem (--cold=12).\n"
+    "\n"
+    "Návratový kód: 0 výsledek vypsán, 1 parametry neprošly kontrolou,\n"
+    "2 chybný vstup nebo výpočet nelze provést.\n";
+
+namespace {
+
+std::string quoted(std::string_view text)
+{
+    return "„" + std::string(text) + "“";
+}
+
+Problem optionProblem(std::string_view name, const std::string& message)
+{
+    return Problem{std::string(name) + ": " + message};
+}
+
+Outcome<Fixed4> number(std::string_view name, std::string_view typed)
+{
+    const auto value = parseUserNumber(typed);
+    if (!value)
+        return optionProblem(name, quoted(typed) + " není číslo");
+    return *value;
+}
+
+std::string rangeText(Fixed4 min, Fixed4 max, std::string_view unit)
+{
+    return plainText(min) + " až " + plainText(max) + (unit.empty() ? "" : " ") + std::string(unit);
+}
+
+// A whole number from min to max.
+Outcome<std::int64_t> wholeNumber(std::string_view name, std::string_view typed, int min, int max,
+                                  std::string_view unit)
+{
+    const auto value = number(name, typed);
+    if (!value)
+        return value.problem();
+    if (!isWhole(*value))
+        return optionProblem(name, std::string(typed) + " není celé číslo");
+    if (*value < Fixed4::fromInt(min) || *value > Fixed4::fromInt(max))
+        return optionProblem(name, std::string(typed) + " je mimo rozsah " +
+                                       rangeText(Fixed4::fromInt(min), Fixed4::fromInt(max), unit));
+    return value->raw() / Fixed4::scale;
+}
+
+// A time in whole or half hours; its range is checked by the caller.
+Outcome<Fixed4> halfHours(std::string_view name, std::string_view typed)
+{
+    const auto value = number(name, typed);
+    if (!value)
+        return value.problem();
+    if (!isHalfHour(*value))
+        return optionProblem(name, std::string(typed) + " není celá ani půl hodina");
+    return *value;
+}
+
+// A heating time as typed, to be checked once the period end is known.
+struct HeatingTime {
+    std::string_view name;
+    std::string_view typed;
+    Fixed4 value;
+};
+
+}  // namespace
+
+Outcome<Options> parseOptions(std::span<const std::string_view> args)
+{
+    Options options;
+    std::vector<std::string_view> seen;
+    std::vector<HeatingTime> heatingTimes;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        }
+        if (!arg.starts_with("--"))
+            return Problem{"nečekaný argument " + quoted(arg) + " (nápovědu vypíše --help)"};
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        static constexpr std::string_view known[] = {"--json", "--preset", "--schedule", "--period-end",
+                                                     "--heat-start", "--heat-end", "--cold", "--outlet",
+                                                     "--losses"};
+        if (std::find(std::begin(known), std::end(known), name) == std::end(known))
+            return Problem{"neznámá volba " + quoted(name) + " (nápovědu vypíše --help)"};
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            return optionProblem(name, "volba je zadána víckrát");
+        seen.push_back(name);
+
+        if (name == "--json") {
+            if (equals != std::string_view::npos)
+                return optionProblem(name, "volba nemá hodnotu");
+            options.json = true;
+            continue;
+        }
+        std::string_view typed;
+        if (equals != std::string_view::npos)
+            typed = arg.substr(equals + 1);
+        else if (i + 1 < args.size())
+            typed = args[++i];
+        else
+            return optionProblem(name, "chybí hodnota");
+
+        if (name == "--preset") {
+            const auto curve = wholeNumber(name, typed, 1, 8, "");
+            if (!curve)
+                return curve.problem();
+            options.preset = static_cast<int>(*curve);
+        } else if (name == "--schedule") {
+            if (typed.empty())
+                return optionProblem(name, "chybí název souboru");
+            options.scheduleFile = std::string(typed);
+        } else if (name == "--period-end") {
+            const auto end = halfHours(name, typed);
+            if (!end)
+                return end.problem();
+            if (*end < Fixed4::fromRaw(Fixed4::scale / 2) || *end > Fixed4::fromInt(48))
+                return optionProblem(name, std::string(typed) + " je mimo rozsah " +
+                                               rangeText(Fixed4::fromRaw(Fixed4::scale / 2), Fixed4::fromInt(48), "h"));
+            options.periodEnd = {*end, formatPattern(*end, patterns::halfHour)};
+        } else if (name == "--heat-start" || name == "--heat-end") {
+            const auto time = halfHours(name, typed);
+            if (!time)
+                return time.problem();
+            (name == "--heat-start" ? options.heatStart : options.heatEnd) = formatPattern(*time, patterns::halfHour);
+            heatingTimes.push_back({name, typed, *time});
+        } else {
+            struct WholeOption {
+                std::string_view name;
+                int min;
+                int max;
+                std::string_view unit;
+                std::string Options::*text;
+            };
+            static constexpr WholeOption wholeOptions[] = {{"--cold", 5, 60, "°C", &Options::cold},
+                                                           {"--outlet", 40, 160, "°C", &Options::outlet},
+                                                           {"--losses", 0, 2500, "%", &Options::losses}};
+            // The names left are exactly these three.
+            const WholeOption& option = *std::find_if(std::begin(wholeOptions), std::end(wholeOptions),
+                                                      [&](const WholeOption& o) { return o.name == name; });
+            const auto value = wholeNumber(name, typed, option.min, option.max, option.unit);
+            if (!value)
+                return value.problem();
+            options.*option.text = plainText(*value);
+        }
+    }
+
+    if (options.preset && options.scheduleFile)
+        return Problem{"volby --preset a --schedule nelze použít zároveň"};
+    if (options.heatEnd.empty())
+        options.heatEnd = options.periodEnd.text;
+    for (const HeatingTime& time : heatingTimes) {
+        if (time.value < Fixed4{} || time.value > options.periodEnd.value)
+            return optionProblem(time.name, std::string(time.typed) + " leží mimo periodu " + Schedule{}.periodStart +
+                                                " až " + options.periodEnd.text);
+    }
+    return options;
+}
+
+}  // namespace termiva::cli

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "cli/schedule_file.h"
+#include "core/fixed4.h"
+#include "core/outcome.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace termiva::cli {
+
+// What the command line asks for, with every value already in the text the
+// heater window would hold ("10", "06,0").
+struct Options {
+    bool help = false;
+    bool json = false;
+    std::optional<int> preset;                // --preset; curve 1 when neither source is given
+    std::optional<std::string> scheduleFile;  // --schedule
+    PeriodEnd periodEnd;
+    std::string heatStart = "00,00";  // the period start's label until --heat-start
+    std::string heatEnd;              // the period end's label until --heat-end
+    std::string cold = "10";
+    std::string outlet = "55";
+    std::string losses = "50";
+};
+
+// The usage text that --help prints.
+extern const std::string_view usage;
+
+// The arguments after the program name. A fault is one Czech line without the
+// program's name. --help ends the reading: what follows it is not looked at.
+Outcome<Options> parseOptions(std::span<const std::string_view> args);
+
+}  // namespace termiva::cli

@@ -1,0 +1,202 @@
+#include "cli/schedule_file.h"
+
+#include "cli/input_number.h"
+#include "core/int16.h"
+#include "core/number_format.h"
+#include "core/number_parse.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace termiva::cli {
+namespace {
+
+constexpr int maxVolume = std::numeric_limits<std::int16_t>::max();
+
+// Far beyond any schedule of 16 rows and its comments; stops a wrong path
+// such as a device from being read without end.
+constexpr std::size_t maxFileBytes = 1 << 20;
+
+std::string quoted(std::string_view text)
+{
+    return "„" + std::string(text) + "“";
+}
+
+// Where a fault lies: every problem line starts "name:line: field: ".
+class LinePlace {
+public:
+    LinePlace(std::string_view fileName, int line) : m_fileName(fileName), m_line(line) {}
+    Problem problem(std::string_view field, const std::string& message) const
+    {
+        return Problem{std::string(m_fileName) + ":" + std::to_string(m_line) + ": " + std::string(field) + ": " +
+                       message};
+    }
+
+private:
+    std::string_view m_fileName;
+    int m_line;
+};
+
+struct Time {
+    Fixed4 value;       // the value of `text`, which is what the calculation reads
+    std::string text;   // "05,50"
+    std::string_view typed;
+};
+
+// The typed number with at most `decimals` digits after its comma or point.
+std::string_view keepDecimals(std::string_view number, std::size_t decimals)
+{
+    const std::size_t point = number.find_first_of(",.");
+    if (point == std::string_view::npos || number.size() - point - 1 <= decimals)
+        return number;
+    return number.substr(0, point + 1 + decimals);
+}
+
+// A time is held as the schedule window writes it, to hundredths of an hour,
+// and every check reads the held value, so the table never disagrees with
+// what was checked. The window's pattern rounds half away from zero, which
+// the third decimal alone decides; cutting the typed text there first keeps a
+// longer fraction from being rounded twice. A minus sign is refused outright:
+// -0,001 would otherwise be held as "-00,00".
+Outcome<Time> readTime(std::string_view typed, std::string_view field, const LinePlace& place,
+                       const PeriodEnd& periodEnd)
+{
+    const auto value = parseUserNumber(typed);
+    if (!value)
+        return place.problem(field, quoted(typed) + " není číslo");
+    if (*value < Fixed4{})
+        return place.problem(field, std::string(typed) + " je záporný čas");
+    Time time;
+    time.typed = typed;
+    time.text = formatPattern(*parseUserNumber(keepDecimals(typed, 3)), patterns::scheduleTime);
+    time.value = *parseFixed4(time.text);
+    if (time.value > periodEnd.value)
+        return place.problem(field, std::string(typed) + " leží za koncem periody " + periodEnd.text);
+    return time;
+}
+
+Outcome<std::int16_t> readVolume(std::string_view typed, const LinePlace& place)
+{
+    const auto value = parseUserNumber(typed);
+    if (!value)
+        return place.problem("objem", quoted(typed) + " není číslo");
+    const std::string litres = std::string(typed) + " l";
+    if (*value < Fixed4{})
+        return place.problem("objem", litres + " je záporný");
+    if (!isWhole(*value))
+        return place.problem("objem", litres + " není celý počet litrů");
+    if (*value > Fixed4::fromInt(maxVolume))
+        return place.problem("objem", litres + " je víc než " + std::to_string(maxVolume) + " l");
+    return static_cast<std::int16_t>(value->raw() / Fixed4::scale);
+}
+
+std::vector<std::string_view> splitFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t semicolon = line.find(';');
+        fields.push_back(trimBlanks(line.substr(0, semicolon)));
+        if (semicolon == std::string_view::npos)
+            return fields;
+        line.remove_prefix(semicolon + 1);
+    }
+}
+
+}  // namespace
+
+Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_view fileName,
+                                          const PeriodEnd& periodEnd)
+{
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
+        text.remove_prefix(byteOrderMark.size());
+
+    LoadedSchedule loaded;
+    loaded.schedule.periodEnd = periodEnd.text;
+    std::vector<ScheduleInterval>& intervals = loaded.schedule.intervals;
+    // Where the previous interval ended; the first one follows the period start.
+    Fixed4 previousEnd;
+    std::string previousEndText = loaded.schedule.periodStart;
+    std::string_view previousEndTyped = "0";
+
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        ++lineNumber;
+
+        line = trimBlanks(line.substr(0, line.find('#')));
+        if (line.empty())
+            continue;
+        const LinePlace place(fileName, lineNumber);
+        const std::vector<std::string_view> fields = splitFields(line);
+        if (fields.size() != 3)
+            return place.problem("řádek", "čekám tři údaje " + quoted("začátek;konec;litry") + ", je jich " +
+                                              std::to_string(fields.size()));
+        const auto start = readTime(fields[0], "začátek", place, periodEnd);
+        if (!start)
+            return start.problem();
+        const auto end = readTime(fields[1], "konec", place, periodEnd);
+        if (!end)
+            return end.problem();
+        const auto volume = readVolume(fields[2], place);
+        if (!volume)
+            return volume.problem();
+        if (start->value < previousEnd)
+            return place.problem("začátek", std::string(start->typed) + " je dřív než konec předchozího intervalu " +
+                                                std::string(previousEndTyped));
+        if (end->value < start->value)
+            return place.problem("konec", std::string(end->typed) + " je dřív než začátek " +
+                                              std::string(start->typed));
+
+        // The window fills a gap before an interval with a row of no draw.
+        if (start->value > previousEnd)
+            intervals.push_back({previousEndText, start->text, "0"});
+        intervals.push_back({start->text, end->text, plainText(std::int64_t{*volume})});
+        if (intervals.size() > static_cast<std::size_t>(Schedule::maxRows))
+            return place.problem("řádek", "rozpis by měl víc než " + std::to_string(Schedule::maxRows) +
+                                              " řádků (i s vloženými řádky bez odběru)");
+        const auto total = addInt16(loaded.objemCelkem, *volume);
+        if (!total)
+            return place.problem("objem", "součet objemů " + std::to_string(loaded.objemCelkem + *volume) +
+                                              " l je víc než " + std::to_string(maxVolume) + " l");
+        loaded.objemCelkem = *total;
+        previousEnd = end->value;
+        previousEndText = end->text;
+        previousEndTyped = end->typed;
+    }
+
+    if (intervals.empty())
+        return Problem{std::string(fileName) + ": rozpis: neobsahuje žádný interval"};
+    // Up to the period end the window appends one more interval of no draw,
+    // beyond the rows the user filled in.
+    if (previousEnd < periodEnd.value) {
+        intervals.push_back({previousEndText, periodEnd.text, "0"});
+        loaded.pridanKonec = true;
+    }
+    return loaded;
+}
+
+Outcome<LoadedSchedule> readScheduleFile(const std::string& path, const PeriodEnd& periodEnd)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        return Problem{path + (errno == ENOENT ? ": soubor neexistuje" : ": soubor nelze otevřít")};
+    std::string text;
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        text.append(buffer, count);
+        if (text.size() > maxFileBytes)
+            return Problem{path + ": soubor je na rozpis odběru příliš velký"};
+    }
+    if (std::ferror(file.get()))
+        return Problem{path + ": soubor nelze přečíst"};
+    return parseScheduleText(text, path, periodEnd);
+}
+
+}  // namespace termiva::cli
