@@ -1,7 +1,6 @@
 #include "chart_geometry.h"
 
 #include "number_format.h"
-#include "number_parse.h"
 
 namespace termiva {
 
@@ -12,7 +11,6 @@ ChartGeometry chartGeometry(const ResultTable& table, const Sizing& sizing, cons
     const double twipsPerHour = 4000 / table.delkaPeriody;
     auto xAt = [&](double time) { return ChartGeometry::origin + twipsPerHour * time; };
     auto yAt = [&](double heat) { return totalHeat == 0 ? 4000.0 : 4000 - 2000 * heat / totalHeat; };
-    auto xOfText = [&](const std::string& time) { return xAt(parseDouble(time).value_or(0)); };
 
     // Every time label of the table in order: start of row 1, end of row 1,
     // start of row 2 and so on. The running heat adds row b's heat at label
@@ -26,14 +24,15 @@ ChartGeometry chartGeometry(const ResultTable& table, const Sizing& sizing, cons
             heat = table.rows[b].teploVody + table.rows[b].teploZtrat + heat;
         chart.yTicks.push_back(static_cast<float>(yAt(heat)));
         const ResultRow& row = table.rows[b / 2];
-        const std::string& time = b % 2 == 0 ? row.start : row.end;
-        chart.timeMarks.push_back({static_cast<float>(xOfText(time)), time});
+        const bool isStart = b % 2 == 0;
+        chart.timeMarks.push_back({static_cast<float>(xAt(isStart ? row.startHours : row.endHours)),
+                                   isStart ? row.start : row.end});
     }
 
     chart.demand.reserve(rows + 1);
     chart.demand.push_back({ChartGeometry::origin, ChartGeometry::axisY});
     for (std::size_t r = 0; r < rows; ++r)
-        chart.demand.push_back({static_cast<float>(xOfText(table.rows[r].end)),
+        chart.demand.push_back({static_cast<float>(xAt(table.rows[r].endHours)),
                                 static_cast<float>(yAt(sizing.rows[r].soucetOdberu))});
 
     const double raise = sizing.posunDodavky;

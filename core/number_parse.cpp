@@ -16,26 +16,36 @@ struct DecimalText {
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool allDigits(std::string_view s) { return std::all_of(s.begin(), s.end(), isDigit); }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// One pass over the text; the calculation reads hundreds of texts per design.
 std::optional<DecimalText> splitDecimal(std::string_view text)
 {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos)
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    if (begin == end)
         return std::nullopt;
-    text = text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
 
     DecimalText decimal;
-    if (text.front() == '-' || text.front() == '+') {
-        decimal.negative = text.front() == '-';
-        text.remove_prefix(1);
+    if (text[begin] == '-' || text[begin] == '+') {
+        decimal.negative = text[begin] == '-';
+        ++begin;
     }
-    const std::size_t comma = text.find(',');
-    decimal.integer = text.substr(0, comma);
-    if (comma != std::string_view::npos)
-        decimal.fraction = text.substr(comma + 1);
-    if (!allDigits(decimal.integer) || !allDigits(decimal.fraction))
-        return std::nullopt;
+    std::size_t comma = end;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (text[i] == ',' && comma == end)
+            comma = i;
+        else if (!isDigit(text[i]))
+            return std::nullopt;
+    }
+    decimal.integer = text.substr(begin, comma - begin);
+    if (comma < end)
+        decimal.fraction = text.substr(comma + 1, end - comma - 1);
     if (decimal.integer.empty() && decimal.fraction.empty())
         return std::nullopt;
     return decimal;
@@ -96,11 +106,27 @@ std::optional<Fixed4> parseFixed4(std::string_view text)
     return Fixed4::fromRaw(decimal->negative ? -raw : raw);
 }
 
+// Exactly representable powers of ten, for the exact fast path below.
+constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 std::optional<double> parseDouble(std::string_view text)
 {
     const auto decimal = splitDecimal(text);
     if (!decimal)
         return std::nullopt;
+    // With at most 15 digits the digits are an exact double, and so is a
+    // power of ten up to 10^22; one correctly rounded division then gives
+    // the nearest double to the decimal.
+    if (decimal->integer.size() + decimal->fraction.size() <= 15) {
+        std::int64_t digits = 0;
+        for (char c : decimal->integer)
+            digits = digits * 10 + (c - '0');
+        for (char c : decimal->fraction)
+            digits = digits * 10 + (c - '0');
+        const double value = static_cast<double>(digits) / powersOfTen[decimal->fraction.size()];
+        return decimal->negative ? -value : value;
+    }
     std::string plain;
     plain.reserve(decimal->integer.size() + decimal->fraction.size() + 3);
     if (decimal->negative)

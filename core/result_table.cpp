@@ -49,7 +49,9 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& nav
     const double lossPerHour = navrh.teploZtrat.toDouble() / table.delkaPeriody;
     const double rise = (navrh.teplotaVystupni - navrh.teplotaStudena).toDouble();
     auto computeHeats = [&](ResultRow& row) {
-        row.teploZtrat = lossPerHour * (read.asDouble(row.end) - read.asDouble(row.start));
+        row.startHours = read.asDouble(row.start);
+        row.endHours = read.asDouble(row.end);
+        row.teploZtrat = lossPerHour * (row.endHours - row.startHours);
         row.teploVody = read.asDouble(row.volume) * rise * 1.163 / 1000;
     };
     const std::string zacText = plainText(navrh.zacOhrevu);

@@ -17,6 +17,9 @@ struct ResultRow {
     std::string volume;  // the schedule's text, or "######0.0" for a cut part
     double teploVody = 0;   // kWh, water heat of the row
     double teploZtrat = 0;  // kWh, loss heat of the row
+    // The times the two texts show, read once for the chart.
+    double startHours = 0;
+    double endHours = 0;
 };
 
 struct ResultTable {

@@ -1,5 +1,7 @@
 #include "core/deficit_steps.h"
 
+#include "deficit_loop_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,23 +12,11 @@
 namespace termiva {
 namespace {
 
-// The count as the stepping loop gives it: the reference for the direct count.
-int loopCount(double demand, double supply)
-{
-    int count = 0;
-    double x = demand;
-    for (int j = 0; j <= maxDeficitSteps; ++j) {
-        if (x < supply)
-            break;
-        count = j;
-        x = x - 0.25;
-    }
-    return count;
-}
+using testing_support::deficitStepsByLoop;
 
 void expectSameAsLoop(double demand, double supply)
 {
-    ASSERT_EQ(countDeficitSteps(demand, supply), loopCount(demand, supply))
+    ASSERT_EQ(countDeficitSteps(demand, supply), deficitStepsByLoop(demand, supply))
         << std::hexfloat << "demand " << demand << " supply " << supply;
 }
 
