@@ -1,0 +1,9 @@
+# The Debian packages each command needs; sourced by tools/run and tools/test.
+# shellcheck shell=bash
+build_packages=(
+  g++ cmake make pkgconf
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+)
+test_packages=(
+  googletest libgtest-dev libbenchmark-dev
+)
