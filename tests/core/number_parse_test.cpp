@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 namespace termiva {
@@ -62,6 +63,23 @@ TEST(ParseDouble, ReadsTheNearestDouble)
     EXPECT_FALSE(parseDouble("8.5"));
     EXPECT_FALSE(parseDouble("inf"));
     EXPECT_FALSE(parseDouble("nan"));
+}
+
+TEST(ParseDouble, AgreesWithTheLibraryOnRandomDecimals)
+{
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<int> lengths(1, 19);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int i = 0; i < 20000; ++i) {
+        std::string integer;
+        std::string fraction;
+        for (int n = lengths(random) % 8; n > 0; --n)
+            integer += static_cast<char>('0' + digit(random));
+        for (int n = lengths(random); n > 0; --n)
+            fraction += static_cast<char>('0' + digit(random));
+        const double expected = std::strtod((integer + "." + fraction).c_str(), nullptr);
+        EXPECT_EQ(parseDouble(integer + "," + fraction), expected) << integer << ',' << fraction;
+    }
 }
 
 struct Int16Case {
