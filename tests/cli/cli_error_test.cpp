@@ -1,0 +1,146 @@
+// termiva-calc's faults: one Czech line on stderr, nothing on stdout, and the
+// exit status that tells a refused parameter check (1) from bad input (2).
+
+#include "calc_process.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace termiva::cli::test {
+namespace {
+
+struct ErrorCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* scheduleText;  // written to rozpis.txt and passed with --schedule, or null
+    int status;
+    std::string line;  // the whole stderr line, without its newline
+};
+
+class CliErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CliErrors, OneLineNoOutput)
+{
+    const ErrorCase& c = GetParam();
+    const CalcRun run = runCalcWithSchedule(c.args, c.scheduleText);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.line + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+// Seventeen rows where the window has sixteen.
+const std::string seventeenRows = [] {
+    std::string text;
+    for (int hour = 0; hour < 17; ++hour)
+        text += std::to_string(hour) + ";" + std::to_string(hour + 1) + ";10\n";
+    return text;
+}();
+
+// Nine short draws, each after a pause: the ninth line makes rows 17 and 18.
+const std::string pausesFillTheWindow = [] {
+    std::string text;
+    for (int hour = 1; hour <= 9; ++hour)
+        text += std::to_string(hour) + ";" + std::to_string(hour) + ",5;10\n";
+    return text;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    ScheduleFile, CliErrors,
+    testing::Values(
+        ErrorCase{"VolumeTooLarge", {}, "5;6;100\n6;7;40000\n", 2, "rozpis.txt:2: objem: 40000 l je víc než 32767 l"},
+        ErrorCase{"VolumeNegative", {}, "5;6;-5\n", 2, "rozpis.txt:1: objem: -5 l je záporný"},
+        ErrorCase{"VolumeNotWhole", {}, "5;6;2,5\n", 2, "rozpis.txt:1: objem: 2,5 l není celý počet litrů"},
+        ErrorCase{"VolumeNotANumber", {}, "5;6;hodně\n", 2, "rozpis.txt:1: objem: „hodně“ není číslo"},
+        ErrorCase{"TotalTooLarge", {}, "# dvě velké vany\n0;5;20000\n5;6;12767\n6;7;1\n", 2,
+                  "rozpis.txt:4: objem: součet objemů 32768 l je víc než 32767 l"},
+        ErrorCase{"TooManyRows", {}, seventeenRows.c_str(), 2,
+                  "rozpis.txt:17: řádek: rozpis by měl víc než 16 řádků (i s vloženými řádky bez odběru)"},
+        ErrorCase{"InsertedRowsCountToo", {}, pausesFillTheWindow.c_str(), 2,
+                  "rozpis.txt:9: řádek: rozpis by měl víc než 16 řádků (i s vloženými řádky bez odběru)"},
+        ErrorCase{"Overlapping", {}, "5;8;100\n7;9;100\n", 2,
+                  "rozpis.txt:2: začátek: 7 je dřív než konec předchozího intervalu 8"},
+        ErrorCase{"Unordered", {}, "10;12;100\n\n5;6;100\n", 2,
+                  "rozpis.txt:3: začátek: 5 je dřív než konec předchozího intervalu 12"},
+        ErrorCase{"EndBeforeStart", {}, "8;5,5;100\n", 2, "rozpis.txt:1: konec: 5,5 je dřív než začátek 8"},
+        ErrorCase{"NegativeTime", {}, "-1;5;100\n", 2, "rozpis.txt:1: začátek: -1 je záporný čas"},
+        ErrorCase{"NegativeTimeRoundingToZero", {}, "-0,001;5;100\n", 2,
+                  "rozpis.txt:1: začátek: -0,001 je záporný čas"},
+        ErrorCase{"BeyondThePeriodEnd", {}, "20;24,5;100\n", 2, "rozpis.txt:1: konec: 24,5 leží za koncem periody 24,0"},
+        ErrorCase{"BeyondAShorterPeriod", {"--period-end", "8"}, "9;10;100\n", 2,
+                  "rozpis.txt:1: začátek: 9 leží za koncem periody 08,0"},
+        ErrorCase{"TimeNotANumber", {}, "5;půl sedmé;100\n", 2, "rozpis.txt:1: konec: „půl sedmé“ není číslo"},
+        ErrorCase{"EmptyField", {}, ";6;100\n", 2, "rozpis.txt:1: začátek: „“ není číslo"},
+        ErrorCase{"TwoFields", {}, "5;6\n", 2, "rozpis.txt:1: řádek: čekám tři údaje „začátek;konec;litry“, je jich 2"},
+        ErrorCase{"FourFields", {}, "5;6;100;\n", 2,
+                  "rozpis.txt:1: řádek: čekám tři údaje „začátek;konec;litry“, je jich 4"},
+        ErrorCase{"CommasForSemicolons", {}, "5,6,100\n", 2,
+                  "rozpis.txt:1: řádek: čekám tři údaje „začátek;konec;litry“, je jich 1"},
+        ErrorCase{"OnlyComments", {}, "# nic\n\n   # ani tady\n", 2, "rozpis.txt: rozpis: neobsahuje žádný interval"},
+        ErrorCase{"EmptyFile", {}, "", 2, "rozpis.txt: rozpis: neobsahuje žádný interval"},
+        ErrorCase{"MissingFile", {"--schedule", "chybi.txt"}, nullptr, 2, "chybi.txt: soubor neexistuje"},
+        ErrorCase{"Directory", {"--schedule", "/"}, nullptr, 2, "/: soubor nelze přečíst"},
+        ErrorCase{"PresetWithSchedule", {"--preset", "2"}, "5;6;100\n", 2,
+                  "termiva-calc: volby --preset a --schedule nelze použít zároveň"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CliErrors,
+    testing::Values(
+        ErrorCase{"PresetZero", {"--preset", "0"}, nullptr, 2, "termiva-calc: --preset: 0 je mimo rozsah 1 až 8"},
+        ErrorCase{"PresetNine", {"--preset", "9"}, nullptr, 2, "termiva-calc: --preset: 9 je mimo rozsah 1 až 8"},
+        ErrorCase{"PresetFraction", {"--preset=1,5"}, nullptr, 2, "termiva-calc: --preset: 1,5 není celé číslo"},
+        ErrorCase{"ColdTooLow", {"--cold", "4"}, nullptr, 2, "termiva-calc: --cold: 4 je mimo rozsah 5 až 60 °C"},
+        ErrorCase{"ColdTooHigh", {"--cold", "61"}, nullptr, 2, "termiva-calc: --cold: 61 je mimo rozsah 5 až 60 °C"},
+        ErrorCase{"ColdNotWhole", {"--cold", "10.5"}, nullptr, 2, "termiva-calc: --cold: 10.5 není celé číslo"},
+        ErrorCase{"OutletTooLow", {"--outlet", "39"}, nullptr, 2,
+                  "termiva-calc: --outlet: 39 je mimo rozsah 40 až 160 °C"},
+        ErrorCase{"OutletTooHigh", {"--outlet", "161"}, nullptr, 2,
+                  "termiva-calc: --outlet: 161 je mimo rozsah 40 až 160 °C"},
+        ErrorCase{"LossesNegative", {"--losses", "-1"}, nullptr, 2,
+                  "termiva-calc: --losses: -1 je mimo rozsah 0 až 2500 %"},
+        ErrorCase{"LossesTooHigh", {"--losses", "2501"}, nullptr, 2,
+                  "termiva-calc: --losses: 2501 je mimo rozsah 0 až 2500 %"},
+        ErrorCase{"NotANumber", {"--cold", "deset"}, nullptr, 2, "termiva-calc: --cold: „deset“ není číslo"},
+        ErrorCase{"PeriodEndZero", {"--period-end", "0"}, nullptr, 2,
+                  "termiva-calc: --period-end: 0 je mimo rozsah 0,5 až 48 h"},
+        ErrorCase{"PeriodEndTooLate", {"--period-end", "48,5"}, nullptr, 2,
+                  "termiva-calc: --period-end: 48,5 je mimo rozsah 0,5 až 48 h"},
+        ErrorCase{"PeriodEndOffHalfHour", {"--period-end", "7,25"}, nullptr, 2,
+                  "termiva-calc: --period-end: 7,25 není celá ani půl hodina"},
+        ErrorCase{"HeatStartOffHalfHour", {"--heat-start", "6.3"}, nullptr, 2,
+                  "termiva-calc: --heat-start: 6.3 není celá ani půl hodina"},
+        ErrorCase{"HeatStartNegative", {"--heat-start", "-0,5"}, nullptr, 2,
+                  "termiva-calc: --heat-start: -0,5 leží mimo periodu 00,00 až 24,0"},
+        ErrorCase{"HeatEndBeyondPeriod", {"--heat-end", "24,5"}, nullptr, 2,
+                  "termiva-calc: --heat-end: 24,5 leží mimo periodu 00,00 až 24,0"},
+        // The period end given later still bounds the heating.
+        ErrorCase{"HeatEndBeyondLaterPeriod", {"--heat-end", "10", "--period-end", "8"}, nullptr, 2,
+                  "termiva-calc: --heat-end: 10 leží mimo periodu 00,00 až 08,0"},
+        ErrorCase{"UnknownOption", {"--hot", "60"}, nullptr, 2,
+                  "termiva-calc: neznámá volba „--hot“ (nápovědu vypíše --help)"},
+        ErrorCase{"StrayArgument", {"rozpis.txt"}, nullptr, 2,
+                  "termiva-calc: nečekaný argument „rozpis.txt“ (nápovědu vypíše --help)"},
+        ErrorCase{"MissingValue", {"--cold"}, nullptr, 2, "termiva-calc: --cold: chybí hodnota"},
+        ErrorCase{"EmptyScheduleName", {"--schedule="}, nullptr, 2, "termiva-calc: --schedule: chybí název souboru"},
+        ErrorCase{"ValueForJson", {"--json=ano"}, nullptr, 2, "termiva-calc: --json: volba nemá hodnotu"},
+        ErrorCase{"RepeatedOption", {"--cold", "10", "--cold=12"}, nullptr, 2,
+                  "termiva-calc: --cold: volba je zadána víckrát"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+// The heater window's own check: its messages, and status 1.
+INSTANTIATE_TEST_SUITE_P(
+    ParameterCheck, CliErrors,
+    testing::Values(ErrorCase{"HeatingBackwards", {"--heat-start", "10", "--heat-end", "6"}, nullptr, 1,
+                              "termiva-calc: Začátek ohřevu by měl být dřív, než konec ohřevu"},
+                    ErrorCase{"HeatingOfNoLength", {"--heat-start", "24"}, nullptr, 1,
+                              "termiva-calc: Začátek ohřevu by měl být dřív, než konec ohřevu"},
+                    ErrorCase{"ColdAsWarmAsOutlet", {"--cold", "55"}, nullptr, 1,
+                              "termiva-calc: Je zvykem, že studená je chladnější než teplá"},
+                    ErrorCase{"ColdWarmerThanOutlet", {"--cold", "60", "--outlet", "40"}, nullptr, 1,
+                              "termiva-calc: Je zvykem, že studená je chladnější než teplá"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace termiva::cli::test
