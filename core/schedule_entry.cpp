@@ -1,0 +1,88 @@
+#include "schedule_entry.h"
+
+#include "int16.h"
+#include "number_format.h"
+#include "number_parse.h"
+
+namespace termiva::schedule_entry {
+
+std::string periodEndText(int position)
+{
+    const float hours = static_cast<float>(position * 5) / 10.0f;
+    return formatPattern(hours, patterns::halfHour);
+}
+
+std::optional<int> periodEndMinimum(std::string_view periodStartText)
+{
+    const auto start = parseDouble(periodStartText);
+    if (!start)
+        return std::nullopt;
+    return toInt16(*start * 2);
+}
+
+std::optional<int> stepsIn(std::string_view timeText, Fixed4 krok)
+{
+    const auto time = parseDouble(timeText);
+    if (!time || krok == Fixed4{})
+        return std::nullopt;
+    return toInt16(*time / krok.toDouble());
+}
+
+std::string timeText(int position, Fixed4 krok)
+{
+    return formatPattern(static_cast<std::int16_t>(position) * krok, patterns::scheduleTime);
+}
+
+std::optional<std::string> rewrittenTime(std::string_view timeText)
+{
+    const auto time = parseFixed4(timeText);
+    if (!time)
+        return std::nullopt;
+    return formatPattern(*time, patterns::scheduleTime);
+}
+
+std::optional<std::string> volumeText(int position)
+{
+    const auto litres = toInt16(static_cast<double>(position) * 10);
+    if (!litres)
+        return std::nullopt;
+    return plainText(std::int64_t{*litres});
+}
+
+bool textNotAfter(std::string_view a, std::string_view b)
+{
+    // UTF-8 bytes sort as the characters they encode.
+    return a <= b;
+}
+
+bool isTwentyFour(std::string_view timeText)
+{
+    const auto time = parseFixed4(timeText);
+    return time && *time == Fixed4::fromInt(24);
+}
+
+bool sameTime(std::string_view a, std::string_view b)
+{
+    const auto first = parseFixed4(a);
+    const auto second = parseFixed4(b);
+    return first && second && *first == *second;
+}
+
+Outcome<std::int16_t> totalVolume(const std::vector<std::string>& volumeTexts)
+{
+    std::int16_t total = 0;
+    for (std::size_t row = 0; row < volumeTexts.size(); ++row) {
+        const auto volume = parseInt16(volumeTexts[row]);
+        if (!volume)
+            return Problem{"Řádek " + std::to_string(row + 1) +
+                           " nemá zadanou spotřebu vody; nastavte ji jeho posuvníkem."};
+        const auto sum = addInt16(total, *volume);
+        if (!sum)
+            return Problem{"Celková spotřeba vody přesahuje 32767 l, víc program neumí sečíst. "
+                           "Snižte spotřebu v některém řádku."};
+        total = *sum;
+    }
+    return total;
+}
+
+}  // namespace termiva::schedule_entry
