@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct ErrorCase {
     int status;
     std::string line;  // the whole stderr line, without its newline
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CliErrors : public testing::TestWithParam<ErrorCase> {};
 

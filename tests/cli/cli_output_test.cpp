@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct GoldenCase {
     const char* golden;  // file under golden/, also the test's name
     std::vector<std::string> args;
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os)
+{
+    *os << c.golden;
+}
 
 class CliGolden : public testing::TestWithParam<GoldenCase> {};
 
@@ -63,6 +69,11 @@ struct KnownCase {
     std::vector<std::string> fragments;  // each must appear in the output
     Rows rows;                           // the whole result table, unless empty
 };
+
+void PrintTo(const KnownCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CliKnownValues : public testing::TestWithParam<KnownCase> {};
 
@@ -140,6 +151,11 @@ struct AcceptedCase {
     std::vector<std::string> args;
     std::string fragment;
 };
+
+void PrintTo(const AcceptedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CliAcceptedOptions : public testing::TestWithParam<AcceptedCase> {};
 

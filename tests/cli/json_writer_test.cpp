@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace termiva::cli {
 namespace {
@@ -53,6 +54,11 @@ struct StringCase {
     std::string text;
     std::string json;
 };
+
+void PrintTo(const StringCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CliJsonString : public testing::TestWithParam<StringCase> {};
 

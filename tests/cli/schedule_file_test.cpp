@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,11 @@ struct TimeCase {
     const char* typed;
     const char* held;
 };
+
+void PrintTo(const TimeCase& c, std::ostream* os)
+{
+    *os << c.typed << " -> " << c.held;
+}
 
 class CliScheduleTime : public testing::TestWithParam<TimeCase> {};
 
