@@ -2,6 +2,7 @@
 
 #include "cli/input_number.h"
 #include "core/number_format.h"
+#include "core/preset_curves.h"
 
 #include <algorithm>
 #include <vector>
@@ -63,6 +64,15 @@ std::string rangeText(Fixed4 min, Fixed4 max, std::string_view unit)
     return plainText(min) + " až " + plainText(max) + (unit.empty() ? "" : " ") + std::string(unit);
 }
 
+// A fault when the value lies outside min to max.
+std::optional<Problem> outsideRange(std::string_view name, std::string_view typed, Fixed4 value, Fixed4 min,
+                                    Fixed4 max, std::string_view unit)
+{
+    if (value >= min && value <= max)
+        return std::nullopt;
+    return optionProblem(name, std::string(typed) + " je mimo rozsah " + rangeText(min, max, unit));
+}
+
 // A whole number from min to max.
 Outcome<std::int64_t> wholeNumber(std::string_view name, std::string_view typed, int min, int max,
                                   std::string_view unit)
@@ -72,9 +82,8 @@ Outcome<std::int64_t> wholeNumber(std::string_view name, std::string_view typed,
         return value.problem();
     if (!isWhole(*value))
         return optionProblem(name, std::string(typed) + " není celé číslo");
-    if (*value < Fixed4::fromInt(min) || *value > Fixed4::fromInt(max))
-        return optionProblem(name, std::string(typed) + " je mimo rozsah " +
-                                       rangeText(Fixed4::fromInt(min), Fixed4::fromInt(max), unit));
+    if (auto problem = outsideRange(name, typed, *value, Fixed4::fromInt(min), Fixed4::fromInt(max), unit))
+        return *problem;
     return value->raw() / Fixed4::scale;
 }
 
@@ -138,7 +147,7 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return optionProblem(name, "chybí hodnota");
 
         if (name == "--preset") {
-            const auto curve = wholeNumber(name, typed, 1, 8, "");
+            const auto curve = wholeNumber(name, typed, 1, presetCurveCount, "");
             if (!curve)
                 return curve.problem();
             options.preset = static_cast<int>(*curve);
@@ -150,9 +159,10 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             const auto end = halfHours(name, typed);
             if (!end)
                 return end.problem();
-            if (*end < Fixed4::fromRaw(Fixed4::scale / 2) || *end > Fixed4::fromInt(48))
-                return optionProblem(name, std::string(typed) + " je mimo rozsah " +
-                                               rangeText(Fixed4::fromRaw(Fixed4::scale / 2), Fixed4::fromInt(48), "h"));
+            constexpr Fixed4 shortest = Fixed4::fromRaw(Fixed4::scale / 2);
+            constexpr Fixed4 longest = Fixed4::fromInt(48);
+            if (auto problem = outsideRange(name, typed, *end, shortest, longest, "h"))
+                return *problem;
             options.periodEnd = {*end, formatPattern(*end, patterns::halfHour)};
         } else if (name == "--heat-start" || name == "--heat-end") {
             const auto time = halfHours(name, typed);

@@ -72,9 +72,11 @@ Outcome<Time> readTime(std::string_view typed, std::string_view field, const Lin
     Time time;
     time.typed = typed;
     time.text = formatPattern(*parseUserNumber(keepDecimals(typed, 3)), patterns::scheduleTime);
-    time.value = *parseFixed4(time.text);
-    if (time.value > periodEnd.value)
+    // A held text too long to read back is far beyond any period too.
+    const auto held = parseFixed4(time.text);
+    if (!held || *held > periodEnd.value)
         return place.problem(field, std::string(typed) + " leží za koncem periody " + periodEnd.text);
+    time.value = *held;
     return time;
 }
 

@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NegativeTimeRoundingToZero", {}, "-0,001;5;100\n", 2,
                   "rozpis.txt:1: začátek: -0,001 je záporný čas"},
         ErrorCase{"BeyondThePeriodEnd", {}, "20;24,5;100\n", 2, "rozpis.txt:1: konec: 24,5 leží za koncem periody 24,0"},
+        // Rounded to hundredths it would need eleven whole digits.
+        ErrorCase{"HugeTime", {}, "0;9999999999,999;1\n", 2,
+                  "rozpis.txt:1: konec: 9999999999,999 leží za koncem periody 24,0"},
         ErrorCase{"BeyondAShorterPeriod", {"--period-end", "8"}, "9;10;100\n", 2,
                   "rozpis.txt:1: začátek: 9 leží za koncem periody 08,0"},
         ErrorCase{"TimeNotANumber", {}, "5;půl sedmé;100\n", 2, "rozpis.txt:1: konec: „půl sedmé“ není číslo"},
