@@ -6,7 +6,7 @@
 
 namespace termiva::schedule_entry {
 
-std::string periodEndText(int position)
+std::string halfHoursText(int position)
 {
     const float hours = static_cast<float>(position * 5) / 10.0f;
     return formatPattern(hours, patterns::halfHour);

@@ -13,9 +13,9 @@
 // and label texts become scroll limits. The window itself only moves texts.
 namespace termiva::schedule_entry {
 
-// Half the period bar's position, as a 32-bit float, in the "00.0" pattern:
+// Half a period bar's position, as a 32-bit float, in the "00.0" pattern:
 // position 13 is "06,5".
-std::string periodEndText(int position);
+std::string halfHoursText(int position);
 
 // Twice the period start, rounded to even: the period bar's lower limit.
 std::optional<int> periodEndMinimum(std::string_view periodStartText);

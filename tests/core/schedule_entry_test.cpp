@@ -13,10 +13,10 @@ const Fixed4 oneMinute = Fixed4::fromRaw(170);  // 0,017 h
 
 TEST(ScheduleEntry, PeriodEndInHalfHours)
 {
-    EXPECT_EQ(periodEndText(2), "01,0");
-    EXPECT_EQ(periodEndText(13), "06,5");
-    EXPECT_EQ(periodEndText(96), "48,0");
-    EXPECT_EQ(periodEndText(0), "00,0");
+    EXPECT_EQ(halfHoursText(2), "01,0");
+    EXPECT_EQ(halfHoursText(13), "06,5");
+    EXPECT_EQ(halfHoursText(96), "48,0");
+    EXPECT_EQ(halfHoursText(0), "00,0");
     EXPECT_EQ(periodEndMinimum("00,00"), 0);
     EXPECT_EQ(periodEndMinimum("01,25"), 2);  // 2,5 rounds to even
     EXPECT_EQ(periodEndMinimum(""), std::nullopt);

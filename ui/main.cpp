@@ -1,0 +1,37 @@
+#include "shell.h"
+#include "toolkit/app_style.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt would abort with a terse message; say what to do.
+bool hasDisplay()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform)
+        return true;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!hasDisplay()) {
+        std::fputs("termiva: není k dispozici žádný displej (DISPLAY ani WAYLAND_DISPLAY).\n"
+                   "  Bez displeje spusťte okna přes:  xvfb-run termiva\n"
+                   "  nebo počítejte na příkazové řádce:  termiva-calc --help\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    termiva::ui::applyApplicationStyle(app);
+    termiva::ui::Shell shell;
+    QObject::connect(&shell, &termiva::ui::Shell::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    shell.start();
+    return app.exec();
+}

@@ -1,0 +1,73 @@
+#include "notice_window.h"
+
+#include "shell.h"
+#include "toolkit/build_settings.h"
+#include "toolkit/label.h"
+#include "toolkit/layout.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui {
+namespace {
+
+const QColor background(162, 172, 185);
+const QColor darkBlue(0, 0, 192);
+
+}  // namespace
+
+NoticeWindow::NoticeWindow(Shell& shell) : Form(u"Form4"_s, 5925, 3030), m_shell(shell)
+{
+    setWindowTitle(u"Kontakt"_s);
+    placeAtTwips(4230, 7395);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    createControls();
+    connectEvents();
+}
+
+void NoticeWindow::createControls()
+{
+    using Kind = ControlSpec::Kind;
+    const QString thanks = u"Děkuji,že jste se rozhodli použít mého programu."_s + QString(131, u' ') +
+                           u"Autor neručí za  chyby  způsobené  používáním tohoto programu."_s;
+    const ControlSpec layout[] = {
+        {Kind::Label, u"Label1"_s, 480, 480, 4815, 855, thanks},
+        {Kind::Label, u"Label2"_s, 3240, 1680, 2535, 255, u"Připomínky zašlete na adresu:"_s},
+        {Kind::Label, u"Label3"_s, 4440, 2160, 1215, 855, QString::fromUtf16(TERMIVA_CONTACT_BLOCK)},
+        {Kind::Button, u"Command1"_s, 1200, 2640, 1335, 375, u"Beru na vědomí"_s},
+        {Kind::Button, u"Command2"_s, 2640, 2640, 1455, 375, u"Neberu na vědomí"_s},
+    };
+    for (const ControlSpec& spec : layout) {
+        QWidget* control = createControl(*this, spec);
+        if (auto* label = qobject_cast<Label*>(control))
+            label->setBackColor(background);
+    }
+    auto* label2 = client()->findChild<Label*>(u"Label2"_s);
+    QPalette palette = label2->palette();
+    palette.setColor(QPalette::WindowText, darkBlue);
+    label2->setPalette(palette);
+
+    m_accept = client()->findChild<QPushButton*>(u"Command1"_s);
+    m_decline = client()->findChild<QPushButton*>(u"Command2"_s);
+    setTabOrder(m_accept, m_decline);
+    m_accept->setDefault(true);
+    m_accept->setFocus();
+}
+
+void NoticeWindow::connectEvents()
+{
+    connect(m_accept, &QPushButton::clicked, this, &NoticeWindow::onAccept);
+    connect(m_decline, &QPushButton::clicked, this, [this] { m_shell.end(); });
+}
+
+void NoticeWindow::onAccept()
+{
+    m_shell.showScheduleWindow();
+    hide();
+}
+
+}  // namespace termiva::ui

@@ -1,0 +1,522 @@
+#include "schedule_window.h"
+
+#include "core/design_state.h"
+#include "core/preset_curves.h"
+#include "core/schedule.h"
+#include "core/schedule_entry.h"
+#include "shell.h"
+#include "toolkit/label.h"
+#include "toolkit/layout.h"
+#include "toolkit/message_box.h"
+#include "toolkit/scroll_bar.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui {
+namespace {
+
+using Kind = ControlSpec::Kind;
+namespace entry = schedule_entry;
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+const QString warningTitle = u"Upozornění"_s;
+const QString twentyOneBlanks(21, u' ');
+
+int rowTop(int k)
+{
+    return 2040 + 360 * (k - 1);
+}
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(Shell& shell) : Form(u"form1"_s, 4800, 7830), m_shell(shell)
+{
+    setWindowTitle(u"Zadávání množství vody"_s);
+    // No border and no task-bar entry: the window stands where it was placed.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    createMenu();
+    placeAtTwips(2385, 2055);
+    createControls();
+    createRows();
+    connectEvents();
+}
+
+void ScheduleWindow::createControls()
+{
+    auto label = [this](const ControlSpec& spec) { return static_cast<Label*>(createControl(*this, spec)); };
+    m_periodEndPrompt = label({Kind::Label, u"Label1(1)"_s, 120, 240, 2535, 255,
+                               u"Zadej konec periody odběru vody"_s + twentyOneBlanks});
+    m_periodEnd = label({Kind::Label, u"Label3(1)"_s, 2880, 240, 495, 255, u"24,0"_s});
+    m_startHeading = label({Kind::Label, u"Label4(0)"_s, 240, 1560, 735, 375, u"Čas začátek"_s});
+    m_endHeading = label({Kind::Label, u"Label5"_s, 1200, 1560, 495, 375, u"Čas konec"_s});
+    m_volumeHeading = label({Kind::Label, u"Label6"_s, 1920, 1560, 1095, 495, u"Potřeba vody           [ l ]"_s});
+    m_startHeading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_endHeading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_periodStartPrompt = label({Kind::Label, u"Label1(0)"_s, 480, 8640, 2535, 255,
+                                 u"Zadej začátek periody odběru vody"_s + twentyOneBlanks});
+    m_periodStart = label({Kind::Label, u"Label3(0)"_s, 3240, 8640, 495, 255, u"00,00"_s});
+
+    m_periodEndBar = static_cast<ScrollBar*>(createControl(*this, {Kind::ScrollBar, u"VScroll2(1)"_s, 3480, 240, 255, 375}));
+    m_periodEndBar->setLimits(1, 96);
+    m_ok = static_cast<QPushButton*>(createControl(*this, {Kind::Button, u"Oki"_s, 3960, 240, 495, 375, u"OK"_s}));
+    m_curveNumber = static_cast<QLineEdit*>(
+        createControl(*this, {Kind::TextBox, u"Text2"_s, 2280, 1200, 375, 285, u"1"_s, false}));
+    m_loadCurve = static_cast<QPushButton*>(
+        createControl(*this, {Kind::Button, u"heslo"_s, 2760, 1200, 375, 255, u"OK"_s, false}));
+    m_closePanel = static_cast<QPushButton*>(
+        createControl(*this, {Kind::Button, u"cancel"_s, 3240, 1200, 735, 255, u"Opusť"_s, false}));
+    m_timeLabelCount = static_cast<QLineEdit*>(
+        createControl(*this, {Kind::TextBox, u"Text1"_s, 1920, 7920, 1335, 285, u"Text1"_s, false}));
+    m_periodStartBar = static_cast<ScrollBar*>(
+        createControl(*this, {Kind::ScrollBar, u"VScroll3(0)"_s, 3840, 8520, 255, 495}));
+    m_periodStartBar->setLimits(1, 96);
+}
+
+void ScheduleWindow::createRows()
+{
+    // Labels first, then the cover, then everything else: the cover lies in
+    // front of every label, and no label ever covers a bar, box or button.
+    for (int k = 1; k <= rows + 1; ++k) {
+        const int y = rowTop(k);
+        const bool firstRow = k == 1;
+        auto timeLabel = [&](int i, int left, const QString& text) {
+            auto* time = static_cast<Label*>(createControl(*this, {Kind::Label, controlName(u"cas"_s, i), left, y,
+                                                                   495, 255, text, firstRow}));
+            time->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            m_times.add(i, time);
+        };
+        timeLabel(2 * k - 1, 360, firstRow ? u"00,00"_s : QString());
+        timeLabel(2 * k, 1080, firstRow || k == 14 ? u" "_s : QString());
+        auto* volume = static_cast<Label*>(createControl(
+            *this, {Kind::Label, controlName(u"spotřeba"_s, 2 * k), 1920, y, 615, 255, u" "_s, firstRow}));
+        volume->setBackColor(colors::white());
+        m_volumes.add(2 * k, volume);
+    }
+    m_times[1]->setBackColor(colors::white());
+    m_times[2]->setBackColor(colors::white());
+
+    m_cover = static_cast<Label*>(createControl(*this, {Kind::Label, u"Label2"_s, 120, 1560, 4455, 6975, u" "_s}));
+
+    for (int k = 1; k <= rows; ++k) {
+        const int y = rowTop(k);
+        for (int i : {2 * k - 1, 2 * k}) {
+            auto* bar = static_cast<ScrollBar*>(createControl(
+                *this, {Kind::ScrollBar, controlName(u"VScroll1"_s, i), i % 2 ? 840 : 1560, y, 255, 255, {}, false}));
+            if (k == 1)
+                bar->setLimits(0, 48);
+            m_timeBars.add(i, bar);
+        }
+        auto* volumeBar = static_cast<ScrollBar*>(createControl(
+            *this, {Kind::ScrollBar, controlName(u"VScrollmno"_s, 2 * k), 2520, y, 255, 255, {}, false}));
+        // Ten litres a step; a label holds at most 32767 l, so the bar stops
+        // at 32760 l where a wider range would overflow it.
+        volumeBar->setLimits(0, k == 4 || k == 12 ? 1000 : entry::maxVolumePosition);
+        m_volumeBars.add(2 * k, volumeBar);
+
+        auto* next = static_cast<QCheckBox*>(createControl(
+            *this, {Kind::CheckBox, controlName(u"Check1"_s, 2 * k), 2760, y - 120, k <= 2 ? 975 : 1095, 375,
+                    k == 10 ? u"další"_s : u"Další"_s, false}));
+        m_next.add(2 * k, next);
+        auto* close = static_cast<QCheckBox*>(createControl(
+            *this, {Kind::CheckBox, controlName(u"konec"_s, k), 3600, y - 120, 975, 375, u"Konec intervalů"_s, false}));
+        m_close.add(k, close);
+    }
+}
+
+void ScheduleWindow::createMenu()
+{
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(u"menu"_s);
+    auto action = [](QMenu* menu, const QString& name, const QString& caption) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(name);
+        return item;
+    };
+    auto separator = [](QMenu* menu, const QString& name) { menu->addSeparator()->setObjectName(name); };
+
+    QMenu* program = menuBar->addMenu(u"O programu"_s);
+    program->setObjectName(u"programm"_s);
+    program->menuAction()->setObjectName(u"programm"_s);
+    action(program, u"napln"_s, u"Náplň"_s);
+    QAction* contact = action(program, u"kontakt"_s, u"Kontakt"_s);
+    separator(program, u"mez"_s);
+    action(program, u"nastaveni"_s, u"Nastavení"_s);
+
+    menuBar->addAction(QString())->setObjectName(u"me"_s);
+
+    QMenu* tables = menuBar->addMenu(u"Tabulky z ČSN 06 0320"_s);
+    tables->setObjectName(u"tabulky"_s);
+    tables->menuAction()->setObjectName(u"tabulky"_s);
+    action(tables, u"tab1"_s, u"Tab.1-Charakteristika výtoků"_s);
+    action(tables, u"tab2"_s, u"Tab.2-Potřeba TUV o teplotě 55oC"_s);
+    action(tables, u"tab3"_s, u"Tab3.-Bilance potřeby TUV "_s);
+    action(tables, u"tab4"_s, u"Tab4.-Potřeba TUV pro jednu osobu a den v bytě"_s);
+    action(tables, u"tab5"_s, u"Tab5-Součinitel současnosti pro bytové objekty"_s);
+    separator(tables, u"mer"_s);
+    action(tables, u"byty"_s, u"Průběh potřeby vody pro bytové objekty"_s);
+
+    QAction* quit = menuBar->addAction(u"Konec"_s);
+    quit->setObjectName(u"endik"_s);
+
+    connect(contact, &QAction::triggered, this, [this] { m_shell.showNoticeWindow(); });
+    connect(quit, &QAction::triggered, this, [this] { m_shell.end(); });
+    setMenuBar(menuBar);
+}
+
+void ScheduleWindow::connectEvents()
+{
+    connect(m_ok, &QPushButton::clicked, this, &ScheduleWindow::onOk);
+    connect(m_periodEndBar, &ScrollBar::changed, this, &ScheduleWindow::onPeriodEndChanged);
+    connect(m_periodStartBar, &ScrollBar::changed, this, &ScheduleWindow::onPeriodStartChanged);
+    for (const auto& [i, bar] : m_timeBars) {
+        connect(bar, &ScrollBar::gotFocus, this, [this, i = i] { onTimeBarFocus(i); });
+        connect(bar, &ScrollBar::changed, this, [this, i = i] { onTimeChanged(i); });
+    }
+    for (const auto& [n, bar] : m_volumeBars)
+        connect(bar, &ScrollBar::changed, this, [this, n = n] { onVolumeChanged(n); });
+    for (const auto& [n, box] : m_next)
+        connect(box, &QCheckBox::clicked, this, [this, n = n] { onNextRow(n); });
+    for (const auto& [k, box] : m_close)
+        connect(box, &QCheckBox::clicked, this, [this, k = k] { onCloseSchedule(k); });
+
+    const std::pair<Label*, QString> headings[] = {
+        {m_startHeading, u"Zadej dobu začátku ohřevu "_s},
+        {m_endHeading, u"Zadej dobu konce ohřevu "_s},
+        {m_volumeHeading, u"Zadej spotřebu v litrech pro daný interval "_s},
+    };
+    for (const auto& [heading, message] : headings)
+        connect(heading, &Label::clicked, this, [this, message = message] { showMessage(this, message, MessageButtons::Ok, u"info"_s); });
+
+    connect(this, &Form::rightButtonPressed, this, &ScheduleWindow::onRightButton);
+    connect(m_closePanel, &QPushButton::clicked, this, &ScheduleWindow::onClosePanel);
+    connect(m_loadCurve, &QPushButton::clicked, this, &ScheduleWindow::onLoadCurve);
+}
+
+Navrh& ScheduleWindow::navrh() const
+{
+    return m_shell.navrh();
+}
+
+QString ScheduleWindow::cas(int i) const
+{
+    return m_times[i]->text();
+}
+
+void ScheduleWindow::setCas(int i, const QString& text)
+{
+    m_times[i]->setText(text);
+}
+
+QString ScheduleWindow::periodStartText() const
+{
+    return m_periodStart->text();
+}
+
+QString ScheduleWindow::periodEndText() const
+{
+    return m_periodEnd->text();
+}
+
+ScheduleLabels ScheduleWindow::scheduleLabels() const
+{
+    ScheduleLabels labels;
+    labels.cas.resize(2 * rows + 3);
+    labels.spotreba.resize(2 * rows + 3);
+    for (const auto& [i, label] : m_times)
+        labels.cas[static_cast<std::size_t>(i)] = utf8(label->text());
+    for (const auto& [i, label] : m_volumes)
+        labels.spotreba[static_cast<std::size_t>(i)] = utf8(label->text());
+    labels.text1 = utf8(m_timeLabelCount->text());
+    labels.periodStart = utf8(m_periodStart->text());
+    labels.periodEnd = utf8(m_periodEnd->text());
+    labels.pridanKonec = navrh().pridanKonec;
+    return labels;
+}
+
+void ScheduleWindow::onLoad()
+{
+    navrh().krok = Fixed4::fromRaw(5000);
+    navrh().maxCasIndex = Fixed4{};
+    // Rows 14 to 16 keep the button face until a volume entry colours them.
+    for (int i = 1; i <= 26; ++i)
+        m_times[i]->setBackColor(colors::white());
+    m_shell.showNoticeWindow();
+}
+
+void ScheduleWindow::onOk()
+{
+    m_cover->setTransparent(true);
+    m_ok->hide();
+    m_timeBars[1]->show();
+    m_timeBars[2]->show();
+    m_volumeBars[2]->show();
+}
+
+void ScheduleWindow::onPeriodEndChanged()
+{
+    if (const auto minimum = entry::periodEndMinimum(utf8(m_periodStart->text())))
+        m_periodEndBar->setMin(*minimum);
+    m_periodEnd->setText(fromUtf8(entry::halfHoursText(m_periodEndBar->value())));
+}
+
+void ScheduleWindow::onPeriodStartChanged()
+{
+    const QString start = fromUtf8(entry::halfHoursText(m_periodStartBar->value()));
+    m_periodStart->setText(start);
+    setCas(1, start);
+}
+
+void ScheduleWindow::onTimeBarFocus(int i)
+{
+    if (i < 3 || cas(i - 1).isEmpty())
+        return;
+    // Raising the lower limit moves the bar's value, and its change handler
+    // runs at once: a new start jumps to the previous end.
+    if (const auto steps = entry::stepsIn(utf8(cas(i - 1)), navrh().krok))
+        m_timeBars[i]->setMin(*steps);
+}
+
+void ScheduleWindow::onTimeChanged(int i)
+{
+    Navrh& design = navrh();
+    if (Fixed4::fromInt(i) > design.maxCasIndex)
+        design.maxCasIndex = Fixed4::fromInt(i);
+    ScrollBar* bar = m_timeBars[i];
+    if (const auto upper = entry::stepsIn(utf8(m_periodEnd->text()), design.krok))
+        bar->setMax(*upper);
+    if (const auto lower = entry::stepsIn(utf8(m_periodStart->text()), design.krok))
+        bar->setMin(*lower);
+
+    if (i % 2 == 0 && cas(i - 1).isEmpty()) {
+        // An end moved before its start: the start takes the focus instead.
+        moveFocus(m_timeBars[i - 1]);
+    } else {
+        if (i > 1) {
+            if (const auto lower = entry::stepsIn(utf8(cas(i - 1)), design.krok))
+                bar->setMin(*lower);
+        }
+        setCas(i, fromUtf8(entry::timeText(bar->value(), design.krok)));
+        // The following bars are raised one after another through their
+        // got-focus and change handlers until one already lies later.
+        if (i > 1 && m_timeBars.contains(i + 1) && !cas(i + 1).isEmpty())
+            moveFocus(m_timeBars[i + 1]);
+    }
+
+    // Later labels that do not lie after the edited time take it.
+    const std::string edited = utf8(cas(i));
+    const int highest = static_cast<int>(design.maxCasIndex.raw() / Fixed4::scale);
+    for (int j = i; j <= highest && m_times.contains(j); ++j)
+        if (entry::textNotAfter(utf8(cas(j)), edited))
+            setCas(j, cas(i));
+}
+
+void ScheduleWindow::onVolumeChanged(int n)
+{
+    Navrh& design = navrh();
+    design.posledniMnoIndex = static_cast<std::int16_t>(n);
+    m_timeLabelCount->setText(QString::number(n));
+    if (n > 2) {
+        for (int m = 2; m <= n; m += 2) {
+            if (m_next[m]->isVisible()) {
+                m_next[m]->hide();
+                m_close[m / 2]->hide();
+            }
+        }
+    }
+
+    if (!cas(n - 1).isEmpty() && !cas(n).isEmpty()) {
+        const bool pause = n != 2 && cas(n - 2) != cas(n - 1);
+        if (pause && n == 2 * rows) {
+            beep();
+            showMessage(this,
+                        u"Před 16. intervalem je časová prodleva, ale pod ním už okno nemá řádek, "
+                        "kam by se interval posunul. Posuňte začátek 16. intervalu na konec předchozího."_s,
+                        MessageButtons::Ok, warningTitle);
+            return;
+        }
+        if (pause)
+            insertPauseRow(n);
+        if (cas(n) != u" "_s) {
+            if (!pause) {
+                m_next[n]->show();
+                m_close[n / 2]->show();
+                m_volumes[n]->setBackColor(colors::white());
+                if (const auto litres = entry::volumeText(m_volumeBars[n]->value()))
+                    m_volumes[n]->setText(fromUtf8(*litres));
+            } else {
+                m_volumes[n]->setText(u"0"_s);
+                m_volumes[n + 2]->setBackColor(colors::lightYellow());
+            }
+        } else {
+            moveFocus(m_timeBars[n]);
+        }
+    }
+
+    if (cas(1) != m_periodStart->text())
+        moveLateFirstDraw();
+
+    const QColor colour = m_volumes[n]->text() == u"0"_s ? colors::buttonFace() : colors::white();
+    for (Label* label : {m_times[n - 1], m_times[n], m_volumes[n]})
+        label->setBackColor(colour);
+}
+
+void ScheduleWindow::insertPauseRow(int n)
+{
+    // The row's interval moves one row down; the row becomes the pause.
+    setCas(n + 1, fromUtf8(entry::rewrittenTime(utf8(cas(n - 1))).value_or(utf8(cas(n - 1)))));
+    setCas(n + 2, fromUtf8(entry::rewrittenTime(utf8(cas(n))).value_or(utf8(cas(n)))));
+    setCas(n - 1, fromUtf8(entry::rewrittenTime(utf8(cas(n - 2))).value_or(utf8(cas(n - 2)))));
+    setCas(n, fromUtf8(entry::rewrittenTime(utf8(cas(n + 1))).value_or(utf8(cas(n + 1)))));
+    for (Label* label : {m_times[n - 1], m_times[n], m_volumes[n]})
+        label->setBackColor(colors::lightGrey());
+    m_volumes[n]->setText(u"0"_s);
+    beep();
+    showMessage(this, u"Je zde časová prodleva a nebude požadavek na vodu?"_s, MessageButtons::Ok, warningTitle);
+    if (!entry::isTwentyFour(utf8(cas(n)))) {
+        openRow(n);
+    }
+}
+
+void ScheduleWindow::openRow(int n)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{m_times[n + 1], m_times[n + 2], m_timeBars[n + 1],
+                                                            m_timeBars[n + 2], m_volumes[n + 2], m_volumeBars[n + 2]})
+        control->show();
+    m_next[n]->hide();
+    m_close[n / 2]->hide();
+}
+
+void ScheduleWindow::moveLateFirstDraw()
+{
+    setCas(3, cas(1));
+    setCas(4, cas(2));
+    m_volumes[4]->setText(m_volumes[2]->text());
+    m_volumes[2]->setText(u"0"_s);
+    for (Label* label : {m_times[3], m_times[4], m_volumes[4]})
+        label->show();
+    setCas(1, fromUtf8(entry::timeText(0, navrh().krok)));
+    setCas(2, cas(3));
+    for (Label* label : {m_times[1], m_times[2], m_volumes[2]})
+        label->setBackColor(colors::white());
+    m_next[2]->hide();
+    m_close[1]->hide();
+    for (ScrollBar* bar : {m_volumeBars[4], m_timeBars[4], m_timeBars[3]})
+        bar->show();
+    showMessage(this, u"Pro přehlednost napíši, že odběr vody nebude od začátku periody"_s, MessageButtons::Ok,
+                warningTitle);
+}
+
+void ScheduleWindow::onNextRow(int n)
+{
+    if (cas(n).isEmpty() || cas(n - 1).isEmpty())
+        return;
+    if (entry::isTwentyFour(utf8(cas(n))))
+        return;
+    if (n == 2 * rows) {
+        showMessage(this,
+                    u"Víc než 16 intervalů program nepojme. Zadávání ukončete volbou Konec intervalů."_s,
+                    MessageButtons::Ok, warningTitle);
+        return;
+    }
+    openRow(n);
+}
+
+bool ScheduleWindow::refuseZeroPeriod()
+{
+    if (entry::sameTime(utf8(m_periodEnd->text()), utf8(m_periodStart->text()))) {
+        showMessage(this, u"Perioda odběru vody má nulovou délku. Nastavte nejdříve její konec."_s,
+                    MessageButtons::Ok, warningTitle);
+        return true;
+    }
+    return false;
+}
+
+void ScheduleWindow::onCloseSchedule(int k)
+{
+    if (refuseZeroPeriod())
+        return;
+    std::vector<std::string> volumes;
+    for (int n = 2; n <= navrh().posledniMnoIndex; n += 2)
+        volumes.push_back(utf8(m_volumes[n]->text()));
+    const auto total = entry::totalVolume(volumes);
+    if (!total) {
+        showMessage(this, fromUtf8(total.problem().message), MessageButtons::Ok, warningTitle);
+        return;
+    }
+
+    beep();
+    navrh().objemCelkem = *total;
+    if (!entry::sameTime(utf8(cas(2 * k)), utf8(m_periodEnd->text()))) {
+        setCas(2 * k + 1, cas(2 * k));
+        setCas(2 * k + 2, m_periodEnd->text());
+        m_volumes[2 * k + 2]->setText(u"0"_s);
+        for (Label* label : {m_times[2 * k + 1], m_times[2 * k + 2], m_volumes[2 * k + 2]})
+            label->show();
+        navrh().pridanKonec = true;
+    }
+    m_next[2 * k]->hide();
+    m_close[k]->hide();
+    for (const auto& [n, bar] : m_volumeBars)
+        bar->hide();
+    m_periodStartBar->hide();
+    m_periodEndBar->hide();
+    m_shell.openHeaterWindow(QString::number(*total));
+}
+
+void ScheduleWindow::onRightButton()
+{
+    beep();
+    m_cover->setText(u"Zadej číslo křivky (1-8) "_s);
+    m_cover->show();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_curveNumber, m_loadCurve, m_closePanel})
+        control->show();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_ok, m_periodStartPrompt, m_periodEndPrompt,
+                                                            m_periodEndBar, m_periodStartBar, m_periodStart,
+                                                            m_periodEnd})
+        control->hide();
+}
+
+void ScheduleWindow::onClosePanel()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{m_curveNumber, m_loadCurve, m_closePanel, m_cover})
+        control->hide();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_ok, m_periodStartPrompt, m_periodEndPrompt,
+                                                            m_periodEndBar, m_periodStartBar, m_periodStart,
+                                                            m_periodEnd, m_timeBars[1], m_timeBars[2],
+                                                            m_volumeBars[2]})
+        control->show();
+}
+
+void ScheduleWindow::onLoadCurve()
+{
+    const auto number = presetNumberFromText(utf8(m_curveNumber->text()));
+    if (!number)
+        return;
+    if (refuseZeroPeriod())
+        return;
+    beep();
+    const PresetLabels preset = presetLabels(*number);
+    for (std::size_t i = 1; i < preset.cas.size(); ++i)
+        setCas(static_cast<int>(i), fromUtf8(preset.cas[i]));
+    for (std::size_t i = 2; i < preset.spotreba.size(); i += 2)
+        m_volumes[static_cast<int>(i)]->setText(fromUtf8(preset.spotreba[i]));
+    m_timeLabelCount->setText(fromUtf8(preset.text1));
+    navrh().objemCelkem = static_cast<std::int16_t>(presetCurve(*number).total);
+    m_shell.openHeaterWindow(fromUtf8(preset.totalVolume));
+}
+
+}  // namespace termiva::ui

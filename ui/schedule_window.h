@@ -1,0 +1,94 @@
+#pragma once
+
+#include "toolkit/control_array.h"
+#include "toolkit/form.h"
+
+class QCheckBox;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+namespace termiva {
+struct Navrh;
+struct ScheduleLabels;
+}  // namespace termiva
+
+namespace termiva::ui {
+
+class Label;
+class ScrollBar;
+class Shell;
+
+// form1, "Zadávání množství vody": the demand schedule of one period, entered
+// with scroll bars row by row, or loaded from a preset curve through the
+// panel that the right mouse button opens. The schedule lives in the texts of
+// its labels, which the later windows read back.
+class ScheduleWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr int rows = 16;
+
+    explicit ScheduleWindow(Shell& shell);
+
+    // The schedule as the calculation reads it, from the labels.
+    ScheduleLabels scheduleLabels() const;
+    QString periodStartText() const;
+    QString periodEndText() const;
+
+protected:
+    void onLoad() override;
+
+private:
+    void createControls();
+    void createRows();
+    void createMenu();
+    void connectEvents();
+
+    void onOk();
+    void onPeriodEndChanged();
+    void onPeriodStartChanged();
+    void onTimeBarFocus(int i);
+    void onTimeChanged(int i);
+    void onVolumeChanged(int n);
+    void onNextRow(int n);
+    void onCloseSchedule(int k);
+    void onRightButton();
+    void onClosePanel();
+    void onLoadCurve();
+
+    void insertPauseRow(int n);
+    void moveLateFirstDraw();
+    void openRow(int n);  // shows the row after the one ending at cas(n)
+    bool refuseZeroPeriod();
+
+    Navrh& navrh() const;
+    QString cas(int i) const;
+    void setCas(int i, const QString& text);
+
+    Shell& m_shell;
+
+    Label* m_periodEndPrompt = nullptr;   // Label1(1)
+    Label* m_periodEnd = nullptr;         // Label3(1)
+    ScrollBar* m_periodEndBar = nullptr;  // VScroll2(1)
+    QPushButton* m_ok = nullptr;          // Oki
+    QLineEdit* m_curveNumber = nullptr;   // Text2
+    QPushButton* m_loadCurve = nullptr;   // heslo
+    QPushButton* m_closePanel = nullptr;  // cancel
+    Label* m_startHeading = nullptr;      // Label4(0)
+    Label* m_endHeading = nullptr;        // Label5
+    Label* m_volumeHeading = nullptr;     // Label6
+    Label* m_cover = nullptr;             // Label2
+    QLineEdit* m_timeLabelCount = nullptr;  // Text1
+    Label* m_periodStartPrompt = nullptr;   // Label1(0)
+    Label* m_periodStart = nullptr;         // Label3(0)
+    ScrollBar* m_periodStartBar = nullptr;  // VScroll3(0)
+
+    ControlArray<Label> m_times;          // cas(1..32), and cas(33), cas(34) for an appended interval
+    ControlArray<ScrollBar> m_timeBars;   // VScroll1(1..32)
+    ControlArray<Label> m_volumes;        // spotřeba(2, 4 .. 32), and spotřeba(34)
+    ControlArray<ScrollBar> m_volumeBars; // VScrollmno(2, 4 .. 32)
+    ControlArray<QCheckBox> m_next;       // Check1(2, 4 .. 32), "Další"
+    ControlArray<QCheckBox> m_close;      // konec(1..16), "Konec intervalů"
+};
+
+}  // namespace termiva::ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "toolkit/form_slot.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace termiva {
+struct Navrh;
+}
+
+namespace termiva::ui {
+
+class NoticeWindow;
+class ScheduleWindow;
+
+// The program's windows and its one design record. Every window is loaded on
+// first use and lives until the program ends or its close box unloads it;
+// the program ends at once on request, or when no window is left loaded.
+class Shell : public QObject {
+    Q_OBJECT
+public:
+    Shell();
+    ~Shell() override;
+
+    Navrh& navrh() { return *m_navrh; }
+
+    // The notice window alone, as the program starts.
+    void start();
+    // Ends the program at once: nothing is asked or saved.
+    void end();
+    bool hasEnded() const { return m_ended; }
+
+    NoticeWindow& noticeWindow();
+    void showNoticeWindow();
+    ScheduleWindow& scheduleWindow();
+    void showScheduleWindow();
+
+    // The schedule is complete: its total volume goes to the heater window,
+    // which opens and takes over from the schedule window.
+    void openHeaterWindow(const QString& totalVolume);
+
+signals:
+    void ended();
+
+private:
+    void windowUnloaded();
+    bool anyWindowLoaded() const;
+    std::vector<AnyFormSlot*> formSlots();
+
+    // Behind a pointer: the core's headers are C++20 that moc cannot read.
+    std::unique_ptr<Navrh> m_navrh;
+    QString m_heaterTotalVolume;
+    bool m_ended = false;
+    FormSlot<NoticeWindow> m_notice;
+    FormSlot<ScheduleWindow> m_schedule;
+};
+
+}  // namespace termiva::ui

@@ -1,0 +1,99 @@
+#include "form.h"
+
+#include "scroll_bar.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui {
+
+Form::Form(const QString& objectName, int clientWidth, int clientHeight, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(objectName);
+    m_clientSize = twipsSize(clientWidth, clientHeight);
+    m_client = new QWidget(this);
+    m_client->setObjectName(u"client"_s);
+    m_client->setGeometry(QRect(QPoint(0, 0), m_clientSize));
+    setFixedSize(m_clientSize);
+}
+
+void Form::setMenuBar(QMenuBar* menuBar)
+{
+    menuBar->setParent(this);
+    const int height = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, m_clientSize.width(), height);
+    m_client->move(0, height);
+    setFixedSize(m_clientSize.width(), m_clientSize.height() + height);
+}
+
+Form* Form::of(QWidget* control)
+{
+    for (QWidget* widget = control; widget; widget = widget->parentWidget())
+        if (auto* form = qobject_cast<Form*>(widget))
+            return form;
+    return nullptr;
+}
+
+void Form::ensureLoaded()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    onLoad();
+}
+
+void Form::moveFocus(QWidget* control)
+{
+    if (m_focused != control)
+        raiseGotFocus(control);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::placeAtTwips(int left, int top)
+{
+    move(twips(left), twips(top));
+}
+
+void Form::watchFocusOf(QWidget* control)
+{
+    control->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        auto* control = static_cast<QWidget*>(watched);
+        if (m_focused != control)
+            raiseGotFocus(control);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::raiseGotFocus(QWidget* control)
+{
+    m_focused = control;
+    if (auto* bar = qobject_cast<ScrollBar*>(control))
+        emit bar->gotFocus();
+}
+
+void Form::mousePressEvent(QMouseEvent* event)
+{
+    emit mouseButtonPressed(event->buttons());
+    if (event->button() == Qt::RightButton)
+        emit rightButtonPressed();
+    QWidget::mousePressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (m_closeHandler)
+        m_closeHandler(this);
+}
+
+}  // namespace termiva::ui

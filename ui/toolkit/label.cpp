@@ -1,0 +1,46 @@
+#include "label.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace termiva::ui {
+
+QColor colors::buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackColor(colors::buttonFace());
+    setTransparent(false);
+}
+
+void Label::setBackColor(const QColor& color)
+{
+    m_backColor = color;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, color);
+    setPalette(palette);
+}
+
+void Label::setTransparent(bool transparent)
+{
+    setAutoFillBackground(!transparent);
+    // What shows through a transparent label also takes its clicks.
+    setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+    update();
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    // A press on a label belongs to the label, not to the window beneath it.
+    event->accept();
+}
+
+}  // namespace termiva::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+namespace termiva::ui {
+
+// A caption on the window's surface: its text is a value other windows read
+// back. It is opaque in its background colour, or transparent so that what
+// lies behind shows through; long texts wrap word by word.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return m_backColor; }
+    void setTransparent(bool transparent);
+    bool isTransparent() const { return !autoFillBackground(); }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QColor m_backColor;
+};
+
+// The colours the windows use.
+namespace colors {
+QColor buttonFace();
+inline QColor white() { return QColor(255, 255, 255); }
+inline QColor lightGrey() { return QColor(192, 192, 192); }
+inline QColor lightYellow() { return QColor(255, 255, 192); }
+}  // namespace colors
+
+}  // namespace termiva::ui
