@@ -1,0 +1,61 @@
+#include "ui_test_support.h"
+
+#include "toolkit/app_style.h"
+#include "toolkit/form.h"
+#include "toolkit/scroll_bar.h"
+
+#include <QApplication>
+#include <QLocale>
+
+namespace termiva::ui::testing {
+
+MessageRecorder::MessageRecorder()
+{
+    setMessageHandler([this](QWidget*, const MessageRequest& request) {
+        m_shown.append(request);
+        if (request.buttons == MessageButtons::Ok)
+            return MessageResult::Ok;
+        if (m_answers.empty())
+            return MessageResult::No;
+        const MessageResult answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    });
+    setBeepHandler([this] { ++m_beeps; });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    setMessageHandler({});
+    setBeepHandler({});
+}
+
+void MessageRecorder::clear()
+{
+    m_shown.clear();
+    m_beeps = 0;
+}
+
+void clickArrow(ScrollBar* bar, bool down)
+{
+    if (Form* form = Form::of(bar))
+        form->moveFocus(bar);
+    // A bar whose limits run the other way has its arrows the other way too.
+    const bool add = down != bar->invertedAppearance();
+    bar->triggerAction(add ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+}
+
+void dragTo(ScrollBar* bar, int value)
+{
+    if (Form* form = Form::of(bar))
+        form->moveFocus(bar);
+    bar->setValue(value);
+}
+
+void prepareApplication()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    applyApplicationStyle(*qApp);
+}
+
+}  // namespace termiva::ui::testing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "toolkit/message_box.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <deque>
+
+namespace termiva::ui {
+class ScrollBar;
+}
+
+namespace termiva::ui::testing {
+
+// Answers every message box the program shows and remembers it, and counts
+// beeps, through the toolkit's message seam. Unanswered questions get No.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    void answerNext(MessageResult answer) { m_answers.push_back(answer); }
+    const QList<MessageRequest>& shown() const { return m_shown; }
+    int beeps() const { return m_beeps; }
+    void clear();
+
+private:
+    std::deque<MessageResult> m_answers;
+    QList<MessageRequest> m_shown;
+    int m_beeps = 0;
+};
+
+// The control with that object name, or a test failure.
+template <typename Control>
+Control* find(QWidget* window, const QString& name)
+{
+    auto* control = window->findChild<Control*>(name);
+    if (!control)
+        qFatal("no control named %s", qPrintable(name));
+    return control;
+}
+
+// What a click on the bar's lower (down = true) or upper arrow does: the bar
+// takes the focus, then moves one step.
+void clickArrow(ScrollBar* bar, bool down = true);
+// What dragging the thumb to a position does.
+void dragTo(ScrollBar* bar, int value);
+
+// One look for every window test: the fonts and style the layouts are drawn for.
+void prepareApplication();
+
+}  // namespace termiva::ui::testing
