@@ -13,6 +13,8 @@ MessageRecorder::MessageRecorder()
 {
     setMessageHandler([this](QWidget*, const MessageRequest& request) {
         m_shown.append(request);
+        if (m_probe)
+            m_probe(request);
         if (request.buttons == MessageButtons::Ok)
             return MessageResult::Ok;
         if (m_answers.empty())

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 
 namespace termiva::ui {
 class ScrollBar;
@@ -24,12 +25,15 @@ public:
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     void answerNext(MessageResult answer) { m_answers.push_back(answer); }
+    // Runs while each message box is open, to see the window as it stands then.
+    void whileShown(std::function<void(const MessageRequest&)> probe) { m_probe = std::move(probe); }
     const QList<MessageRequest>& shown() const { return m_shown; }
     int beeps() const { return m_beeps; }
     void clear();
 
 private:
     std::deque<MessageResult> m_answers;
+    std::function<void(const MessageRequest&)> m_probe;
     QList<MessageRequest> m_shown;
     int m_beeps = 0;
 };

@@ -1,0 +1,542 @@
+// moc cannot read the core's C++20 headers; it does not need them.
+#ifndef Q_MOC_RUN
+#include "core/design_state.h"
+#endif
+#include "notice_window.h"
+#include "schedule_window.h"
+#include "shell.h"
+#include "toolkit/label.h"
+#include "toolkit/scroll_bar.h"
+#include "ui_test_support.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui::testing {
+
+class ScheduleWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void coveredAfterLoad();
+    void okOpensTheFirstRow();
+    void firstPeriodEndChangeShowsOneHour();
+    void volumeBeforeTheEndFocusesTheEnd();
+    void rowWithVolumeShowsItsBoxes();
+    void zeroVolumeTakesTheButtonFace();
+    void nextRowStopsAtTwentyFourHours();
+    void nextRowWithAShorterPeriod();
+    void newRowStartJumpsToThePreviousEnd();
+    void pauseInsertsAZeroRow();
+    void lateFirstDrawMovesRowOneDown();
+    void editedEndPushesLaterTimesForward();
+    void closingAtThePeriodEndAppendsNothing();
+    void closingEarlyAppendsAnInterval();
+    void totalCoversRowsUpToTheVolumeMovedLast();
+    void presetPanelAndItsCancel();
+    void presetCurveFillsTheSchedule();
+    void presetTextsThatNameNoCurveDoNothing();
+    void headingsExplainThemselves_data();
+    void headingsExplainThemselves();
+    void quarterHourSteps();
+    void seventeenthRowIsRefused();
+    void pauseInTheLastRowIsRefused();
+    void lastRowEndingEarlyStillAppends();
+    void volumesStopAtWhatALabelHolds();
+    void totalBeyondSixteenBitsIsRefused();
+    void zeroLengthPeriodCannotBeClosed();
+
+private:
+    ScheduleWindow& window() { return m_shell->scheduleWindow(); }
+    Navrh& navrh() { return m_shell->navrh(); }
+    Label* cas(int i) { return find<Label>(&window(), u"cas(%1)"_s.arg(i)); }
+    Label* volume(int n) { return find<Label>(&window(), u"spotřeba(%1)"_s.arg(n)); }
+    ScrollBar* timeBar(int i) { return find<ScrollBar>(&window(), u"VScroll1(%1)"_s.arg(i)); }
+    ScrollBar* volumeBar(int n) { return find<ScrollBar>(&window(), u"VScrollmno(%1)"_s.arg(n)); }
+    QCheckBox* next(int n) { return find<QCheckBox>(&window(), u"Check1(%1)"_s.arg(n)); }
+    QCheckBox* closeBox(int k) { return find<QCheckBox>(&window(), u"konec(%1)"_s.arg(k)); }
+    Label* named(const QString& name) { return find<Label>(&window(), name); }
+
+    void pressOk() { QTest::mouseClick(find<QPushButton>(&window(), u"Oki"_s), Qt::LeftButton); }
+    void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+    // Sets a row's times (in steps of the entry step) and its volume (in
+    // steps of 10 l) in the order a user does: start, end, volume.
+    void enterRow(int k, int start, int end, int litresSteps);
+    void setPeriodEnd(int halfHours);
+    QString periodEnd() { return named(u"Label3(1)"_s)->text(); }
+
+    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<MessageRecorder> m_messages;
+};
+
+void ScheduleWindowTest::init()
+{
+    m_messages = std::make_unique<MessageRecorder>();
+    m_shell = std::make_unique<Shell>();
+    m_shell->start();
+    QTest::mouseClick(find<QPushButton>(&m_shell->noticeWindow(), u"Command1"_s), Qt::LeftButton);
+}
+
+void ScheduleWindowTest::cleanup()
+{
+    m_shell.reset();
+    m_messages.reset();
+}
+
+void ScheduleWindowTest::enterRow(int k, int start, int end, int litresSteps)
+{
+    dragTo(timeBar(2 * k - 1), start);
+    dragTo(timeBar(2 * k), end);
+    dragTo(volumeBar(2 * k), litresSteps);
+}
+
+void ScheduleWindowTest::setPeriodEnd(int halfHours)
+{
+    auto* bar = find<ScrollBar>(&window(), u"VScroll2(1)"_s);
+    clickArrow(bar);  // the first change leaves the 24 hours of the layout
+    dragTo(bar, halfHours);
+}
+
+void ScheduleWindowTest::coveredAfterLoad()
+{
+    QVERIFY(window().isVisible());
+    Label* cover = named(u"Label2"_s);
+    QVERIFY(cover->isVisible());
+    QVERIFY(!cover->isTransparent());
+    QVERIFY(find<QPushButton>(&window(), u"Oki"_s)->isVisible());
+    QCOMPARE(periodEnd(), u"24,0"_s);
+    QVERIFY(!timeBar(1)->isVisible());
+    QVERIFY(!volumeBar(2)->isVisible());
+    QCOMPARE(navrh().krok, Fixed4::fromRaw(5000));
+    QCOMPARE(cas(26)->backColor(), colors::white());
+    QCOMPARE(cas(27)->backColor(), colors::buttonFace());
+    QCOMPARE(cas(28)->text(), u" "_s);
+}
+
+void ScheduleWindowTest::okOpensTheFirstRow()
+{
+    pressOk();
+    QVERIFY(named(u"Label2"_s)->isTransparent());
+    QVERIFY(!find<QPushButton>(&window(), u"Oki"_s)->isVisible());
+    QVERIFY(timeBar(1)->isVisible() && timeBar(2)->isVisible() && volumeBar(2)->isVisible());
+    QCOMPARE(cas(1)->text(), u"00,00"_s);
+    QCOMPARE(cas(2)->text(), u" "_s);
+    QCOMPARE(volume(2)->text(), u" "_s);
+    QVERIFY(find<ScrollBar>(&window(), u"VScroll2(1)"_s)->isVisible());
+}
+
+void ScheduleWindowTest::firstPeriodEndChangeShowsOneHour()
+{
+    auto* bar = find<ScrollBar>(&window(), u"VScroll2(1)"_s);
+    clickArrow(bar);
+    QCOMPARE(periodEnd(), u"01,0"_s);
+    QCOMPARE(bar->min(), 0);  // from now on the end can go down to zero
+    clickArrow(bar, false);
+    clickArrow(bar, false);
+    QCOMPARE(periodEnd(), u"00,0"_s);
+    dragTo(bar, 96);
+    QCOMPARE(periodEnd(), u"48,0"_s);
+    clickArrow(bar);
+    QCOMPARE(periodEnd(), u"48,0"_s);
+}
+
+void ScheduleWindowTest::volumeBeforeTheEndFocusesTheEnd()
+{
+    pressOk();
+    clickArrow(volumeBar(2));
+    QCOMPARE(volume(2)->text(), u" "_s);
+    QCOMPARE(window().focusedControl(), timeBar(2));
+    QVERIFY(!next(2)->isVisible());
+}
+
+void ScheduleWindowTest::rowWithVolumeShowsItsBoxes()
+{
+    pressOk();
+    enterRow(1, 0, 10, 100);
+    QCOMPARE(cas(2)->text(), u"05,00"_s);
+    QCOMPARE(volume(2)->text(), u"1000"_s);
+    QCOMPARE(volume(2)->backColor(), colors::white());
+    QVERIFY(next(2)->isVisible());
+    QVERIFY(closeBox(1)->isVisible());
+    QCOMPARE(find<QLineEdit>(&window(), u"Text1"_s)->text(), u"2"_s);
+}
+
+void ScheduleWindowTest::zeroVolumeTakesTheButtonFace()
+{
+    pressOk();
+    enterRow(1, 0, 10, 5);
+    dragTo(volumeBar(2), 0);
+    QCOMPARE(volume(2)->text(), u"0"_s);
+    for (Label* label : {cas(1), cas(2), volume(2)})
+        QCOMPARE(label->backColor(), colors::buttonFace());
+}
+
+void ScheduleWindowTest::nextRowStopsAtTwentyFourHours()
+{
+    pressOk();
+    enterRow(1, 0, 48, 10);
+    QCOMPARE(cas(2)->text(), u"24,00"_s);
+    tick(next(2));
+    QVERIFY(!cas(3)->isVisible());
+    QVERIFY(next(2)->isVisible());
+}
+
+void ScheduleWindowTest::nextRowWithAShorterPeriod()
+{
+    setPeriodEnd(16);
+    QCOMPARE(periodEnd(), u"08,0"_s);
+    pressOk();
+    enterRow(1, 0, 30, 10);
+    QCOMPARE(cas(2)->text(), u"08,00"_s);  // the end stops at the period end
+    tick(next(2));
+    QVERIFY(cas(3)->isVisible() && timeBar(3)->isVisible() && volumeBar(4)->isVisible());
+    QVERIFY(!next(2)->isVisible());
+    dragTo(timeBar(3), 2);
+    QCOMPARE(cas(3)->text(), u"08,00"_s);
+    dragTo(timeBar(4), 40);
+    QCOMPARE(cas(4)->text(), u"08,00"_s);
+}
+
+void ScheduleWindowTest::newRowStartJumpsToThePreviousEnd()
+{
+    pressOk();
+    enterRow(1, 0, 10, 10);
+    tick(next(2));
+    QCOMPARE(cas(3)->text(), QString());
+    window().moveFocus(timeBar(3));
+    QCOMPARE(cas(3)->text(), u"05,00"_s);
+    QCOMPARE(timeBar(3)->value(), 10);
+}
+
+void ScheduleWindowTest::pauseInsertsAZeroRow()
+{
+    pressOk();
+    enterRow(1, 0, 10, 100);
+    tick(next(2));
+    QColor colourDuringMessage;
+    m_messages->whileShown([&](const MessageRequest&) { colourDuringMessage = volume(4)->backColor(); });
+    m_messages->clear();
+    enterRow(2, 12, 16, 20);
+    QCOMPARE(m_messages->shown().size(), 1);
+    QCOMPARE(m_messages->shown()[0].title, u"Upozornění"_s);
+    QCOMPARE(m_messages->shown()[0].text, u"Je zde časová prodleva a nebude požadavek na vodu?"_s);
+    QCOMPARE(m_messages->beeps(), 1);
+    QCOMPARE(colourDuringMessage, colors::lightGrey());
+
+    QCOMPARE(cas(3)->text(), u"05,00"_s);
+    QCOMPARE(cas(4)->text(), u"06,00"_s);
+    QCOMPARE(volume(4)->text(), u"0"_s);
+    QCOMPARE(volume(4)->backColor(), colors::buttonFace());
+    QCOMPARE(cas(5)->text(), u"06,00"_s);
+    QCOMPARE(cas(6)->text(), u"08,00"_s);
+    QCOMPARE(volume(6)->text(), u" "_s);
+    QCOMPARE(volume(6)->backColor(), colors::lightYellow());
+    QVERIFY(cas(5)->isVisible() && volumeBar(6)->isVisible());
+    for (int n = 2; n <= 6; n += 2)
+        QVERIFY(!next(n)->isVisible() && !closeBox(n / 2)->isVisible());
+
+    dragTo(volumeBar(6), 30);
+    QCOMPARE(volume(6)->text(), u"300"_s);
+    QVERIFY(next(6)->isVisible());
+}
+
+void ScheduleWindowTest::lateFirstDrawMovesRowOneDown()
+{
+    pressOk();
+    enterRow(1, 6, 10, 50);
+    QCOMPARE(m_messages->shown().size(), 1);
+    QCOMPARE(m_messages->shown()[0].title, u"Upozornění"_s);
+    QCOMPARE(m_messages->shown()[0].text, u"Pro přehlednost napíši, že odběr vody nebude od začátku periody"_s);
+    QCOMPARE(cas(1)->text(), u"00,00"_s);
+    QCOMPARE(cas(2)->text(), u"03,00"_s);
+    QCOMPARE(volume(2)->text(), u"0"_s);
+    QCOMPARE(volume(2)->backColor(), colors::buttonFace());
+    QCOMPARE(cas(3)->text(), u"03,00"_s);
+    QCOMPARE(cas(4)->text(), u"05,00"_s);
+    QCOMPARE(volume(4)->text(), u"500"_s);
+    QCOMPARE(volumeBar(4)->value(), 0);
+    QVERIFY(volumeBar(4)->isVisible() && timeBar(3)->isVisible() && timeBar(4)->isVisible());
+    QVERIFY(!next(2)->isVisible());
+}
+
+void ScheduleWindowTest::editedEndPushesLaterTimesForward()
+{
+    pressOk();
+    enterRow(1, 0, 10, 10);
+    tick(next(2));
+    enterRow(2, 10, 16, 10);
+    tick(next(4));
+    dragTo(timeBar(5), 18);  // row 3 edited, its volume not yet
+    dragTo(timeBar(6), 19);
+    QCOMPARE(cas(5)->text(), u"09,00"_s);
+
+    dragTo(timeBar(4), 20);
+    QCOMPARE(cas(4)->text(), u"10,00"_s);
+    QCOMPARE(cas(5)->text(), u"10,00"_s);
+    QCOMPARE(cas(6)->text(), u"10,00"_s);
+
+    // An end that already lies later stays.
+    dragTo(timeBar(6), 22);
+    dragTo(timeBar(4), 21);
+    QCOMPARE(cas(5)->text(), u"10,50"_s);
+    QCOMPARE(cas(6)->text(), u"11,00"_s);
+}
+
+void ScheduleWindowTest::closingAtThePeriodEndAppendsNothing()
+{
+    pressOk();
+    enterRow(1, 0, 48, 100);
+    tick(closeBox(1));
+    QVERIFY(!navrh().pridanKonec);
+    QCOMPARE(navrh().objemCelkem, 1000);
+    QCOMPARE(find<QLineEdit>(&window(), u"Text1"_s)->text(), u"2"_s);
+    QCOMPARE(cas(3)->text(), QString());
+    QVERIFY(!window().isVisible());
+    QVERIFY(!volumeBar(2)->isVisible());
+    QVERIFY(!find<ScrollBar>(&window(), u"VScroll2(1)"_s)->isVisible());
+    QCOMPARE(m_messages->beeps(), 1);
+}
+
+void ScheduleWindowTest::closingEarlyAppendsAnInterval()
+{
+    pressOk();
+    enterRow(1, 0, 40, 100);
+    tick(closeBox(1));
+    QVERIFY(navrh().pridanKonec);
+    QCOMPARE(cas(3)->text(), u"20,00"_s);
+    QCOMPARE(cas(4)->text(), u"24,0"_s);
+    QCOMPARE(volume(4)->text(), u"0"_s);
+    QVERIFY(cas(3)->isVisibleTo(&window()) && volume(4)->isVisibleTo(&window()));
+    QCOMPARE(find<QLineEdit>(&window(), u"Text1"_s)->text(), u"2"_s);
+}
+
+void ScheduleWindowTest::totalCoversRowsUpToTheVolumeMovedLast()
+{
+    pressOk();
+    enterRow(1, 0, 10, 10);
+    tick(next(2));
+    enterRow(2, 10, 20, 20);
+    tick(next(4));
+    enterRow(3, 20, 30, 40);
+    dragTo(volumeBar(4), 25);
+    QVERIFY(closeBox(2)->isVisible());
+    QVERIFY(!closeBox(1)->isVisible());
+    tick(closeBox(2));
+    QCOMPARE(navrh().objemCelkem, 100 + 250);
+    QCOMPARE(find<QLineEdit>(&window(), u"Text1"_s)->text(), u"4"_s);
+}
+
+void ScheduleWindowTest::presetPanelAndItsCancel()
+{
+    QTest::mousePress(window().client(), Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(m_messages->beeps(), 1);
+    Label* cover = named(u"Label2"_s);
+    QVERIFY(cover->isVisible());
+    QCOMPARE(cover->text(), u"Zadej číslo křivky (1-8) "_s);
+    QVERIFY(!cover->isTransparent());
+    for (const QString& name : {u"Text2"_s, u"heslo"_s, u"cancel"_s})
+        QVERIFY2(window().findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+    for (const QString& name : {u"Oki"_s, u"Label1(0)"_s, u"Label1(1)"_s, u"VScroll2(1)"_s, u"VScroll3(0)"_s,
+                                u"Label3(0)"_s, u"Label3(1)"_s})
+        QVERIFY2(!window().findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+
+    QTest::mouseClick(find<QPushButton>(&window(), u"cancel"_s), Qt::LeftButton);
+    QVERIFY(!cover->isVisible());
+    QVERIFY(!window().findChild<QWidget*>(u"Text2"_s)->isVisible());
+    QVERIFY(find<QPushButton>(&window(), u"Oki"_s)->isVisible());
+    QVERIFY(timeBar(1)->isVisible() && timeBar(2)->isVisible() && volumeBar(2)->isVisible());
+    QVERIFY(named(u"Label3(1)"_s)->isVisible());
+    pressOk();
+    QVERIFY(!find<QPushButton>(&window(), u"Oki"_s)->isVisible());
+}
+
+void ScheduleWindowTest::presetCurveFillsTheSchedule()
+{
+    // Rows entered by hand beyond the curve's stay as they were.
+    pressOk();
+    enterRow(1, 0, 2, 10);
+    tick(next(2));
+    enterRow(2, 2, 4, 10);
+    tick(next(4));
+    enterRow(3, 4, 6, 10);
+    tick(next(6));
+    enterRow(4, 6, 8, 10);
+    tick(next(8));
+    enterRow(5, 8, 12, 70);
+    setPeriodEnd(16);
+
+    QTest::mousePress(window().client(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(find<QPushButton>(&window(), u"heslo"_s), Qt::LeftButton);
+    const QStringList times = {u"0"_s, u"5"_s, u"5"_s, u"17"_s, u"17"_s, u"20"_s, u"20"_s, u"24"_s};
+    for (int i = 1; i <= 8; ++i)
+        QCOMPARE(cas(i)->text(), times[i - 1]);
+    const QStringList volumes = {u"0"_s, u"1000"_s, u"8000"_s, u"500"_s};
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(volume(2 * k)->text(), volumes[k - 1]);
+    QCOMPARE(cas(9)->text(), u"04,00"_s);
+    QCOMPARE(volume(10)->text(), u"700"_s);
+    QCOMPARE(find<QLineEdit>(&window(), u"Text1"_s)->text(), u"8"_s);
+    QCOMPARE(navrh().objemCelkem, 9500);
+    QVERIFY(!navrh().pridanKonec);
+    QCOMPARE(periodEnd(), u"08,0"_s);
+    QVERIFY(!window().isVisible());
+}
+
+void ScheduleWindowTest::presetTextsThatNameNoCurveDoNothing()
+{
+    QTest::mousePress(window().client(), Qt::RightButton, {}, QPoint(5, 5));
+    m_messages->clear();
+    auto* number = find<QLineEdit>(&window(), u"Text2"_s);
+    for (const QString& text : {u"01"_s, u" 1"_s, u"9"_s, QString()}) {
+        number->setText(text);
+        QTest::mouseClick(find<QPushButton>(&window(), u"heslo"_s), Qt::LeftButton);
+        QVERIFY(window().isVisible());
+        QVERIFY(number->isVisible());
+        QCOMPARE(cas(2)->text(), u" "_s);
+    }
+    QVERIFY(m_messages->shown().isEmpty());
+    QCOMPARE(m_messages->beeps(), 0);
+}
+
+void ScheduleWindowTest::headingsExplainThemselves_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("start") << u"Label4(0)"_s << u"Zadej dobu začátku ohřevu "_s;
+    QTest::newRow("end") << u"Label5"_s << u"Zadej dobu konce ohřevu "_s;
+    QTest::newRow("volume") << u"Label6"_s << u"Zadej spotřebu v litrech pro daný interval "_s;
+}
+
+void ScheduleWindowTest::headingsExplainThemselves()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, message);
+    pressOk();
+    QTest::mouseClick(named(heading), Qt::LeftButton);
+    QCOMPARE(m_messages->shown().size(), 1);
+    QCOMPARE(m_messages->shown()[0].title, u"info"_s);
+    QCOMPARE(m_messages->shown()[0].text, message);
+}
+
+void ScheduleWindowTest::quarterHourSteps()
+{
+    navrh().krok = Fixed4::fromRaw(2500);
+    pressOk();
+    dragTo(timeBar(2), 5);
+    QCOMPARE(cas(2)->text(), u"01,25"_s);
+    QCOMPARE(timeBar(2)->max(), 96);
+    dragTo(volumeBar(2), 10);
+    tick(next(2));
+    window().moveFocus(timeBar(3));
+    QCOMPARE(timeBar(3)->min(), 5);
+    QCOMPARE(cas(3)->text(), u"01,25"_s);
+}
+
+void ScheduleWindowTest::seventeenthRowIsRefused()
+{
+    pressOk();
+    for (int k = 1; k <= 16; ++k) {
+        enterRow(k, k - 1, k, 1);
+        if (k < 16)
+            tick(next(2 * k));
+    }
+    m_messages->clear();
+    tick(next(32));
+    QCOMPARE(m_messages->shown().size(), 1);
+    QVERIFY(m_messages->shown()[0].text.contains(u"16 intervalů"_s));
+    QVERIFY(next(32)->isVisible());
+    QCOMPARE(cas(32)->text(), u"08,00"_s);
+}
+
+void ScheduleWindowTest::pauseInTheLastRowIsRefused()
+{
+    pressOk();
+    for (int k = 1; k <= 15; ++k) {
+        enterRow(k, k - 1, k, 1);
+        tick(next(2 * k));
+    }
+    m_messages->clear();
+    enterRow(16, 20, 22, 5);  // starts an hour after row 15 ends
+    QCOMPARE(m_messages->shown().size(), 1);
+    QVERIFY(m_messages->shown()[0].text.contains(u"16. intervalem"_s));
+    QCOMPARE(cas(31)->text(), u"10,00"_s);
+    QCOMPARE(volume(32)->text(), u" "_s);
+    QVERIFY(!next(32)->isVisible());
+
+    dragTo(timeBar(31), 15);  // back onto the previous end: no pause any more
+    dragTo(volumeBar(32), 6);
+    QCOMPARE(volume(32)->text(), u"60"_s);
+    QVERIFY(next(32)->isVisible());
+}
+
+void ScheduleWindowTest::lastRowEndingEarlyStillAppends()
+{
+    pressOk();
+    for (int k = 1; k <= 16; ++k) {
+        enterRow(k, k - 1, k, 1);
+        if (k < 16)
+            tick(next(2 * k));
+    }
+    tick(closeBox(16));
+    QVERIFY(navrh().pridanKonec);
+    QCOMPARE(cas(33)->text(), u"08,00"_s);
+    QCOMPARE(cas(34)->text(), u"24,0"_s);
+    QCOMPARE(volume(34)->text(), u"0"_s);
+    QCOMPARE(navrh().objemCelkem, 160);
+}
+
+void ScheduleWindowTest::volumesStopAtWhatALabelHolds()
+{
+    pressOk();
+    dragTo(timeBar(2), 10);
+    dragTo(volumeBar(2), 10000);
+    QCOMPARE(volume(2)->text(), u"32760"_s);
+    QCOMPARE(volumeBar(8)->max(), 1000);  // rows 4 and 12 keep their shorter range
+}
+
+void ScheduleWindowTest::totalBeyondSixteenBitsIsRefused()
+{
+    pressOk();
+    enterRow(1, 0, 10, 3000);
+    tick(next(2));
+    enterRow(2, 10, 20, 300);
+    m_messages->clear();
+    tick(closeBox(2));
+    QCOMPARE(m_messages->shown().size(), 1);
+    QVERIFY(m_messages->shown()[0].text.contains(u"32767"_s));
+    QVERIFY(window().isVisible());
+    QVERIFY(closeBox(2)->isVisible());
+    QVERIFY(volumeBar(4)->isVisible());
+    QCOMPARE(volume(4)->text(), u"3000"_s);
+    QVERIFY(!navrh().pridanKonec);
+}
+
+void ScheduleWindowTest::zeroLengthPeriodCannotBeClosed()
+{
+    setPeriodEnd(0);
+    QCOMPARE(periodEnd(), u"00,0"_s);
+    pressOk();
+    dragTo(timeBar(2), 3);
+    QCOMPARE(cas(2)->text(), u"00,00"_s);
+    dragTo(volumeBar(2), 10);
+    m_messages->clear();
+    tick(closeBox(1));
+    QCOMPARE(m_messages->shown().size(), 1);
+    QVERIFY(m_messages->shown()[0].text.contains(u"nulovou délku"_s));
+    QVERIFY(window().isVisible());
+}
+
+}  // namespace termiva::ui::testing
+
+QTEST_MAIN(termiva::ui::testing::ScheduleWindowTest)
+#include "schedule_window_test.moc"

@@ -1,0 +1,196 @@
+// moc cannot read the core's C++20 headers; it does not need them.
+#ifndef Q_MOC_RUN
+#include "core/design_state.h"
+#endif
+#include "notice_window.h"
+#include "schedule_window.h"
+#include "shell.h"
+#include "toolkit/label.h"
+#include "toolkit/scroll_bar.h"
+#include "ui_test_support.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui::testing {
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void startsWithTheNoticeAlone();
+    void noticeTexts();
+    void acceptingOpensTheScheduleWindow();
+    void decliningEnds();
+    void closingTheNoticeBeforeAcceptingEnds();
+    void closingTheNoticeAfterAcceptingGoesOn();
+    void menuEndEnds();
+    void menuBarInOrder();
+    void emptyMenuEntryDoesNothing();
+    void acceptingAgainKeepsTheSchedule();
+    void acceptingBringsAHiddenScheduleBack();
+
+private:
+    void accept() { QTest::mouseClick(find<QPushButton>(&m_shell->noticeWindow(), u"Command1"_s), Qt::LeftButton); }
+    QAction* menuItem(const QString& name)
+    {
+        auto* item = m_shell->scheduleWindow().findChild<QAction*>(name);
+        if (!item)
+            qFatal("no menu item %s", qPrintable(name));
+        return item;
+    }
+
+    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<MessageRecorder> m_messages;
+};
+
+void ShellTest::init()
+{
+    m_messages = std::make_unique<MessageRecorder>();
+    m_shell = std::make_unique<Shell>();
+    m_shell->start();
+}
+
+void ShellTest::cleanup()
+{
+    m_shell.reset();
+    m_messages.reset();
+}
+
+void ShellTest::startsWithTheNoticeAlone()
+{
+    QVERIFY(m_shell->noticeWindow().isVisible());
+    QCOMPARE(m_shell->noticeWindow().windowTitle(), u"Kontakt"_s);
+    QVERIFY(m_shell->noticeWindow().findChild<QPushButton*>(u"Command1"_s)->hasFocus() ||
+            m_shell->noticeWindow().focusWidget() == m_shell->noticeWindow().findChild<QPushButton*>(u"Command1"_s));
+    QVERIFY(!m_shell->hasEnded());
+    QCOMPARE(m_shell->navrh().krok, Fixed4{});  // the schedule window has not loaded
+}
+
+void ShellTest::noticeTexts()
+{
+    NoticeWindow& notice = m_shell->noticeWindow();
+    const QString label1 = find<Label>(&notice, u"Label1"_s)->text();
+    QVERIFY(label1.startsWith(u"Děkuji,že jste se rozhodli použít mého programu."_s + QString(131, u' ') + u"Autor"_s));
+    QVERIFY(label1.endsWith(u"Autor neručí za  chyby  způsobené  používáním tohoto programu."_s));
+    QCOMPARE(find<Label>(&notice, u"Label2"_s)->text(), u"Připomínky zašlete na adresu:"_s);
+    QCOMPARE(find<QPushButton>(&notice, u"Command2"_s)->text(), u"Neberu na vědomí"_s);
+    QCOMPARE(notice.palette().color(QPalette::Window), QColor(162, 172, 185));
+}
+
+void ShellTest::acceptingOpensTheScheduleWindow()
+{
+    accept();
+    QVERIFY(m_shell->scheduleWindow().isVisible());
+    QVERIFY(!m_shell->noticeWindow().isVisible());
+    QCOMPARE(m_shell->navrh().krok, Fixed4::fromRaw(5000));
+    QVERIFY(!m_shell->hasEnded());
+}
+
+void ShellTest::decliningEnds()
+{
+    accept();
+    m_shell->showNoticeWindow();
+    QTest::mouseClick(find<QPushButton>(&m_shell->noticeWindow(), u"Command2"_s), Qt::LeftButton);
+    QVERIFY(m_shell->hasEnded());
+    QVERIFY(!m_shell->scheduleWindow().isVisible());
+}
+
+void ShellTest::closingTheNoticeBeforeAcceptingEnds()
+{
+    m_shell->noticeWindow().close();
+    QVERIFY(m_shell->hasEnded());
+}
+
+void ShellTest::closingTheNoticeAfterAcceptingGoesOn()
+{
+    accept();
+    m_shell->showNoticeWindow();
+    m_shell->noticeWindow().close();
+    QVERIFY(!m_shell->hasEnded());
+    // The next opening loads it afresh.
+    m_shell->showNoticeWindow();
+    QVERIFY(m_shell->noticeWindow().isVisible());
+}
+
+void ShellTest::menuEndEnds()
+{
+    accept();
+    menuItem(u"endik"_s)->trigger();
+    QVERIFY(m_shell->hasEnded());
+}
+
+void ShellTest::menuBarInOrder()
+{
+    accept();
+    auto* bar = m_shell->scheduleWindow().findChild<QMenuBar*>();
+    QVERIFY(bar);
+    QStringList top;
+    for (QAction* action : bar->actions())
+        top << action->objectName() + u'=' + action->text();
+    QCOMPARE(top, (QStringList{u"programm=O programu"_s, u"me="_s, u"tabulky=Tabulky z ČSN 06 0320"_s,
+                               u"endik=Konec"_s}));
+    QStringList program;
+    for (QAction* action : menuItem(u"programm"_s)->menu()->actions())
+        program << (action->isSeparator() ? u"-"_s : action->text());
+    QCOMPARE(program, (QStringList{u"Náplň"_s, u"Kontakt"_s, u"-"_s, u"Nastavení"_s}));
+    QStringList tables;
+    for (QAction* action : menuItem(u"tabulky"_s)->menu()->actions())
+        tables << (action->isSeparator() ? u"-"_s : action->text());
+    QCOMPARE(tables, (QStringList{u"Tab.1-Charakteristika výtoků"_s, u"Tab.2-Potřeba TUV o teplotě 55oC"_s,
+                                  u"Tab3.-Bilance potřeby TUV "_s, u"Tab4.-Potřeba TUV pro jednu osobu a den v bytě"_s,
+                                  u"Tab5-Součinitel současnosti pro bytové objekty"_s, u"-"_s,
+                                  u"Průběh potřeby vody pro bytové objekty"_s}));
+    for (const QString& name : {u"mez"_s, u"mer"_s})
+        QVERIFY(menuItem(name)->isSeparator());
+}
+
+void ShellTest::emptyMenuEntryDoesNothing()
+{
+    accept();
+    menuItem(u"me"_s)->trigger();
+    QVERIFY(!m_shell->hasEnded());
+    QVERIFY(m_shell->scheduleWindow().isVisible());
+    QVERIFY(m_messages->shown().isEmpty());
+}
+
+void ShellTest::acceptingAgainKeepsTheSchedule()
+{
+    accept();
+    ScheduleWindow& schedule = m_shell->scheduleWindow();
+    QTest::mouseClick(find<QPushButton>(&schedule, u"Oki"_s), Qt::LeftButton);
+    dragTo(find<ScrollBar>(&schedule, u"VScroll1(2)"_s), 10);
+    m_shell->navrh().krok = Fixed4::fromRaw(2500);  // as the settings window would leave it
+
+    menuItem(u"kontakt"_s)->trigger();
+    QVERIFY(m_shell->noticeWindow().isVisible());
+    accept();
+    QCOMPARE(find<Label>(&schedule, u"cas(2)"_s)->text(), u"05,00"_s);
+    QCOMPARE(m_shell->navrh().krok, Fixed4::fromRaw(2500));  // no second load
+    QVERIFY(!m_shell->noticeWindow().isVisible());
+}
+
+void ShellTest::acceptingBringsAHiddenScheduleBack()
+{
+    accept();
+    menuItem(u"kontakt"_s)->trigger();
+    m_shell->scheduleWindow().hide();  // as the heater window hides it
+    accept();
+    QVERIFY(m_shell->scheduleWindow().isVisible());
+}
+
+}  // namespace termiva::ui::testing
+
+QTEST_MAIN(termiva::ui::testing::ShellTest)
+#include "shell_test.moc"
