@@ -3,6 +3,7 @@
 build_packages=(
   g++ cmake make pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-liberation2
 )
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
