@@ -66,12 +66,26 @@ void Form::watchFocusOf(QWidget* control)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        auto* control = static_cast<QWidget*>(watched);
-        if (m_focused != control)
-            raiseGotFocus(control);
-    }
+    auto* control = static_cast<QWidget*>(watched);
+    // A platform that has not activated the window sends no focus-in, so a
+    // click that gives the focus counts as well; a later focus-in for the
+    // same control then changes nothing.
+    const bool clickGivesFocus =
+        event->type() == QEvent::MouseButtonPress && (control->focusPolicy() & Qt::ClickFocus) != 0;
+    if ((event->type() == QEvent::FocusIn || clickGivesFocus) && m_focused != control)
+        raiseGotFocus(control);
     return QWidget::eventFilter(watched, event);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Tab moves the focus even where the window is not active; what Qt
+    // chose as the new focus is the control that gets it.
+    const bool moved = QWidget::focusNextPrevChild(next);
+    QWidget* target = focusWidget();
+    if (moved && target && target != m_focused && target->focusPolicy() != Qt::NoFocus)
+        raiseGotFocus(target);
+    return moved;
 }
 
 void Form::raiseGotFocus(QWidget* control)

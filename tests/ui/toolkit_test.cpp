@@ -1,0 +1,191 @@
+#include "toolkit/form.h"
+#include "toolkit/form_slot.h"
+#include "toolkit/label.h"
+#include "toolkit/layout.h"
+#include "toolkit/message_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/twips.h"
+#include "ui_test_support.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui::testing {
+namespace {
+
+// A window with two bars and a box, counting what its handlers see.
+class ProbeForm : public Form {
+public:
+    ProbeForm() : Form(u"probe"_s, 3000, 2000)
+    {
+        first = static_cast<ScrollBar*>(createControl(*this, {ControlSpec::Kind::ScrollBar, u"bar(1)"_s, 100, 100, 255, 375}));
+        second = static_cast<ScrollBar*>(createControl(*this, {ControlSpec::Kind::ScrollBar, u"bar(2)"_s, 600, 100, 255, 375}));
+        box = static_cast<QCheckBox*>(createControl(*this, {ControlSpec::Kind::CheckBox, u"box"_s, 1200, 100, 1000, 375, u"box"_s}));
+        connect(first, &ScrollBar::gotFocus, this, [this] { ++firstFocus; });
+        connect(second, &ScrollBar::gotFocus, this, [this] { ++secondFocus; });
+    }
+    int loads = 0;
+    int firstFocus = 0;
+    int secondFocus = 0;
+    ScrollBar* first = nullptr;
+    ScrollBar* second = nullptr;
+    QCheckBox* box = nullptr;
+
+protected:
+    void onLoad() override { ++loads; }
+};
+
+}  // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void twipsAreFifteenToAPixel()
+    {
+        QCOMPARE(twips(1440), 96);
+        QCOMPARE(twipsRect(120, 240, 2535, 255), QRect(8, 16, 169, 17));
+        ProbeForm form;
+        QCOMPARE(form.size(), QSize(200, 133));
+        QCOMPARE(form.first->geometry(), QRect(7, 7, 17, 25));
+    }
+
+    void changeFiresWhenALimitMovesTheValue()
+    {
+        ScrollBar bar;
+        bar.setLimits(0, 48);
+        bar.setValue(10);
+        QList<int> seen;
+        connect(&bar, &ScrollBar::changed, this, [&] { seen << bar.value(); });
+        bar.setMin(20);  // the value is raised, and the change is seen at once
+        QCOMPARE(seen, QList<int>{20});
+        bar.setMax(40);  // nothing moves: no change
+        QCOMPARE(seen, QList<int>{20});
+        bar.setMax(15);  // min above max: the value lies between them
+        QCOMPARE(bar.value(), 20);
+        bar.setLimits(30, 35);
+        QCOMPARE(seen, (QList<int>{20, 30}));
+    }
+
+    void changeHandlersReenter()
+    {
+        // A handler that moves its own bar's limit runs again inside itself.
+        ScrollBar bar;
+        bar.setLimits(0, 100);
+        QList<int> depthAtValue;
+        int depth = 0;
+        connect(&bar, &ScrollBar::changed, this, [&] {
+            ++depth;
+            depthAtValue << depth * 1000 + bar.value();
+            if (bar.value() < 50)
+                bar.setMin(bar.value() + 10);
+            --depth;
+        });
+        bar.setValue(5);
+        QCOMPARE(depthAtValue, (QList<int>{1005, 2015, 3025, 4035, 5045, 6055}));
+    }
+
+    void reversedLimitsRunTheOtherWay()
+    {
+        ProbeForm form;
+        form.first->setLimits(10, 0);
+        form.first->setValue(5);
+        clickArrow(form.first, true);  // the lower arrow moves toward max
+        QCOMPARE(form.first->value(), 4);
+    }
+
+    void gotFocusExactlyOnceFromProgramClickAndTab()
+    {
+        ProbeForm form;
+        form.show();  // offscreen: shown, never activated
+        form.moveFocus(form.first);
+        form.moveFocus(form.first);
+        QCOMPARE(form.firstFocus, 1);
+        QTest::mousePress(form.first, Qt::LeftButton);
+        QCOMPARE(form.firstFocus, 1);  // it has the focus already
+        QTest::mousePress(form.second, Qt::LeftButton);
+        QCOMPARE(form.secondFocus, 1);
+        QTest::mousePress(form.box, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(form.second, Qt::LeftButton);
+        QCOMPARE(form.secondFocus, 2);  // focus came back from the box
+        form.moveFocus(form.first);
+        QTest::keyClick(form.first, Qt::Key_Tab);
+        QCOMPARE(form.focusedControl(), form.second);
+        QCOMPARE(form.secondFocus, 3);
+        QCOMPARE(form.firstFocus, 2);
+    }
+
+    void gotFocusRunsBeforeTheArrowMoves()
+    {
+        ProbeForm form;
+        form.show();
+        QList<QString> events;
+        connect(form.second, &ScrollBar::gotFocus, this, [&] { events << u"focus@"_s + QString::number(form.second->value()); });
+        connect(form.second, &ScrollBar::changed, this, [&] { events << u"change@"_s + QString::number(form.second->value()); });
+        QTest::mouseClick(form.second, Qt::LeftButton, {}, QPoint(form.second->width() / 2, form.second->height() - 3));
+        QCOMPARE(events, (QList<QString>{u"focus@0"_s, u"change@1"_s}));
+    }
+
+    void rightButtonOnTheSurfaceOnly()
+    {
+        ProbeForm form;
+        int rightPresses = 0;
+        connect(&form, &Form::rightButtonPressed, this, [&] { ++rightPresses; });
+        auto* label = static_cast<Label*>(createControl(form, {ControlSpec::Kind::Label, u"label"_s, 100, 1000, 1000, 255, u"x"_s}));
+        QTest::mousePress(form.client(), Qt::RightButton, {}, QPoint(150, 100));
+        QCOMPARE(rightPresses, 1);
+        QTest::mousePress(label, Qt::RightButton);
+        QCOMPARE(rightPresses, 1);  // a control takes its own presses
+        QTest::mousePress(form.client(), Qt::LeftButton, {}, QPoint(150, 100));
+        QCOMPARE(rightPresses, 1);
+        label->setTransparent(true);  // what shows through a transparent label takes the press
+        QTest::mousePress(label, Qt::RightButton);
+        QCOMPARE(rightPresses, 1);
+    }
+
+    void slotLoadsOnceAndUnloadsOnClose()
+    {
+        int unloads = 0;
+        int created = 0;
+        FormSlot<ProbeForm> slot([&] { ++created; return new ProbeForm; }, [&] { ++unloads; });
+        QVERIFY(!slot.isLoaded());
+        ProbeForm& form = slot.get();  // touching a control loads, hidden
+        QCOMPARE(form.loads, 1);
+        QVERIFY(!form.isVisible());
+        form.first->setValue(7);
+        slot.show();
+        slot.show();
+        QCOMPARE(created, 1);
+        QCOMPARE(slot.get().loads, 1);
+        QCOMPARE(slot.get().first->value(), 7);
+        slot.get().hide();
+        QCOMPARE(slot.get().first->value(), 7);  // hidden keeps its state
+        slot.get().close();
+        QVERIFY(!slot.isLoaded());
+        QCOMPARE(unloads, 1);
+        QCOMPARE(slot.get().first->value(), 0);  // loaded afresh from the layout
+        QCOMPARE(created, 2);
+    }
+
+    void messagesShowTheApplicationTitleByDefault()
+    {
+        MessageRecorder recorder;
+        recorder.answerNext(MessageResult::Yes);
+        QCOMPARE(showMessage(nullptr, u"Otázka?"_s, MessageButtons::YesNo), MessageResult::Yes);
+        QCOMPARE(showMessage(nullptr, u"Pozor"_s, MessageButtons::Ok, u"info"_s), MessageResult::Ok);
+        QCOMPARE(recorder.shown()[0].title, u"Termiva"_s);
+        QCOMPARE(recorder.shown()[1].title, u"info"_s);
+        beep();
+        QCOMPARE(recorder.beeps(), 1);
+    }
+};
+
+}  // namespace termiva::ui::testing
+
+QTEST_MAIN(termiva::ui::testing::ToolkitTest)
+#include "toolkit_test.moc"
