@@ -1,7 +1,9 @@
 #include "shell.h"
 
 #include "core/design_state.h"
+#include "heater_window.h"
 #include "notice_window.h"
+#include "result_window.h"
 #include "schedule_window.h"
 
 #include <QCoreApplication>
@@ -13,7 +15,9 @@ namespace termiva::ui {
 Shell::Shell()
     : m_navrh(std::make_unique<Navrh>()),
       m_notice([this] { return new NoticeWindow(*this); }, [this] { windowUnloaded(); }),
-      m_schedule([this] { return new ScheduleWindow(*this); }, [this] { windowUnloaded(); })
+      m_schedule([this] { return new ScheduleWindow(*this); }, [this] { windowUnloaded(); }),
+      m_heater([this] { return new HeaterWindow(*this); }, [this] { windowUnloaded(); }),
+      m_result([this] { return new ResultWindow(*this); }, [this] { windowUnloaded(); })
 {
 }
 
@@ -55,10 +59,32 @@ void Shell::showScheduleWindow()
     m_schedule.show();
 }
 
+HeaterWindow& Shell::heaterWindow()
+{
+    return m_heater.get();
+}
+
+void Shell::showHeaterWindow()
+{
+    m_heater.show();
+}
+
+ResultWindow& Shell::resultWindow()
+{
+    return m_result.get();
+}
+
+void Shell::showResultWindow()
+{
+    m_result.show();
+}
+
 void Shell::openHeaterWindow(const QString& totalVolume)
 {
-    m_heaterTotalVolume = totalVolume;
-    m_schedule.hideIfLoaded();
+    // The first touch loads the window, and its load hides the schedule
+    // window, before the total arrives.
+    heaterWindow().setTotalVolume(totalVolume);
+    showHeaterWindow();
 }
 
 void Shell::windowUnloaded()
@@ -75,7 +101,7 @@ bool Shell::anyWindowLoaded() const
 
 std::vector<AnyFormSlot*> Shell::formSlots()
 {
-    return {&m_notice, &m_schedule};
+    return {&m_notice, &m_schedule, &m_heater, &m_result};
 }
 
 }  // namespace termiva::ui

@@ -13,7 +13,9 @@ struct Navrh;
 
 namespace termiva::ui {
 
+class HeaterWindow;
 class NoticeWindow;
+class ResultWindow;
 class ScheduleWindow;
 
 // The program's windows and its one design record. Every window is loaded on
@@ -38,6 +40,11 @@ public:
     ScheduleWindow& scheduleWindow();
     void showScheduleWindow();
 
+    HeaterWindow& heaterWindow();
+    void showHeaterWindow();
+    ResultWindow& resultWindow();
+    void showResultWindow();
+
     // The schedule is complete: its total volume goes to the heater window,
     // which opens and takes over from the schedule window.
     void openHeaterWindow(const QString& totalVolume);
@@ -52,10 +59,11 @@ private:
 
     // Behind a pointer: the core's headers are C++20 that moc cannot read.
     std::unique_ptr<Navrh> m_navrh;
-    QString m_heaterTotalVolume;
     bool m_ended = false;
     FormSlot<NoticeWindow> m_notice;
     FormSlot<ScheduleWindow> m_schedule;
+    FormSlot<HeaterWindow> m_heater;
+    FormSlot<ResultWindow> m_result;
 };
 
 }  // namespace termiva::ui

@@ -1,0 +1,60 @@
+#include "chart_painter.h"
+
+#include "core/chart_geometry.h"
+#include "toolkit/twips.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace termiva::ui {
+namespace {
+
+QPointF pixels(ChartPoint point)
+{
+    return twipsPointF(point.x, point.y);
+}
+
+void drawLine(QPainter& painter, float x1, float y1, float x2, float y2)
+{
+    painter.drawLine(twipsPointF(x1, y1), twipsPointF(x2, y2));
+}
+
+void drawDemand(QPainter& painter, const ChartGeometry& chart, int width)
+{
+    QPolygonF curve;
+    curve.reserve(static_cast<qsizetype>(chart.demand.size()));
+    for (const ChartPoint& point : chart.demand)
+        curve.append(pixels(point));
+    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(curve);
+}
+
+}  // namespace
+
+void paintChart(QPainter& painter, const ChartGeometry& chart)
+{
+    using G = ChartGeometry;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1));
+    drawLine(painter, G::origin, G::yAxisTop, G::origin, G::axisY);
+    drawLine(painter, G::origin, G::axisY, G::xAxisEnd, G::axisY);
+
+    // A time label's tick on the x axis and the running heat's tick on the
+    // y axis; a row's end and the next row's start share both.
+    for (std::size_t b = 0; b < chart.yTicks.size() && b < chart.timeMarks.size(); ++b) {
+        drawLine(painter, G::origin - G::tickHalf, chart.yTicks[b], G::origin + G::tickHalf, chart.yTicks[b]);
+        const float x = chart.timeMarks[b].x;
+        drawLine(painter, x, G::axisY - G::tickHalf, x, G::axisY + G::tickHalf);
+    }
+
+    drawDemand(painter, chart, 2);
+    painter.setPen(QPen(supplyLineColor(), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(pixels(chart.supply.from), pixels(chart.supply.to));
+    // The thin stroke over the thick one keeps the demand readable where the
+    // supply line crosses it.
+    drawDemand(painter, chart, 1);
+    painter.restore();
+}
+
+}  // namespace termiva::ui

@@ -1,0 +1,222 @@
+#include "heater_window.h"
+
+#include "core/design_state.h"
+#include "core/heat_demand.h"
+#include "core/heater_entry.h"
+#include "core/number_parse.h"
+#include "core/schedule_entry.h"
+#include "schedule_window.h"
+#include "shell.h"
+#include "toolkit/label.h"
+#include "toolkit/layout.h"
+#include "toolkit/message_box.h"
+#include "toolkit/scroll_bar.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui {
+namespace {
+
+using Kind = ControlSpec::Kind;
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+HeaterWindow::HeaterWindow(Shell& shell) : Form(u"Form2"_s, 7110, 4410), m_shell(shell)
+{
+    setWindowTitle(u"Zadávání "_s);
+    placeAtTwips(3900, 5925);
+    createControls();
+    connectEvents();
+}
+
+void HeaterWindow::createControls()
+{
+    const ControlSpec layout[] = {
+        {Kind::Label, u"Label1"_s, 360, 480, 1815, 255, u"Celková potřeba vody"_s},
+        {Kind::Label, u"Label12"_s, 2880, 600, 495, 375, u"l"_s},
+        {Kind::Label, u"Label2"_s, 3600, 480, 855, 255},
+        {Kind::Label, u"Label3"_s, 360, 960, 1935, 375, u"Kolika procentní ztráty  mám uvažovat ( 50-100% )"_s},
+        {Kind::Label, u"Label13"_s, 2880, 960, 495, 375, u"%"_s},
+        {Kind::Label, u"Label4"_s, 3600, 960, 735, 375, u"50"_s},
+        {Kind::ScrollBar, u"ztrátyVS"_s, 4440, 960, 255, 375},
+        {Kind::Label, u"Label7"_s, 360, 1560, 2175, 255, u"Teplota studené vody"_s},
+        {Kind::Label, u"Label17(1)"_s, 2760, 1440, 135, 255, u"o"_s},
+        {Kind::Label, u"Label14"_s, 2880, 1560, 495, 375, u"C"_s},
+        {Kind::Label, u"Label5"_s, 3600, 1560, 975, 255, u"10"_s},
+        {Kind::ScrollBar, u"teplotaVS"_s, 4440, 1440, 255, 375},
+        {Kind::Label, u"Label8"_s, 360, 1920, 2175, 375, u"Teplota výstupní vody z ohřívače"_s},
+        {Kind::Label, u"Label17(0)"_s, 2760, 1920, 135, 255, u"o"_s},
+        {Kind::Label, u"Label15"_s, 2880, 2040, 615, 375, u"C"_s},
+        {Kind::Label, u"Label6"_s, 3600, 2040, 1095, 255, u"55"_s},
+        {Kind::ScrollBar, u"teplotavýstVS"_s, 4440, 1920, 255, 375},
+        // The program's icon goes here once the program has one.
+        {Kind::Label, u"Picture1"_s, 5280, 1200, 615, 615},
+        {Kind::Label, u"Label11(0)"_s, 360, 3240, 2295, 375, u"Zadej začátek ohřevu vody"_s},
+        {Kind::Label, u"kWh"_s, 3240, 3240, 495, 375, u"h"_s},
+        {Kind::Label, u"zac"_s, 3720, 3240, 495, 375},
+        {Kind::ScrollBar, u"VSzac"_s, 4440, 3240, 255, 375},
+        {Kind::Label, u"Label11(1)"_s, 360, 3720, 2295, 375, u"Zadej konec ohřevu vody"_s},
+        {Kind::Label, u"Label9"_s, 3240, 3720, 495, 375, u"h"_s},
+        {Kind::Label, u"kon"_s, 3720, 3720, 495, 375},
+        {Kind::ScrollBar, u"VSkon"_s, 4440, 3720, 255, 375},
+        {Kind::Button, u"Command1"_s, 5280, 3720, 1695, 495, u"Výpočet"_s, false},
+    };
+    for (const ControlSpec& spec : layout)
+        createControl(*this, spec);
+
+    auto label = [this](const QString& name) { return client()->findChild<Label*>(name); };
+    auto bar = [this](const QString& name) { return client()->findChild<ScrollBar*>(name); };
+    m_totalVolumeText = label(u"Label2"_s);
+    m_losses = label(u"Label4"_s);
+    m_cold = label(u"Label5"_s);
+    m_outlet = label(u"Label6"_s);
+    m_heatStart = label(u"zac"_s);
+    m_heatEnd = label(u"kon"_s);
+    m_lossesBar = bar(u"ztrátyVS"_s);
+    m_coldBar = bar(u"teplotaVS"_s);
+    m_outletBar = bar(u"teplotavýstVS"_s);
+    m_heatStartBar = bar(u"VSzac"_s);
+    m_heatEndBar = bar(u"VSkon"_s);
+    m_calculate = client()->findChild<QPushButton*>(u"Command1"_s);
+
+    // The values stand out a little from their captions.
+    QFont valueFont = font();
+    valueFont.setPointSizeF(9.75);
+    for (Label* value : {m_totalVolumeText, m_losses, m_cold, m_outlet})
+        value->setFont(valueFont);
+
+    // The bars start where the layout has them, whatever the labels say: the
+    // first click moves from there.
+    m_lossesBar->setLimits(0, 250);
+    m_coldBar->setLimits(5, 60);
+    m_outletBar->setLimits(40, 160);
+    m_heatStartBar->setLimits(0, 160);
+    m_heatStartBar->setValue(40);
+    m_heatEndBar->setLimits(40, 160);
+    m_heatEndBar->setValue(40);
+}
+
+void HeaterWindow::connectEvents()
+{
+    connect(m_lossesBar, &ScrollBar::changed, this, &HeaterWindow::onLossesChanged);
+    connect(m_coldBar, &ScrollBar::changed, this, &HeaterWindow::onColdChanged);
+    connect(m_outletBar, &ScrollBar::changed, this, &HeaterWindow::onOutletChanged);
+    connect(m_heatStartBar, &ScrollBar::changed, this, [this] { onHeatingTimeChanged(m_heatStartBar, m_heatStart); });
+    connect(m_heatEndBar, &ScrollBar::changed, this, [this] { onHeatingTimeChanged(m_heatEndBar, m_heatEnd); });
+    connect(this, &Form::rightButtonPressed, this, &HeaterWindow::onRightButton);
+    connect(m_calculate, &QPushButton::clicked, this, &HeaterWindow::onCalculate);
+}
+
+Navrh& HeaterWindow::navrh() const
+{
+    return m_shell.navrh();
+}
+
+void HeaterWindow::setTotalVolume(const QString& litres)
+{
+    m_totalVolumeText->setText(litres);
+}
+
+void HeaterWindow::onLoad()
+{
+    ScheduleWindow& schedule = m_shell.scheduleWindow();
+    schedule.hide();
+    // The heating covers the whole period until the user narrows it.
+    m_heatStart->setText(schedule.periodStartText());
+    m_heatEnd->setText(schedule.periodEndText());
+    computeHeat();
+    m_calculate->show();
+}
+
+void HeaterWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_shell.end();
+}
+
+void HeaterWindow::onLossesChanged()
+{
+    m_losses->setText(fromUtf8(heater_entry::lossesText(m_lossesBar->value())));
+    parameterChanged();
+}
+
+void HeaterWindow::onColdChanged()
+{
+    m_cold->setText(fromUtf8(heater_entry::temperatureText(m_coldBar->value())));
+    parameterChanged();
+}
+
+void HeaterWindow::onOutletChanged()
+{
+    m_outlet->setText(fromUtf8(heater_entry::temperatureText(m_outletBar->value())));
+    parameterChanged();
+}
+
+void HeaterWindow::onHeatingTimeChanged(ScrollBar* bar, Label* time)
+{
+    const ScheduleWindow& schedule = m_shell.scheduleWindow();
+    // A position outside the period moves to its nearer end, and this
+    // handler runs again for that move before going on here.
+    if (const auto limits = heater_entry::heatingLimits(schedule.periodStartText().toStdString(),
+                                                        schedule.periodEndText().toStdString()))
+        bar->setLimits(limits->min, limits->max);
+    time->setText(fromUtf8(schedule_entry::halfHoursText(bar->value())));
+}
+
+void HeaterWindow::onRightButton()
+{
+    beep();
+    m_calculate->show();
+    readTotalVolume();
+    computeHeat();
+}
+
+void HeaterWindow::onCalculate()
+{
+    const std::string losses = m_losses->text().toStdString();
+    const std::string outlet = m_outlet->text().toStdString();
+    const std::string cold = m_cold->text().toStdString();
+    const std::string total = m_totalVolumeText->text().toStdString();
+    const std::string start = m_heatStart->text().toStdString();
+    const std::string end = m_heatEnd->text().toStdString();
+    const auto problem = checkParameters(navrh(), HeaterTexts{losses, outlet, cold, total, start, end});
+    // The check reads the total afresh, unless the heating times stop it first.
+    if (!problem || problem->message != messages::heatingStartNotBeforeEnd)
+        readTotalVolume();
+    if (problem) {
+        showMessage(this, fromUtf8(problem->message));
+        return;
+    }
+    hide();
+    m_shell.showResultWindow();
+}
+
+void HeaterWindow::parameterChanged()
+{
+    computeHeat();
+    m_calculate->show();
+}
+
+void HeaterWindow::computeHeat()
+{
+    // Every text here is a number this window or the schedule wrote, so the
+    // heat cannot fail; only the check before the result counts anyway.
+    computeHeatDemand(navrh(), m_losses->text().toStdString(), m_outlet->text().toStdString(),
+                      m_cold->text().toStdString(), m_totalVolume);
+}
+
+void HeaterWindow::readTotalVolume()
+{
+    if (const auto litres = parseInt16(m_totalVolumeText->text().toStdString()))
+        m_totalVolume = *litres;
+}
+
+}  // namespace termiva::ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <cstdint>
+
+class QPushButton;
+
+namespace termiva {
+struct Navrh;
+}
+
+namespace termiva::ui {
+
+class Label;
+class ScrollBar;
+class Shell;
+
+// Form2, "Zadávání ": the heater parameters. Shows the schedule's total
+// volume and lets the user set the losses, the cold and outlet temperatures
+// and the heating window with scroll bars; "Výpočet" checks them and hands
+// over to the result window. The labels are the values: every calculation
+// reads their texts, never the bars behind them.
+class HeaterWindow : public Form {
+    Q_OBJECT
+public:
+    explicit HeaterWindow(Shell& shell);
+
+    // The schedule window's total volume, as plain integer litres.
+    void setTotalVolume(const QString& litres);
+
+protected:
+    void onLoad() override;
+    // Nothing else is visible while this window is: closing it ends the
+    // program rather than leave it running with no window.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void connectEvents();
+
+    void onLossesChanged();
+    void onColdChanged();
+    void onOutletChanged();
+    void onHeatingTimeChanged(ScrollBar* bar, Label* time);
+    void onRightButton();
+    void onCalculate();
+
+    void parameterChanged();
+    void computeHeat();
+    void readTotalVolume();
+    Navrh& navrh() const;
+
+    Shell& m_shell;
+    // The total volume as last read from Label2; 0 until the first right
+    // click or calculation reads it.
+    std::int16_t m_totalVolume = 0;
+
+    Label* m_totalVolumeText = nullptr;  // Label2
+    Label* m_losses = nullptr;           // Label4
+    Label* m_cold = nullptr;             // Label5
+    Label* m_outlet = nullptr;           // Label6
+    Label* m_heatStart = nullptr;        // zac
+    Label* m_heatEnd = nullptr;          // kon
+    ScrollBar* m_lossesBar = nullptr;     // ztrátyVS
+    ScrollBar* m_coldBar = nullptr;       // teplotaVS
+    ScrollBar* m_outletBar = nullptr;     // teplotavýstVS
+    ScrollBar* m_heatStartBar = nullptr;  // VSzac
+    ScrollBar* m_heatEndBar = nullptr;    // VSkon
+    QPushButton* m_calculate = nullptr;   // Command1
+};
+
+}  // namespace termiva::ui

@@ -1,0 +1,270 @@
+#include "result_window.h"
+
+#include "chart_painter.h"
+#include "core/design.h"
+#include "core/design_state.h"
+#include "core/result_layout.h"
+#include "core/schedule.h"
+#include "schedule_window.h"
+#include "shell.h"
+#include "toolkit/drawing_surface.h"
+#include "toolkit/label.h"
+#include "toolkit/layout.h"
+#include "toolkit/message_box.h"
+#include "toolkit/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui {
+namespace {
+
+using Kind = ControlSpec::Kind;
+
+constexpr int timeLabelTop = 4080;
+constexpr int drawnTimeLabels = 25;  // Label8(0..24): the time labels of 12 rows
+
+// The Δ before the storage energy, the rule under the table headings and
+// the leaders from "Objem" and "Výkon" to the tank.
+const LineSpec windowLines[] = {
+    {u"Line14"_s, 6840, 3120, 6720, 3240},
+    {u"Line15"_s, 6720, 3240, 6960, 3240},
+    {u"Line16"_s, 6840, 3120, 6960, 3240},
+    {u"Line1"_s, 600, 4560, 3720, 4560},
+    {u"Line8"_s, 7920, 4920, 6720, 4920},
+    {u"Line11"_s, 6840, 6480, 7440, 6480},
+    {u"Line10"_s, 7920, 6720, 7440, 6480},
+};
+
+// The leaders go on inside the tank picture: "Objem" into the water,
+// "Výkon" to the lower pipe end of the heating coil.
+const LineSpec pictureLines[] = {
+    {u"Line7"_s, 0, 1080, 960, 1440},
+    {u"Line9"_s, 240, 3000, 0, 2880},
+    {u"Line12"_s, 240, 3000, 0, 3000},
+    {u"Line13"_s, 240, 3000, 120, 2760},
+};
+
+const QString zeroHeatNote =
+    u"Rozpis neobsahuje žádný odběr vody, potřeba tepla je nulová: zásobník ani ohřev nejsou potřeba."_s;
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+ResultWindow::ResultWindow(Shell& shell) : Form(u"Form3"_s, 10605, 8805), m_shell(shell)
+{
+    setWindowTitle(u" Graf TUV"_s);
+    // No border and no task-bar entry, like the schedule window.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    createMenu();
+    placeAtTwips(1830, 2025);
+    createControls();
+    createTableRows(result_layout::drawnRows);
+    createTimeLabels(drawnTimeLabels);
+    connectEvents();
+}
+
+ResultWindow::~ResultWindow() = default;
+
+void ResultWindow::createControls()
+{
+    client()->setAutoFillBackground(true);
+    QPalette palette = client()->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+    client()->setPalette(palette);
+
+    // First, so that every control stands in front of the drawing.
+    m_surface = new DrawingSurface(client());
+    m_surface->setObjectName(u"drawing"_s);
+    m_surface->setGeometry(client()->rect());
+    m_surface->setPaintRoutine([this](QPainter& painter) { paintSurface(painter); });
+
+    auto label = [this](const ControlSpec& spec) { return static_cast<Label*>(createControl(*this, spec)); };
+    const ControlSpec whiteLabels[] = {
+        {Kind::Label, u"Label21(0)"_s, 600, 480, 495, 375, u"kWh"_s},
+        {Kind::Label, u"Label21(1)"_s, 7560, 4080, 255, 255, u" h"_s},
+        {Kind::Label, u"Label20"_s, 6960, 3120, 2415, 495},
+        {Kind::Label, u"Label18"_s, 6720, 4560, 1095, 255, u"Objem"_s},
+        {Kind::Label, u"Label16"_s, 6600, 5040, 975, 375},
+        {Kind::Label, u"Label19"_s, 6720, 6120, 1095, 255, u"Výkon"_s},
+        {Kind::Label, u"Label17"_s, 6720, 6600, 975, 375},
+    };
+    for (const ControlSpec& spec : whiteLabels)
+        label(spec)->setBackColor(colors::white());
+    const ControlSpec transparentLabels[] = {
+        {Kind::Label, u"Label7(1)"_s, 0, 3600, 1095, 255, u" "_s},
+        {Kind::Label, u"Label7(2)"_s, 0, 3360, 975, 255, u" "_s},
+        {Kind::Label, u"Label12"_s, 720, 4320, 1215, 255, u"časový interval"_s},
+        {Kind::Label, u"Label14"_s, 2520, 4320, 855, 255, u"objem   (l)"_s},
+    };
+    for (const ControlSpec& spec : transparentLabels)
+        label(spec)->setTransparent(true);
+    m_totalHeat.add(1, client()->findChild<Label*>(u"Label7(1)"_s));
+    m_totalHeat.add(2, client()->findChild<Label*>(u"Label7(2)"_s));
+    m_energy = client()->findChild<Label*>(u"Label20"_s);
+    m_volume = client()->findChild<Label*>(u"Label16"_s);
+    m_power = client()->findChild<Label*>(u"Label17"_s);
+
+    // The caption a printout may carry; hidden until printing asks for it.
+    m_caption = static_cast<QLineEdit*>(
+        createControl(*this, {Kind::TextBox, u"Textpopis"_s, 1680, 120, 6615, 420, u"Graf 1"_s, false}));
+    m_caption->setFrame(false);
+    QFont captionFont = font();
+    captionFont.setPointSize(12);
+    captionFont.setUnderline(true);
+    m_caption->setFont(captionFont);
+
+    // The tank illustration is drawn here once the program has it; its
+    // leader lines are already in place.
+    m_picture = new DrawingSurface(client());
+    m_picture->setObjectName(u"Picture1"_s);
+    m_picture->setGeometry(twipsRect(7920, 3840, 2385, 3930));
+    m_picture->setPaintRoutine([](QPainter& painter) { drawLines(painter, pictureLines); });
+}
+
+void ResultWindow::createTableRows(int rows)
+{
+    auto cell = [this](const QString& name, int left, int top, int width) {
+        auto* label = static_cast<Label*>(createControl(*this, {Kind::Label, name, left, top, width, 255, u" "_s}));
+        label->setBackColor(colors::white());
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        return label;
+    };
+    for (int r = 1; r <= rows; ++r) {
+        if (m_volumes.contains(r))
+            continue;
+        const int top = result_layout::tableRowTop(r);
+        m_times.add(2 * r - 1, cell(controlName(u"cas"_s, 2 * r - 1), 720, top, 615));
+        m_times.add(2 * r, cell(controlName(u"cas"_s, 2 * r), 1320, top, 615));
+        m_volumes.add(r, cell(controlName(u"objem"_s, r), 2160, top, 1455));
+    }
+
+    // A longer table than the window was drawn for: the window grows down.
+    const int height = twips(result_layout::clientHeight(rows));
+    const int extra = height - client()->height();
+    if (extra > 0) {
+        client()->resize(client()->width(), height);
+        m_surface->resize(client()->size());
+        setFixedSize(width(), this->height() + extra);
+    }
+}
+
+void ResultWindow::createTimeLabels(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (m_timeLabels.contains(i))
+            continue;
+        auto* label = static_cast<Label*>(
+            createControl(*this, {Kind::Label, controlName(u"Label8"_s, i), 0, timeLabelTop, 735, 255}));
+        label->setTransparent(true);
+        m_timeLabels.add(i, label);
+    }
+}
+
+void ResultWindow::createMenu()
+{
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(u"menu"_s);
+    auto entry = [menuBar](const QString& name, const QString& caption) {
+        QAction* item = menuBar->addAction(caption);
+        item->setObjectName(name);
+        return item;
+    };
+    QAction* blank = entry(u"kokokonec"_s, u" "_s);
+    QAction* quit = entry(u"soubor"_s, u"&Konec"_s);
+    // Printing the window comes with the print step; the entry stands ready.
+    entry(u"kone"_s, u" &Tisk"_s);
+    connect(blank, &QAction::triggered, this, [this] { m_shell.end(); });
+    connect(quit, &QAction::triggered, this, [this] { m_shell.end(); });
+    setMenuBar(menuBar);
+}
+
+void ResultWindow::connectEvents()
+{
+    connect(this, &Form::mouseButtonPressed, this, [this](Qt::MouseButtons buttons) {
+        if (buttons & Qt::RightButton)
+            m_shell.end();
+    });
+}
+
+void ResultWindow::onLoad()
+{
+    Navrh& navrh = m_shell.navrh();
+    navrh.popisekVyzadan = false;
+    const auto schedule = readSchedule(m_shell.scheduleWindow().scheduleLabels());
+    if (!schedule)
+        return reportProblem(fromUtf8(schedule.problem().message));
+    const auto result = calculateResult(*schedule, navrh);
+    if (!result)
+        return reportProblem(fromUtf8(result.problem().message));
+    showResult(*result);
+}
+
+void ResultWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_shell.end();
+}
+
+void ResultWindow::showResult(const DesignResult& result)
+{
+    showTable(result.table);
+    showChartLabels(result.chart);
+    m_energy->setText(fromUtf8(result.sizing.energyText));
+    m_volume->setText(fromUtf8(result.sizing.volumeText));
+    m_power->setText(fromUtf8(result.sizing.powerText));
+    m_chart = std::make_unique<ChartGeometry>(result.chart);
+    m_surface->update();
+    if (result.sizing.zeroTotalHeat)
+        showMessage(this, zeroHeatNote);
+}
+
+void ResultWindow::showTable(const ResultTable& table)
+{
+    createTableRows(table.pocetRadku());
+    for (int r = 1; r <= table.pocetRadku(); ++r) {
+        const ResultRow& row = table.rows[static_cast<std::size_t>(r - 1)];
+        m_times[2 * r - 1]->setText(fromUtf8(row.start));
+        m_times[2 * r]->setText(fromUtf8(row.end));
+        m_volumes[r]->setText(fromUtf8(row.volume));
+    }
+}
+
+void ResultWindow::showChartLabels(const ChartGeometry& chart)
+{
+    const int marks = static_cast<int>(chart.timeMarks.size());
+    createTimeLabels(marks);
+    for (int i = 0; i < marks; ++i) {
+        const TimeMark& mark = chart.timeMarks[static_cast<std::size_t>(i)];
+        m_timeLabels[i]->move(twips(mark.x), twips(timeLabelTop));
+        m_timeLabels[i]->setText(fromUtf8(mark.caption));
+    }
+    const QString totalHeat = fromUtf8(chart.totalHeatCaption);
+    m_totalHeat[1]->move(twipsPoint(ChartGeometry::totalHeatLeftOuter, chart.totalHeatTop));
+    m_totalHeat[2]->move(twipsPoint(ChartGeometry::totalHeatLeftAxis, chart.totalHeatTop));
+    m_totalHeat[1]->setText(totalHeat);
+    m_totalHeat[2]->setText(totalHeat);
+}
+
+void ResultWindow::paintSurface(QPainter& painter) const
+{
+    if (m_chart)
+        paintChart(painter, *m_chart);
+    drawLines(painter, windowLines);
+}
+
+void ResultWindow::reportProblem(const QString& message)
+{
+    showMessage(this, message);
+}
+
+}  // namespace termiva::ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "toolkit/control_array.h"
+#include "toolkit/form.h"
+
+#include <memory>
+
+class QLineEdit;
+class QPainter;
+
+namespace termiva {
+struct ChartGeometry;
+struct DesignResult;
+struct ResultTable;
+}  // namespace termiva
+
+namespace termiva::ui {
+
+class DrawingSurface;
+class Label;
+class Shell;
+
+// Form3, " Graf TUV": the last window. Its load runs the rest of the
+// calculation in one pass and shows the result table, the chart of the
+// cumulative demand against the raised supply line, and the storage energy,
+// volume and power. Afterwards it only waits: its menu and the right mouse
+// button end the program.
+class ResultWindow : public Form {
+    Q_OBJECT
+public:
+    explicit ResultWindow(Shell& shell);
+    ~ResultWindow() override;
+
+    // The chart of the loaded result, or null when the calculation stopped
+    // with a problem; a printout or an export draws it with paintChart().
+    const ChartGeometry* chart() const { return m_chart.get(); }
+
+protected:
+    void onLoad() override;
+    // No way leads back from here: closing the window ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createTableRows(int rows);
+    void createTimeLabels(int count);
+    void createMenu();
+    void connectEvents();
+
+    void showResult(const DesignResult& result);
+    void showTable(const ResultTable& table);
+    void showChartLabels(const ChartGeometry& chart);
+    void paintSurface(QPainter& painter) const;
+    void reportProblem(const QString& message);
+
+    Shell& m_shell;
+    std::unique_ptr<ChartGeometry> m_chart;
+
+    DrawingSurface* m_surface = nullptr;  // the window's own drawing, behind every control
+    DrawingSurface* m_picture = nullptr;  // Picture1, the tank with its leader lines
+    QLineEdit* m_caption = nullptr;       // Textpopis
+    Label* m_energy = nullptr;            // Label20
+    Label* m_volume = nullptr;            // Label16
+    Label* m_power = nullptr;             // Label17
+
+    ControlArray<Label> m_times;       // cas(1..2R): start and end of each row
+    ControlArray<Label> m_volumes;     // objem(1..R)
+    ControlArray<Label> m_timeLabels;  // Label8(0..2R-1), the x axis captions
+    ControlArray<Label> m_totalHeat;   // Label7(1) beside the period's end, Label7(2) beside the y axis
+};
+
+}  // namespace termiva::ui
