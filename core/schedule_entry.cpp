@@ -28,6 +28,11 @@ std::optional<int> stepsIn(std::string_view timeText, Fixed4 krok)
     return toInt16(*time / krok.toDouble());
 }
 
+std::string stepHoursText(int minutes)
+{
+    return formatPattern(static_cast<float>(minutes) / 60.0f, patterns::stepHours);
+}
+
 std::string timeText(int position, Fixed4 krok)
 {
     return formatPattern(static_cast<std::int16_t>(position) * krok, patterns::scheduleTime);

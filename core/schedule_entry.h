@@ -24,6 +24,10 @@ std::optional<int> periodEndMinimum(std::string_view periodStartText);
 // time bar's limit. Empty when the text holds no number.
 std::optional<int> stepsIn(std::string_view timeText, Fixed4 krok);
 
+// The entry step of the settings window: minutes as a 32-bit float fraction
+// of an hour, in the "##0.000" pattern. 7 minutes is "0,117".
+std::string stepHoursText(int minutes);
+
 // A time bar's position times the step, exactly, in the "00.00" pattern.
 std::string timeText(int position, Fixed4 krok);
 

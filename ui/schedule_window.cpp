@@ -173,6 +173,13 @@ void ScheduleWindow::createMenu()
     quit->setObjectName(u"endik"_s);
 
     connect(contact, &QAction::triggered, this, [this] { m_shell.showNoticeWindow(); });
+    connect(menuBar->findChild<QAction*>(u"napln"_s), &QAction::triggered, this, [this] { m_shell.showHelpWindow(); });
+    connect(menuBar->findChild<QAction*>(u"nastaveni"_s), &QAction::triggered, this,
+            [this] { m_shell.showStepSettingsWindow(); });
+    for (int number = 1; number <= 5; ++number)
+        connect(menuBar->findChild<QAction*>(u"tab%1"_s.arg(number)), &QAction::triggered, this,
+                [this, number] { m_shell.showTableWindow(number); });
+    connect(menuBar->findChild<QAction*>(u"byty"_s), &QAction::triggered, this, [this] { m_shell.showProfileWindow(); });
     connect(quit, &QAction::triggered, this, [this] { m_shell.end(); });
     setMenuBar(menuBar);
 }

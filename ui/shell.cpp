@@ -2,9 +2,13 @@
 
 #include "core/design_state.h"
 #include "heater_window.h"
+#include "help_window.h"
 #include "notice_window.h"
+#include "profile_window.h"
 #include "result_window.h"
 #include "schedule_window.h"
+#include "step_settings_window.h"
+#include "table_window.h"
 
 #include <QCoreApplication>
 
@@ -17,8 +21,14 @@ Shell::Shell()
       m_notice([this] { return new NoticeWindow(*this); }, [this] { windowUnloaded(); }),
       m_schedule([this] { return new ScheduleWindow(*this); }, [this] { windowUnloaded(); }),
       m_heater([this] { return new HeaterWindow(*this); }, [this] { windowUnloaded(); }),
-      m_result([this] { return new ResultWindow(*this); }, [this] { windowUnloaded(); })
+      m_result([this] { return new ResultWindow(*this); }, [this] { windowUnloaded(); }),
+      m_stepSettings([this] { return new StepSettingsWindow(*this); }, [this] { windowUnloaded(); }),
+      m_help([] { return new HelpWindow; }, [this] { windowUnloaded(); }),
+      m_profile([] { return new ProfileWindow; }, [this] { windowUnloaded(); })
 {
+    for (int number = 1; number <= 5; ++number)
+        m_tables.push_back(std::make_unique<FormSlot<TableWindow>>([number] { return new TableWindow(number); },
+                                                                   [this] { windowUnloaded(); }));
 }
 
 Shell::~Shell() = default;
@@ -79,6 +89,31 @@ void Shell::showResultWindow()
     m_result.show();
 }
 
+StepSettingsWindow& Shell::stepSettingsWindow()
+{
+    return m_stepSettings.get();
+}
+
+void Shell::showStepSettingsWindow()
+{
+    m_stepSettings.show();
+}
+
+void Shell::showHelpWindow()
+{
+    m_help.show();
+}
+
+void Shell::showProfileWindow()
+{
+    m_profile.show();
+}
+
+void Shell::showTableWindow(int number)
+{
+    m_tables.at(static_cast<std::size_t>(number - 1))->show();
+}
+
 void Shell::openHeaterWindow(const QString& totalVolume)
 {
     // The first touch loads the window, and its load hides the schedule
@@ -101,7 +136,10 @@ bool Shell::anyWindowLoaded() const
 
 std::vector<AnyFormSlot*> Shell::formSlots()
 {
-    return {&m_notice, &m_schedule, &m_heater, &m_result};
+    std::vector<AnyFormSlot*> all{&m_notice, &m_schedule, &m_heater, &m_result, &m_stepSettings, &m_help, &m_profile};
+    for (const auto& table : m_tables)
+        all.push_back(table.get());
+    return all;
 }
 
 }  // namespace termiva::ui

@@ -14,9 +14,13 @@ struct Navrh;
 namespace termiva::ui {
 
 class HeaterWindow;
+class HelpWindow;
 class NoticeWindow;
+class ProfileWindow;
 class ResultWindow;
 class ScheduleWindow;
+class StepSettingsWindow;
+class TableWindow;
 
 // The program's windows and its one design record. Every window is loaded on
 // first use and lives until the program ends or its close box unloads it;
@@ -45,6 +49,13 @@ public:
     ResultWindow& resultWindow();
     void showResultWindow();
 
+    // The windows beside the pipeline, opened from the schedule window's menu.
+    StepSettingsWindow& stepSettingsWindow();
+    void showStepSettingsWindow();
+    void showHelpWindow();
+    void showProfileWindow();
+    void showTableWindow(int number);  // 1 to 5
+
     // The schedule is complete: its total volume goes to the heater window,
     // which opens and takes over from the schedule window.
     void openHeaterWindow(const QString& totalVolume);
@@ -64,6 +75,10 @@ private:
     FormSlot<ScheduleWindow> m_schedule;
     FormSlot<HeaterWindow> m_heater;
     FormSlot<ResultWindow> m_result;
+    FormSlot<StepSettingsWindow> m_stepSettings;
+    FormSlot<HelpWindow> m_help;
+    FormSlot<ProfileWindow> m_profile;
+    std::vector<std::unique_ptr<FormSlot<TableWindow>>> m_tables;
 };
 
 }  // namespace termiva::ui

@@ -40,6 +40,15 @@ TEST(ScheduleEntry, TimeBarsStepByTheEntryStep)
     EXPECT_EQ(stepsIn("24", Fixed4{}), std::nullopt);
 }
 
+TEST(ScheduleEntry, StepSettingsReadoutInHours)
+{
+    EXPECT_EQ(stepHoursText(1), "0,017");
+    EXPECT_EQ(stepHoursText(2), "0,033");
+    EXPECT_EQ(stepHoursText(7), "0,117");
+    EXPECT_EQ(stepHoursText(30), "0,500");
+    EXPECT_EQ(stepHoursText(60), "1,000");
+}
+
 TEST(ScheduleEntry, RewritingATimeKeepsItsValue)
 {
     EXPECT_EQ(rewrittenTime("5"), "05,00");

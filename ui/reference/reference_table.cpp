@@ -13,6 +13,13 @@
 
 using namespace Qt::StringLiterals;
 
+// The assets are compiled into this static library, whose resource
+// registration the linker would otherwise drop.
+static void registerAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
 namespace termiva::ui {
 namespace {
 
@@ -79,6 +86,7 @@ QFont fontFor(TableText::Role role)
 
 QList<ReferenceTable> loadReferenceTables(const QString& path)
 {
+    registerAssets();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

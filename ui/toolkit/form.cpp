@@ -54,6 +54,21 @@ void Form::moveFocus(QWidget* control)
     control->setFocus(Qt::OtherFocusReason);
 }
 
+void Form::setSizable()
+{
+    m_sizable = true;
+    setMinimumSize(1, 1);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(m_clientSize);
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    if (m_sizable)
+        m_client->resize(size() - QSize(0, m_client->y()));
+    QWidget::resizeEvent(event);
+}
+
 void Form::placeAtTwips(int left, int top)
 {
     move(twips(left), twips(top));

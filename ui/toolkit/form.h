@@ -27,6 +27,9 @@ public:
     QWidget* client() const { return m_client; }
     // Puts a menu bar above the inner area; the window grows by its height.
     void setMenuBar(QMenuBar* menuBar);
+    // An ordinary sizable frame: the user may enlarge the window, and the
+    // inner area grows with it, showing what was cut off at its edges.
+    void setSizable();
 
     // Runs the load handler the first time; the window stays hidden.
     void ensureLoaded();
@@ -58,12 +61,14 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void raiseGotFocus(QWidget* control);
 
     QWidget* m_client = nullptr;
     QSize m_clientSize;
+    bool m_sizable = false;
     bool m_loaded = false;
     QPointer<QWidget> m_focused;
     std::function<void(Form*)> m_closeHandler;

@@ -1,0 +1,63 @@
+#include "table_window.h"
+
+#include "reference/reference_table.h"
+#include "toolkit/drawing_surface.h"
+#include "toolkit/twips.h"
+
+#include <QLabel>
+
+#include <array>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui {
+namespace {
+
+struct TableWindowLayout {
+    int clientWidth;
+    int clientHeight;
+    int left;
+    int top;
+    std::vector<LineSpec> lines;
+};
+
+const TableWindowLayout& layoutOf(int number)
+{
+    static const std::array<TableWindowLayout, 5> layouts{{
+        {9480, 2265, 2220, 3315, {{u"Line1"_s, 0, 960, 9600, 960}, {u"Line2"_s, 0, 1560, 9480, 1560}}},
+        {8040, 4920, 2910, 5295, {}},
+        {8160, 8505, 1665, 1455, {{u"Line1"_s, 3120, 240, 3120, 8280}}},
+        {7215, 2535, 1260, 5910, {{u"Line1"_s, 1560, 600, 1560, 2280}, {u"Line2"_s, 1560, 960, 5400, 960}}},
+        {8925, 1170, 735, 2325, {}},
+    }};
+    return layouts.at(static_cast<std::size_t>(number - 1));
+}
+
+}  // namespace
+
+TableWindow::TableWindow(int number)
+    : Form(u"Form10%1"_s.arg(number), layoutOf(number).clientWidth, layoutOf(number).clientHeight)
+{
+    const TableWindowLayout& layout = layoutOf(number);
+    setWindowTitle(u"tab%1"_s.arg(number));
+    setSizable();
+    placeAtTwips(layout.left, layout.top);
+
+    auto* picture = new QLabel(client());
+    picture->setObjectName(u"Picture1"_s);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QList<ReferenceTable> tables = loadReferenceTables();
+    for (const ReferenceTable& table : tables) {
+        if (table.id != number)
+            continue;
+        picture->setPixmap(referenceTablePixmap(table, devicePixelRatioF()));
+        picture->setGeometry(QRect(QPoint(0, 0), twipsSize(table.size.width(), table.size.height())));
+    }
+
+    auto* surface = new DrawingSurface(client());
+    surface->setGeometry(picture->geometry().united(client()->rect()));
+    surface->setPaintRoutine([lines = layout.lines](QPainter& painter) { drawLines(painter, lines); });
+}
+
+}  // namespace termiva::ui
