@@ -53,7 +53,7 @@ private:
     ScrollBar* bar(const QString& name) { return find<ScrollBar>(&window(), name); }
     QPushButton* calculate() { return find<QPushButton>(&window(), u"Command1"_s); }
     // A point of the window's background, clear of every control.
-    void rightClickBackground() { pressAt(window(), twipsPoint(6000, 600), Qt::RightButton); }
+    void rightClickBackground() { clickAt(window(), twipsPoint(6000, 600), Qt::RightButton); }
     // Accept the notice, maybe shorten the period, load curve 1.
     void open(int periodEndHalfHours = 0);
 
@@ -224,7 +224,7 @@ void HeaterWindowTest::rightClickOnAControlIsNotTheWindow()
 {
     open();
     calculate()->hide();
-    pressAt(window(), twipsPoint(600, 600), Qt::RightButton);  // on Label1
+    clickAt(window(), twipsPoint(600, 600), Qt::RightButton);  // on Label1
     QCOMPARE(m_messages->beeps(), 0);
     QVERIFY(!calculate()->isVisible());
     rightClickBackground();

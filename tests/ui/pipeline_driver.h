@@ -16,14 +16,14 @@
 
 namespace termiva::ui::testing {
 
-// A mouse press where the user points on the window's inner area: it goes
+// A mouse click where the user points on the window's inner area: it goes
 // to whatever control stands there, or to the window's own surface.
-inline void pressAt(Form& form, QPoint pixel, Qt::MouseButton button)
+inline void clickAt(Form& form, QPoint pixel, Qt::MouseButton button)
 {
     QWidget* target = form.client()->childAt(pixel);
     if (!target)
         target = form.client();
-    QTest::mousePress(target, button, {}, target->mapFrom(form.client(), pixel));
+    QTest::mouseClick(target, button, {}, target->mapFrom(form.client(), pixel));
 }
 
 inline void acceptNotice(Shell& shell)
@@ -45,7 +45,7 @@ inline void setPeriodEnd(Shell& shell, int halfHours)
 inline void loadPreset(Shell& shell, const QString& number)
 {
     ScheduleWindow& schedule = shell.scheduleWindow();
-    pressAt(schedule, QPoint(schedule.client()->width() - 8, 90), Qt::RightButton);
+    clickAt(schedule, QPoint(schedule.client()->width() - 8, 90), Qt::RightButton);
     auto* text = find<QLineEdit>(&schedule, QStringLiteral("Text2"));
     text->clear();
     QTest::keyClicks(text, number);

@@ -1,0 +1,376 @@
+// moc cannot read the core's C++20 headers; it does not need them.
+#ifndef Q_MOC_RUN
+#include "core/chart_geometry.h"
+#include "core/design_state.h"
+#include "core/result_layout.h"
+#endif
+#include "chart_painter.h"
+#include "heater_window.h"
+#include "pipeline_driver.h"
+#include "result_window.h"
+#include "schedule_window.h"
+#include "shell.h"
+#include "toolkit/label.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/twips.h"
+#include "ui_test_support.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui::testing {
+
+class ResultWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void showsTheDesign_data();
+    void showsTheDesign();
+    void windowAsDrawn();
+    void chartIsPaintedFromTheGeometry();
+    void longTableGrowsTheWindow();
+    void scheduleWithoutWater();
+    void problemOfTheCalculationIsShown();
+    void menuEntries_data();
+    void menuEntries();
+    void mouseButtons_data();
+    void mouseButtons();
+    void closingEndsTheProgram();
+
+private:
+    ResultWindow& window() { return m_shell->resultWindow(); }
+    HeaterWindow& heater() { return m_shell->heaterWindow(); }
+    ScheduleWindow& schedule() { return m_shell->scheduleWindow(); }
+    QString text(const QString& name) { return find<Label>(&window(), name)->text(); }
+    Label* cas(int i) { return find<Label>(&window(), u"cas(%1)"_s.arg(i)); }
+    Label* objem(int r) { return find<Label>(&window(), u"objem(%1)"_s.arg(r)); }
+    Label* timeLabel(int i) { return find<Label>(&window(), u"Label8(%1)"_s.arg(i)); }
+    // Curve 1 loaded; the heater bars moved to the given positions (-1
+    // leaves a bar) and "Výpočet" pressed.
+    void calculate(int heatStart = -1, int heatEnd = -1);
+    void pressCalculate() { QTest::mouseClick(find<QPushButton>(&heater(), u"Command1"_s), Qt::LeftButton); }
+
+    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<MessageRecorder> m_messages;
+};
+
+namespace {
+
+const QColor black(0, 0, 0);
+
+// Whether the colour lies within a pixel of the point: lines are drawn
+// without smoothing, so a stroke lands on the nearest pixel row or column.
+bool colourNear(const QImage& image, QPointF point, const QColor& colour)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (image.pixelColor(qRound(point.x()) + dx, qRound(point.y()) + dy).rgb() == colour.rgb())
+                return true;
+    return false;
+}
+
+QPointF pixelOf(float x, float y)
+{
+    return twipsPointF(x, y);
+}
+
+QPointF between(const ChartPoint& a, const ChartPoint& b, double part)
+{
+    return pixelOf(static_cast<float>(a.x + (b.x - a.x) * part), static_cast<float>(a.y + (b.y - a.y) * part));
+}
+
+}  // namespace
+
+void ResultWindowTest::init()
+{
+    m_messages = std::make_unique<MessageRecorder>();
+    m_shell = std::make_unique<Shell>();
+    acceptNotice(*m_shell);
+}
+
+void ResultWindowTest::cleanup()
+{
+    m_shell.reset();
+    m_messages.reset();
+}
+
+void ResultWindowTest::calculate(int heatStart, int heatEnd)
+{
+    loadPreset(*m_shell, u"1"_s);
+    if (heatStart >= 0)
+        dragTo(find<ScrollBar>(&heater(), u"VSzac"_s), heatStart);
+    if (heatEnd >= 0)
+        dragTo(find<ScrollBar>(&heater(), u"VSkon"_s), heatEnd);
+    m_messages->clear();
+    pressCalculate();
+}
+
+void ResultWindowTest::showsTheDesign_data()
+{
+    QTest::addColumn<int>("heatStart");
+    QTest::addColumn<int>("heatEnd");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QStringList>("volumes");
+    QTest::addColumn<QList<double>>("timeEdges");  // twips
+
+    QTest::newRow("whole period") << -1 << -1 << u"E = 356,5kWh"_s << u"6812,5  l"_s << u"31,1 kW"_s
+                                  << QStringList{u"0"_s, u"5"_s, u"5"_s, u"17"_s, u"17"_s, u"20"_s, u"20"_s, u"24"_s}
+                                  << QStringList{u"0"_s, u"1000"_s, u"8000"_s, u"500"_s}
+                                  << QList<double>{500, 1333.33, 1333.33, 3333.33, 3333.33, 3833.33, 3833.33, 4500};
+    QTest::newRow("06,0 to 22,0") << 12 << 44 << u"E = 350,8kWh"_s << u"6703,1  l"_s << u"46,6 kW"_s
+                                  << QStringList{u"0"_s, u"5"_s, u"5"_s, u"6"_s, u"6"_s, u"17"_s,
+                                                 u"17"_s, u"20"_s, u"20"_s, u"22"_s, u"22"_s, u"24"_s}
+                                  << QStringList{u"0"_s, u"83,3"_s, u"916,7"_s, u"8000"_s, u"250,0"_s, u"250,0"_s}
+                                  << QList<double>{500, 1333.33, 1333.33, 1500, 1500, 3333.33,
+                                                   3333.33, 3833.33, 3833.33, 4166.67, 4166.67, 4500};
+}
+
+void ResultWindowTest::showsTheDesign()
+{
+    QFETCH(int, heatStart);
+    QFETCH(int, heatEnd);
+    QFETCH(QString, energy);
+    QFETCH(QString, volume);
+    QFETCH(QString, power);
+    QFETCH(QStringList, times);
+    QFETCH(QStringList, volumes);
+    QFETCH(QList<double>, timeEdges);
+    calculate(heatStart, heatEnd);
+
+    QVERIFY(m_messages->shown().isEmpty());
+    QVERIFY(window().isVisible());
+    QVERIFY(!heater().isVisible());
+    QVERIFY(!schedule().isVisible());
+    QCOMPARE(text(u"Label20"_s), energy);
+    QCOMPARE(text(u"Label16"_s), volume);
+    QCOMPARE(text(u"Label17"_s), power);
+
+    const int rows = static_cast<int>(volumes.size());
+    for (int r = 1; r <= result_layout::drawnRows; ++r) {
+        const bool used = r <= rows;
+        QCOMPARE(cas(2 * r - 1)->text(), used ? times[2 * r - 2] : u" "_s);
+        QCOMPARE(cas(2 * r)->text(), used ? times[2 * r - 1] : u" "_s);
+        QCOMPARE(objem(r)->text(), used ? volumes[r - 1] : u" "_s);
+    }
+    // Time label b - 1 reads the table's time b and stands on its tick.
+    for (int i = 0; i < 25; ++i) {
+        const bool used = i < times.size();
+        QCOMPARE(timeLabel(i)->text(), used ? times[i] : QString());
+        if (used)
+            QCOMPARE(timeLabel(i)->pos(), twipsPoint(timeEdges[i], 4080));
+    }
+    for (const auto& [name, left] : {std::pair{u"Label7(1)"_s, 4600}, std::pair{u"Label7(2)"_s, 600}}) {
+        QCOMPARE(text(name), u"745,77 kWh"_s);
+        QCOMPARE(find<Label>(&window(), name)->pos(), twipsPoint(left, 1900));
+    }
+}
+
+void ResultWindowTest::windowAsDrawn()
+{
+    m_shell->navrh().popisekVyzadan = true;
+    calculate();
+    QCOMPARE(window().windowTitle(), u" Graf TUV"_s);
+    QCOMPARE(window().client()->size(), twipsSize(10605, 8805));
+    QVERIFY(window().windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window().windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!m_shell->navrh().popisekVyzadan);
+
+    auto* caption = find<QLineEdit>(&window(), u"Textpopis"_s);
+    QVERIFY(!caption->isVisible());
+    QCOMPARE(caption->text(), u"Graf 1"_s);
+    QVERIFY(caption->font().underline());
+
+    QStringList entries;
+    for (QAction* action : find<QMenuBar>(&window(), u"menu"_s)->actions())
+        entries << action->objectName() + u'=' + action->text();
+    QCOMPARE(entries, (QStringList{u"kokokonec= "_s, u"soubor=&Konec"_s, u"kone= &Tisk"_s}));
+    QCOMPARE(text(u"Label18"_s), u"Objem"_s);
+    QCOMPARE(text(u"Label19"_s), u"Výkon"_s);
+    QCOMPARE(text(u"Label21(0)"_s), u"kWh"_s);
+    QCOMPARE(text(u"Label21(1)"_s), u" h"_s);
+}
+
+void ResultWindowTest::chartIsPaintedFromTheGeometry()
+{
+    calculate();
+    const ChartGeometry* chart = window().chart();
+    QVERIFY(chart);
+    const QImage image = window().client()->grab().toImage();
+
+    for (std::size_t i = 1; i < chart->demand.size(); ++i)
+        QVERIFY2(colourNear(image, between(chart->demand[i - 1], chart->demand[i], 0.5), black),
+                 qPrintable(u"demand segment %1"_s.arg(i)));
+    for (double part : {0.25, 0.5, 0.75})
+        QVERIFY2(colourNear(image, between(chart->supply.from, chart->supply.to, part), supplyLineColor()),
+                 qPrintable(u"supply at %1"_s.arg(part)));
+    // Only the line is purple: ten pixels above it is the window's ground.
+    const QPointF aboveSupply = between(chart->supply.from, chart->supply.to, 0.5) - QPointF(0, 10);
+    QVERIFY(!colourNear(image, aboveSupply, supplyLineColor()));
+    QCOMPARE(image.pixelColor(aboveSupply.toPoint()).rgb(), QApplication::palette().color(QPalette::Base).rgb());
+    // Axes, a tick of the running heat, the rule under the table headings.
+    QVERIFY(colourNear(image, pixelOf(6000, ChartGeometry::axisY), black));
+    QVERIFY(colourNear(image, pixelOf(ChartGeometry::origin, 1000), black));
+    QVERIFY(colourNear(image, pixelOf(ChartGeometry::origin - 40, chart->yTicks[1]), black));
+    QVERIFY(colourNear(image, pixelOf(2000, 4560), black));
+
+    // The drawing is made again from the geometry on every repaint.
+    window().hide();
+    window().show();
+    QCOMPARE(window().client()->grab().toImage(), image);
+}
+
+void ResultWindowTest::longTableGrowsTheWindow()
+{
+    // Sixteen one-hour rows but the last, written as the schedule window
+    // holds them; heating from 06,5 to 20,5 cuts two of them: 18 rows.
+    auto twoDigits = [](int hours) { return u"%1,00"_s.arg(hours, 2, 10, QChar(u'0')); };
+    for (int k = 1; k <= 16; ++k) {
+        find<Label>(&schedule(), u"cas(%1)"_s.arg(2 * k - 1))->setText(twoDigits(k - 1));
+        find<Label>(&schedule(), u"cas(%1)"_s.arg(2 * k))->setText(twoDigits(k == 16 ? 24 : k));
+        find<Label>(&schedule(), u"spotřeba(%1)"_s.arg(2 * k))->setText(u"100"_s);
+    }
+    find<QLineEdit>(&schedule(), u"Text1"_s)->setText(u"32"_s);
+    m_shell->openHeaterWindow(u"1600"_s);
+    dragTo(find<ScrollBar>(&heater(), u"VSzac"_s), 13);
+    dragTo(find<ScrollBar>(&heater(), u"VSkon"_s), 41);
+    pressCalculate();
+
+    QVERIFY(m_messages->shown().isEmpty());
+    const QSize client = window().client()->size();
+    QCOMPARE(client, twipsSize(10605, result_layout::clientHeight(18)));
+    QVERIFY(client.height() > twips(8805));
+    QCOMPARE(window().height(), window().client()->geometry().bottom() + 1);
+    QCOMPARE(cas(35)->text(), u"20,5"_s);
+    QCOMPARE(cas(36)->text(), u"24,00"_s);
+    QCOMPARE(objem(18)->text(), u"38,9"_s);  // what 20,5 to 24 h leaves of 15 to 24 h
+    const QRect area = window().client()->rect();
+    for (int r = 1; r <= 18; ++r)
+        QVERIFY2(area.contains(objem(r)->geometry()) && objem(r)->isVisible(), qPrintable(QString::number(r)));
+    QVERIFY(!window().findChild<Label*>(u"objem(19)"_s));
+    // A time label for every time of the table, each on its tick.
+    QCOMPARE(window().chart()->timeMarks.size(), 36u);
+    for (int b = 1; b <= 36; ++b) {
+        QCOMPARE(timeLabel(b - 1)->text(), cas(b)->text());
+        QVERIFY(area.contains(timeLabel(b - 1)->geometry()));
+        QVERIFY(timeLabel(b - 1)->isVisible());
+    }
+}
+
+void ResultWindowTest::scheduleWithoutWater()
+{
+    // One row over the whole day, its volume moved up and back to 0.
+    QTest::mouseClick(find<QPushButton>(&schedule(), u"Oki"_s), Qt::LeftButton);
+    dragTo(find<ScrollBar>(&schedule(), u"VScroll1(2)"_s), 48);
+    auto* volumeBar = find<ScrollBar>(&schedule(), u"VScrollmno(2)"_s);
+    dragTo(volumeBar, 1);
+    dragTo(volumeBar, 0);
+    auto* close = find<QCheckBox>(&schedule(), u"konec(1)"_s);
+    QVERIFY(close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(6, close->height() / 2));
+    QCOMPARE(find<Label>(&heater(), u"Label2"_s)->text(), u"0"_s);
+    m_messages->clear();
+    pressCalculate();
+
+    QVERIFY(window().isVisible());
+    QCOMPARE(m_messages->shown().size(), 1);
+    QVERIFY(m_messages->shown()[0].text.contains(u"nulová"_s));
+    QCOMPARE(m_messages->shown()[0].title, u"Termiva"_s);
+    QCOMPARE(text(u"Label20"_s), u"E = 0,0kWh"_s);
+    QCOMPARE(text(u"Label16"_s), u"0,0  l"_s);
+    QCOMPARE(text(u"Label17"_s), u"0,0 kW"_s);
+    QCOMPARE(text(u"Label7(1)"_s), u"0,00 kWh"_s);
+    // Without heat the whole demand lies on the time axis.
+    for (const ChartPoint& point : window().chart()->demand)
+        QCOMPARE(point.y, ChartGeometry::axisY);
+    QVERIFY(!m_shell->hasEnded());
+}
+
+void ResultWindowTest::problemOfTheCalculationIsShown()
+{
+    loadPreset(*m_shell, u"1"_s);
+    // A schedule without a single complete row.
+    find<QLineEdit>(&schedule(), u"Text1"_s)->setText(u"0"_s);
+    m_messages->clear();
+    pressCalculate();
+
+    QVERIFY(window().isVisible());
+    QCOMPARE(m_messages->shown().size(), 1);
+    QVERIFY(m_messages->shown()[0].text.startsWith(u"Rozpis odběru"_s));
+    QCOMPARE(m_messages->shown()[0].title, u"Termiva"_s);
+    QVERIFY(!window().chart());
+    QCOMPARE(text(u"Label20"_s), QString());
+    QCOMPARE(cas(1)->text(), u" "_s);
+    QVERIFY(!m_shell->hasEnded());
+}
+
+void ResultWindowTest::menuEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("blank entry") << u"kokokonec"_s << true;
+    QTest::newRow("Konec") << u"soubor"_s << true;
+    QTest::newRow("Tisk, not yet printing") << u"kone"_s << false;
+}
+
+void ResultWindowTest::menuEntries()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, ends);
+    calculate();
+    QSignalSpy ended(m_shell.get(), &Shell::ended);
+    window().findChild<QAction*>(name)->trigger();
+    QCOMPARE(m_shell->hasEnded(), ends);
+    QCOMPARE(ended.size(), ends ? 1 : 0);
+}
+
+void ResultWindowTest::mouseButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("where");  // twips
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("right on the chart") << int(Qt::RightButton) << QPoint(2500, 3000) << true;
+    QTest::newRow("right on the ground") << int(Qt::RightButton) << QPoint(5000, 8000) << true;
+    QTest::newRow("left on the chart") << int(Qt::LeftButton) << QPoint(2500, 3000) << false;
+    QTest::newRow("middle") << int(Qt::MiddleButton) << QPoint(5000, 8000) << false;
+}
+
+void ResultWindowTest::mouseButtons()
+{
+    QFETCH(int, button);
+    QFETCH(QPoint, where);
+    QFETCH(bool, ends);
+    calculate();
+    clickAt(window(), twipsPoint(where.x(), where.y()), static_cast<Qt::MouseButton>(button));
+    QCOMPARE(m_shell->hasEnded(), ends);
+}
+
+void ResultWindowTest::closingEndsTheProgram()
+{
+    calculate();
+    QSignalSpy ended(m_shell.get(), &Shell::ended);
+    window().close();
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!window().isVisible());
+}
+
+}  // namespace termiva::ui::testing
+
+QTEST_MAIN(termiva::ui::testing::ResultWindowTest)
+#include "result_window_test.moc"
