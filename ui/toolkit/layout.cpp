@@ -6,10 +6,26 @@
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace termiva::ui {
+namespace {
+
+// The layouts were drawn for a narrower system face: a caption that would be
+// clipped in its button or box gets a slightly smaller font instead.
+void fitCaption(QWidget* control, const QString& text, int margin)
+{
+    QFont font = control->font();
+    constexpr double smallest = 6.5;
+    while (QFontMetrics(font).horizontalAdvance(text) + margin > control->width() && font.pointSizeF() > smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    if (font != control->font())
+        control->setFont(font);
+}
+
+}  // namespace
 
 QWidget* createControl(Form& form, const ControlSpec& spec)
 {
@@ -35,6 +51,10 @@ QWidget* createControl(Form& form, const ControlSpec& spec)
     control->setObjectName(spec.name);
     control->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
     control->setVisible(spec.visible);
+    if (spec.kind == ControlSpec::Kind::Button)
+        fitCaption(control, spec.text, 8);
+    else if (spec.kind == ControlSpec::Kind::CheckBox)
+        fitCaption(control, spec.text, 20);
     if (control->focusPolicy() != Qt::NoFocus)
         form.watchFocusOf(control);
     return control;
