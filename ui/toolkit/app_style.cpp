@@ -1,5 +1,7 @@
 #include "app_style.h"
 
+#include "pictures.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -17,6 +19,8 @@ void applyApplicationStyle(QApplication& app)
     // Hidden windows keep the program alive; the shell decides when it ends.
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationName(u"Termiva"_s);
+    app.setDesktopFileName(u"cz.termiva.Termiva"_s);
+    app.setWindowIcon(applicationIcon());
 }
 
 }  // namespace termiva::ui

@@ -1,0 +1,52 @@
+#include "pictures.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+using namespace Qt::StringLiterals;
+
+// The pictures are compiled into this static library, whose resource
+// registration the linker would otherwise drop.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+namespace termiva::ui {
+namespace {
+
+QPixmap render(const QString& source, QSize size, qreal devicePixelRatio)
+{
+    registerPictures();
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(source);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    icon.addPixmap(render(u":/icons/termiva-16.svg"_s, QSize(16, 16), 1));
+    for (int size : {32, 48, 64, 128, 256})
+        icon.addPixmap(render(u":/icons/termiva.svg"_s, QSize(size, size), 1));
+    return icon;
+}
+
+QPixmap tankPicture(qreal devicePixelRatio)
+{
+    return render(u":/pictures/tank.svg"_s, QSize(159, 262), devicePixelRatio);
+}
+
+QPixmap iconPicture(int size, qreal devicePixelRatio)
+{
+    return render(size <= 16 ? u":/icons/termiva-16.svg"_s : u":/icons/termiva.svg"_s, QSize(size, size),
+                  devicePixelRatio);
+}
+
+}  // namespace termiva::ui
