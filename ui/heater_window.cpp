@@ -43,7 +43,9 @@ void HeaterWindow::createControls()
         {Kind::Label, u"Label1"_s, 360, 480, 1815, 255, u"Celková potřeba vody"_s},
         {Kind::Label, u"Label12"_s, 2880, 600, 495, 375, u"l"_s},
         {Kind::Label, u"Label2"_s, 3600, 480, 855, 255},
-        {Kind::Label, u"Label3"_s, 360, 960, 1935, 375, u"Kolika procentní ztráty  mám uvažovat ( 50-100% )"_s},
+        // Wider than drawn (1935): in the sans face the closing bracket
+        // would wrap to a third line below the label's edge.
+        {Kind::Label, u"Label3"_s, 360, 960, 2400, 375, u"Kolika procentní ztráty  mám uvažovat ( 50-100% )"_s},
         {Kind::Label, u"Label13"_s, 2880, 960, 495, 375, u"%"_s},
         {Kind::Label, u"Label4"_s, 3600, 960, 735, 375, u"50"_s},
         {Kind::ScrollBar, u"ztrátyVS"_s, 4440, 960, 255, 375},

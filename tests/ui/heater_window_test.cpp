@@ -3,6 +3,7 @@
 #include "core/design_state.h"
 #include "core/heat_demand.h"
 #endif
+#include "caption_fit.h"
 #include "heater_window.h"
 #include "pipeline_driver.h"
 #include "result_window.h"
@@ -32,6 +33,7 @@ private slots:
     void cleanup();
 
     void opensWithTheScheduleTotalAndTheDefaults();
+    void everyCaptionFits();
     void scrollRanges_data();
     void scrollRanges();
     void firstClickOnABar_data();
@@ -100,6 +102,12 @@ void HeaterWindowTest::opensWithTheScheduleTotalAndTheDefaults()
     // The load counted with its own copy of the total, still 0 then.
     QCOMPARE(navrh().teploCelkem, Fixed4{});
     QCOMPARE(find<Label>(&window(), u"Label4"_s)->font().pointSizeF(), 9.75);
+}
+
+void HeaterWindowTest::everyCaptionFits()
+{
+    open();
+    QCOMPARE(clippedCaptions(window()), QStringList());
 }
 
 void HeaterWindowTest::scrollRanges_data()

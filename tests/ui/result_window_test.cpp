@@ -4,6 +4,7 @@
 #include "core/design_state.h"
 #include "core/result_layout.h"
 #endif
+#include "caption_fit.h"
 #include "chart_painter.h"
 #include "heater_window.h"
 #include "pipeline_driver.h"
@@ -205,6 +206,7 @@ void ResultWindowTest::windowAsDrawn()
     QCOMPARE(text(u"Label19"_s), u"Výkon"_s);
     QCOMPARE(text(u"Label21(0)"_s), u"kWh"_s);
     QCOMPARE(text(u"Label21(1)"_s), u" h"_s);
+    QCOMPARE(clippedCaptions(window()), QStringList());
 }
 
 void ResultWindowTest::chartIsPaintedFromTheGeometry()
