@@ -32,7 +32,9 @@
 #
 # Wall time: bash's EPOCHREALTIME (microseconds, no extra process) taken just
 # before and after each run. Peak memory: GNU time's %M (maximum resident set
-# size, KiB). The runs alternate between the two programs, the order flipping
+# size, KiB); also the CPU time (user + system, 10 ms steps, so its mean is
+# shown), which other work on the machine disturbs less than the wall time.
+# The runs alternate between the two programs, the order flipping
 # every round. Printed: medians for both and the ratios termiva / bare. The
 # script reports; it exits 0 whatever the ratios are (non-zero only when it
 # cannot run: missing build or tools).
@@ -95,7 +97,7 @@ measure() {
         local program=$1
         rm -f "$work/idle" "$work/rss"
         local t0=$EPOCHREALTIME
-        timeout -k 5 60 /usr/bin/time -f %M -o "$work/rss" \
+        timeout -k 5 60 /usr/bin/time -f '%M %U %S' -o "$work/rss" \
             "${program_env[@]}" LD_PRELOAD="$probe" "$program" >/dev/null 2>>"$work/stderr"
         local rc=$? t1=$EPOCHREALTIME
         if [[ $rc -ne 0 ]]; then
@@ -107,9 +109,10 @@ measure() {
             return
         fi
         local us=$((10#${t1//[.,]/} - 10#${t0//[.,]/}))
-        local kib
-        kib=$(tail -n 1 "$work/rss")
-        printf '%d.%03d %s %s\n' $((us / 1000)) $((us % 1000)) "$kib" "$(tr '\t' '|' <"$work/idle")"
+        local kib user sys
+        read -r kib user sys < <(tail -n 1 "$work/rss")
+        printf '%d.%03d %s %s %s\n' $((us / 1000)) $((us % 1000)) "$kib" "$(tr ' \t' '_|' <"$work/idle")" \
+            "$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.0f", (u + s) * 1000 }')"
     }
 
     # The harness alone (timeout, time, env) around a program that does nothing.
@@ -225,24 +228,29 @@ for platform in ${PLATFORMS:-xcb offscreen}; do
     bare_kib=$(ok bare | awk '{ print $3 }' | median)
     term_kib=$(ok termiva | awk '{ print $3 }' | median)
     over_ms=$(awk '$1 == "overhead" { print $2 }' "$raw" | median)
+    bare_cpu=$(ok bare | awk '{ s += $5 } END { print NR ? s / NR : 0 }')
+    term_cpu=$(ok termiva | awk '{ s += $5 } END { print NR ? s / NR : 0 }')
 
-    printf '  %-34s %9s %9s %9s %14s %6s\n' "" "median ms" "min ms" "max ms" "peak RSS KiB" "runs"
+    printf '  %-34s %9s %9s %9s %14s %8s %6s\n' "" "median ms" "min ms" "max ms" "peak RSS KiB" "CPU ms" "runs"
     for program in bare termiva; do
         label=$([[ $program == bare ]] && echo "bare window (termiva_bare_window)" || echo "termiva")
-        printf '  %-34s %9.1f %9.1f %9.1f %14.0f %6d\n' "$label" \
+        printf '  %-34s %9.1f %9.1f %9.1f %14.0f %8.1f %6d\n' "$label" \
             "$(ok $program | awk '{ print $2 }' | median)" \
             "$(ok $program | awk '{ print $2 }' | minimum)" \
             "$(ok $program | awk '{ print $2 }' | maximum)" \
             "$(ok $program | awk '{ print $3 }' | median)" \
+            "$(ok $program | awk '{ s += $5 } END { print NR ? s / NR : 0 }')" \
             "$(ok $program | wc -l)"
     done
     echo "  first window seen (object|title|size|event passes before idle):"
     for program in bare termiva; do
         ok $program | awk '{ print $4 }' | sed 's/|[0-9]*$//' | sort | uniq -c | sed "s/^/    $program: /"
     done
-    awk -v bm="$bare_ms" -v tm="$term_ms" -v bk="$bare_kib" -v tk="$term_kib" -v o="$over_ms" 'BEGIN {
+    awk -v bm="$bare_ms" -v tm="$term_ms" -v bk="$bare_kib" -v tk="$term_kib" -v o="$over_ms" -v bc="$bare_cpu" -v tc="$term_cpu" 'BEGIN {
         if (bm > 0 && bk > 0) {
             printf "  ratio termiva / bare:  time %.3f   peak memory %.3f   (goal: each at most 1.25)\n", tm / bm, tk / bk
+            if (bc > 0)
+                printf "  CPU time ratio (means): %.3f\n", tc / bc
             if (bm > o)
                 printf "  harness (timeout, time, env around /bin/true): median %.1f ms; time ratio without it %.3f\n", o, (tm - o) / (bm - o)
         } else {
