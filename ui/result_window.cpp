@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace termiva::ui {
@@ -201,12 +203,23 @@ void ResultWindow::onLoad()
     Navrh& navrh = m_shell.navrh();
     navrh.popisekVyzadan = false;
     const auto schedule = readSchedule(m_shell.scheduleWindow().scheduleLabels());
-    if (!schedule)
-        return reportProblem(fromUtf8(schedule.problem().message));
+    if (!schedule) {
+        m_note = fromUtf8(schedule.problem().message);
+        return;
+    }
     const auto result = calculateResult(*schedule, navrh);
-    if (!result)
-        return reportProblem(fromUtf8(result.problem().message));
+    if (!result) {
+        m_note = fromUtf8(result.problem().message);
+        return;
+    }
     showResult(*result);
+}
+
+void ResultWindow::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    if (!m_note.isEmpty())
+        showMessage(this, std::exchange(m_note, QString()));
 }
 
 void ResultWindow::closeEvent(QCloseEvent* event)
@@ -225,7 +238,7 @@ void ResultWindow::showResult(const DesignResult& result)
     m_chart = std::make_unique<ChartGeometry>(result.chart);
     m_surface->update();
     if (result.sizing.zeroTotalHeat)
-        showMessage(this, zeroHeatNote);
+        m_note = zeroHeatNote;
 }
 
 void ResultWindow::showTable(const ResultTable& table)
@@ -260,11 +273,6 @@ void ResultWindow::paintSurface(QPainter& painter) const
     if (m_chart)
         paintChart(painter, *m_chart);
     drawLines(painter, windowLines);
-}
-
-void ResultWindow::reportProblem(const QString& message)
-{
-    showMessage(this, message);
 }
 
 }  // namespace termiva::ui

@@ -37,6 +37,8 @@ public:
 
 protected:
     void onLoad() override;
+    // A note of the load is shown over the window, once it stands there.
+    void showEvent(QShowEvent* event) override;
     // No way leads back from here: closing the window ends the program.
     void closeEvent(QCloseEvent* event) override;
 
@@ -51,10 +53,10 @@ private:
     void showTable(const ResultTable& table);
     void showChartLabels(const ChartGeometry& chart);
     void paintSurface(QPainter& painter) const;
-    void reportProblem(const QString& message);
 
     Shell& m_shell;
     std::unique_ptr<ChartGeometry> m_chart;
+    QString m_note;  // what the load has to tell the user, until it is shown
 
     DrawingSurface* m_surface = nullptr;  // the window's own drawing, behind every control
     DrawingSurface* m_picture = nullptr;  // Picture1, the tank with its leader lines

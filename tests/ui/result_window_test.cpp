@@ -287,13 +287,20 @@ void ResultWindowTest::scheduleWithoutWater()
     QVERIFY(close->isVisible());
     QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(6, close->height() / 2));
     QCOMPARE(find<Label>(&heater(), u"Label2"_s)->text(), u"0"_s);
-    m_messages->clear();
+    // The note stands over the result, not before it.
+    QList<MessageRequest> notes;
+    bool resultShown = false;
+    setMessageHandler([&](QWidget* parent, const MessageRequest& request) {
+        notes.append(request);
+        resultShown = parent == &window() && parent->isVisible();
+        return MessageResult::Ok;
+    });
     pressCalculate();
 
-    QVERIFY(window().isVisible());
-    QCOMPARE(m_messages->shown().size(), 1);
-    QVERIFY(m_messages->shown()[0].text.contains(u"nulová"_s));
-    QCOMPARE(m_messages->shown()[0].title, u"Termiva"_s);
+    QCOMPARE(notes.size(), 1);
+    QVERIFY(notes[0].text.contains(u"nulová"_s));
+    QCOMPARE(notes[0].title, u"Termiva"_s);
+    QVERIFY(resultShown);
     QCOMPARE(text(u"Label20"_s), u"E = 0,0kWh"_s);
     QCOMPARE(text(u"Label16"_s), u"0,0  l"_s);
     QCOMPARE(text(u"Label17"_s), u"0,0 kW"_s);
