@@ -7,4 +7,5 @@ build_packages=(
 )
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
+  desktop-file-utils appstream
 )

@@ -1,0 +1,28 @@
+# Installs the build into a scratch prefix and checks that every file a
+# desktop and a shell need stands where they look for it.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+set(expected
+  bin/termiva
+  bin/termiva-calc
+  share/applications/cz.termiva.Termiva.desktop
+  share/metainfo/cz.termiva.Termiva.metainfo.xml
+  share/icons/hicolor/scalable/apps/cz.termiva.Termiva.svg)
+foreach(size 16 32 48 64 128 256)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/cz.termiva.Termiva.png)
+endforeach()
+foreach(path ${expected})
+  if(NOT EXISTS ${PREFIX}/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+# An icon file of the right size, not just a name.
+file(READ ${PREFIX}/share/icons/hicolor/48x48/apps/cz.termiva.Termiva.png header LIMIT 24 HEX)
+string(SUBSTRING ${header} 32 16 dimensions)
+if(NOT dimensions STREQUAL "0000003000000030")
+  message(FATAL_ERROR "the 48x48 icon is not 48 x 48 pixels: ${dimensions}")
+endif()
