@@ -10,6 +10,7 @@
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
+#include "toolkit/pictures.h"
 #include "toolkit/scroll_bar.h"
 
 #include <QCloseEvent>
@@ -59,8 +60,7 @@ void HeaterWindow::createControls()
         {Kind::Label, u"Label15"_s, 2880, 2040, 615, 375, u"C"_s},
         {Kind::Label, u"Label6"_s, 3600, 2040, 1095, 255, u"55"_s},
         {Kind::ScrollBar, u"teplotavýstVS"_s, 4440, 1920, 255, 375},
-        // The program's icon goes here once the program has one.
-        {Kind::Label, u"Picture1"_s, 5280, 1200, 615, 615},
+        {Kind::Label, u"Picture1"_s, 5280, 1200, 615, 615},  // the program's icon
         {Kind::Label, u"Label11(0)"_s, 360, 3240, 2295, 375, u"Zadej začátek ohřevu vody"_s},
         {Kind::Label, u"kWh"_s, 3240, 3240, 495, 375, u"h"_s},
         {Kind::Label, u"zac"_s, 3720, 3240, 495, 375},
@@ -88,6 +88,8 @@ void HeaterWindow::createControls()
     m_heatStartBar = bar(u"VSzac"_s);
     m_heatEndBar = bar(u"VSkon"_s);
     m_calculate = client()->findChild<QPushButton*>(u"Command1"_s);
+    auto* icon = label(u"Picture1"_s);
+    icon->setPixmap(iconPicture(icon->width(), devicePixelRatioF()));
 
     // The values stand out a little from their captions.
     QFont valueFont = font();

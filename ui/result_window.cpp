@@ -11,6 +11,7 @@
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -125,12 +126,14 @@ void ResultWindow::createControls()
     captionFont.setUnderline(true);
     m_caption->setFont(captionFont);
 
-    // The tank illustration is drawn here once the program has it; its
-    // leader lines are already in place.
+    // The tank at its natural size, the leaders drawn over it.
     m_picture = new DrawingSurface(client());
     m_picture->setObjectName(u"Picture1"_s);
     m_picture->setGeometry(twipsRect(7920, 3840, 2385, 3930));
-    m_picture->setPaintRoutine([](QPainter& painter) { drawLines(painter, pictureLines); });
+    m_picture->setPaintRoutine([tank = tankPicture(devicePixelRatioF())](QPainter& painter) {
+        painter.drawPixmap(0, 0, tank);
+        drawLines(painter, pictureLines);
+    });
 }
 
 void ResultWindow::createTableRows(int rows)

@@ -102,6 +102,7 @@ void HeaterWindowTest::opensWithTheScheduleTotalAndTheDefaults()
     // The load counted with its own copy of the total, still 0 then.
     QCOMPARE(navrh().teploCelkem, Fixed4{});
     QCOMPARE(find<Label>(&window(), u"Label4"_s)->font().pointSizeF(), 9.75);
+    QVERIFY(!find<Label>(&window(), u"Picture1"_s)->pixmap().isNull());
 }
 
 void HeaterWindowTest::everyCaptionFits()

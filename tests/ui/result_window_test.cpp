@@ -231,6 +231,10 @@ void ResultWindowTest::chartIsPaintedFromTheGeometry()
     QVERIFY(colourNear(image, pixelOf(ChartGeometry::origin, 1000), black));
     QVERIFY(colourNear(image, pixelOf(ChartGeometry::origin - 40, chart->yTicks[1]), black));
     QVERIFY(colourNear(image, pixelOf(2000, 4560), black));
+    // The tank's water, and the leader from "Objem" drawn over the tank.
+    const QPoint tank = find<QWidget>(&window(), u"Picture1"_s)->pos();
+    QCOMPARE(image.pixelColor(tank + QPoint(100, 60)).rgb(), QColor(0xa0, 0xd8, 0xff).rgb());
+    QVERIFY(colourNear(image, tank + pixelOf(480, 1260), black));
 
     // The drawing is made again from the geometry on every repaint.
     window().hide();
