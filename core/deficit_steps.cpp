@@ -31,7 +31,9 @@ double granularity(double x)
 std::int64_t exactRun(double x, double g)
 {
     const double bound = std::ldexp(g, 53);
-    if (std::fabs(x) >= bound)
+    // A granularity this fine makes 0,25 more units of it than 64 bits count:
+    // the values are then within 2^-54 of zero and need no exact run.
+    if (std::fabs(x) >= bound || g < std::ldexp(step, -54))
         return 0;
     // In units of g: x is a whole number below 2^53, 0,25 is a power of two.
     const auto units = static_cast<std::int64_t>(x / g) + (std::int64_t{1} << 53);

@@ -38,6 +38,17 @@ std::string timeText(int position, Fixed4 krok)
     return formatPattern(static_cast<std::int16_t>(position) * krok, patterns::scheduleTime);
 }
 
+std::string timeTextNotBefore(int position, Fixed4 krok, std::string_view previousTime)
+{
+    const auto previous = parseFixed4(previousTime);
+    const Fixed4 time = static_cast<std::int16_t>(position) * krok;
+    // Compared as the texts show them: the pattern rounds to hundredths.
+    const auto shown = parseFixed4(formatPattern(time, patterns::scheduleTime));
+    if (previous && shown && *shown < *previous)
+        return formatPattern(*previous, patterns::scheduleTime);
+    return formatPattern(time, patterns::scheduleTime);
+}
+
 std::optional<std::string> rewrittenTime(std::string_view timeText)
 {
     const auto time = parseFixed4(timeText);
@@ -71,6 +82,17 @@ bool sameTime(std::string_view a, std::string_view b)
     const auto first = parseFixed4(a);
     const auto second = parseFixed4(b);
     return first && second && *first == *second;
+}
+
+std::optional<std::size_t> firstTimeAfter(const std::vector<std::string>& timeTexts, std::string_view periodEnd)
+{
+    const auto end = parseFixed4(periodEnd);
+    for (std::size_t i = 0; i < timeTexts.size(); ++i) {
+        const auto time = parseFixed4(timeTexts[i]);
+        if (end && time && *time > *end)
+            return i;
+    }
+    return std::nullopt;
 }
 
 Outcome<std::int16_t> totalVolume(const std::vector<std::string>& volumeTexts)

@@ -31,6 +31,10 @@ std::string stepHoursText(int minutes);
 // A time bar's position times the step, exactly, in the "00.00" pattern.
 std::string timeText(int position, Fixed4 krok);
 
+// The time text of a bar's position, but never earlier than the time before
+// it: then that time again, in the "00.00" pattern.
+std::string timeTextNotBefore(int position, Fixed4 krok, std::string_view previousTime);
+
 // A time text rewritten in the "00.00" pattern ("5" -> "05,00").
 std::optional<std::string> rewrittenTime(std::string_view timeText);
 
@@ -51,6 +55,11 @@ bool isTwentyFour(std::string_view timeText);
 
 // Whether two time texts hold the same number ("24,00" and "24,0" do).
 bool sameTime(std::string_view a, std::string_view b);
+
+// The first of the time texts that lies after the period end, as numbers;
+// empty when none does. A schedule closed with such a time would hold an
+// interval running backwards.
+std::optional<std::size_t> firstTimeAfter(const std::vector<std::string>& timeTexts, std::string_view periodEnd);
 
 // The sum of the volume texts of the rows 1 to n. A text that is not a
 // whole number, or a sum beyond 32767 l, is a problem in Czech.

@@ -8,4 +8,5 @@ build_packages=(
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )

@@ -316,7 +316,11 @@ void ScheduleWindow::onTimeChanged(int i)
             if (const auto lower = entry::stepsIn(utf8(cas(i - 1)), design.krok))
                 bar->setMin(*lower);
         }
-        setCas(i, fromUtf8(entry::timeText(bar->value(), design.krok)));
+        // Where a shortened period leaves the previous time beyond its end,
+        // the bar's limits cross and its value may lie below that time; the
+        // time written never does, so no row runs backwards.
+        setCas(i, fromUtf8(i > 1 ? entry::timeTextNotBefore(bar->value(), design.krok, utf8(cas(i - 1)))
+                                 : entry::timeText(bar->value(), design.krok)));
         // The following bars are raised one after another through their
         // got-focus and change handlers until one already lies later.
         if (i > 1 && m_timeBars.contains(i + 1) && !cas(i + 1).isEmpty())
@@ -456,6 +460,18 @@ void ScheduleWindow::onCloseSchedule(int k)
 {
     if (refuseZeroPeriod())
         return;
+    std::vector<std::string> times;
+    for (int i = 1; i <= 2 * k; ++i)
+        times.push_back(utf8(cas(i)));
+    if (const auto late = entry::firstTimeAfter(times, utf8(m_periodEnd->text()))) {
+        showMessage(this,
+                    u"Čas %1 v %2. řádku leží za koncem periody odběru %3 h. Prodlužte periodu, nebo čas upravte."_s
+                        .arg(cas(static_cast<int>(*late) + 1))
+                        .arg(static_cast<int>(*late) / 2 + 1)
+                        .arg(m_periodEnd->text()),
+                    MessageButtons::Ok, warningTitle);
+        return;
+    }
     std::vector<std::string> volumes;
     for (int n = 2; n <= navrh().posledniMnoIndex; n += 2)
         volumes.push_back(utf8(m_volumes[n]->text()));

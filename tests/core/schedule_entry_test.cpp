@@ -49,6 +49,15 @@ TEST(ScheduleEntry, StepSettingsReadoutInHours)
     EXPECT_EQ(stepHoursText(60), "1,000");
 }
 
+TEST(ScheduleEntry, TimeNeverBeforeTheOneBefore)
+{
+    EXPECT_EQ(timeTextNotBefore(4, halfHour, "01,50"), "02,00");
+    EXPECT_EQ(timeTextNotBefore(2, halfHour, "01,50"), "01,50");  // the bar lies below: the earlier time again
+    EXPECT_EQ(timeTextNotBefore(3, halfHour, "01,50"), "01,50");
+    EXPECT_EQ(timeTextNotBefore(2, halfHour, "17"), "17,00");     // a preset's text, rewritten
+    EXPECT_EQ(timeTextNotBefore(2, halfHour, " "), "01,00");      // a blank is no time
+}
+
 TEST(ScheduleEntry, RewritingATimeKeepsItsValue)
 {
     EXPECT_EQ(rewrittenTime("5"), "05,00");
@@ -86,6 +95,13 @@ TEST(ScheduleEntry, NumbersOfTimeTexts)
     EXPECT_TRUE(sameTime("24,00", "24,0"));
     EXPECT_FALSE(sameTime("20,00", "24,0"));
     EXPECT_FALSE(sameTime("", ""));
+}
+
+TEST(ScheduleEntry, TimesBeyondAShortenedPeriod)
+{
+    EXPECT_EQ(firstTimeAfter({"00,00", "05,00", "05,00", "08,00"}, "08,0"), std::nullopt);
+    EXPECT_EQ(firstTimeAfter({"00,00", "05,00", "05,00", "09,50"}, "08,0"), 3u);
+    EXPECT_EQ(firstTimeAfter({"00,00", " "}, "08,0"), std::nullopt);  // a blank end is no time
 }
 
 TEST(ScheduleEntry, TotalVolumeOfTheRows)

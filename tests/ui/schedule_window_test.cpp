@@ -55,6 +55,7 @@ private slots:
     void volumesStopAtWhatALabelHolds();
     void totalBeyondSixteenBitsIsRefused();
     void zeroLengthPeriodCannotBeClosed();
+    void shortenedPeriodNeverTurnsARowBackwards();
 
 private:
     ScheduleWindow& window() { return m_shell->scheduleWindow(); }
@@ -534,6 +535,27 @@ void ScheduleWindowTest::zeroLengthPeriodCannotBeClosed()
     QCOMPARE(m_messages->shown().size(), 1);
     QVERIFY(m_messages->shown()[0].text.contains(u"nulovou délku"_s));
     QVERIFY(window().isVisible());
+}
+
+void ScheduleWindowTest::shortenedPeriodNeverTurnsARowBackwards()
+{
+    // Found by the random walk: a row entered, the period then shortened
+    // below it, and the end's arrow clicked.
+    pressOk();
+    dragTo(timeBar(2), 1);
+    dragTo(timeBar(1), 3);
+    QCOMPARE(cas(2)->text(), u"01,50"_s);  // the end was pushed along
+    setPeriodEnd(2);
+    QCOMPARE(periodEnd(), u"01,0"_s);
+    clickArrow(timeBar(2), false);
+    QCOMPARE(cas(2)->text(), u"01,50"_s);  // not before its start
+    dragTo(volumeBar(2), 10);
+    m_messages->clear();
+    tick(closeBox(1));
+    QCOMPARE(m_messages->shown().size(), 1);
+    QVERIFY(m_messages->shown()[0].text.contains(u"za koncem periody"_s));
+    QVERIFY(window().isVisible());
+    QVERIFY(!navrh().pridanKonec);
 }
 
 }  // namespace termiva::ui::testing

@@ -31,10 +31,12 @@ QPixmap render(const QString& source, QSize size, qreal devicePixelRatio)
 
 QIcon applicationIcon()
 {
+    // The window icon's own sizes; a desktop takes larger ones from the icon
+    // theme the installation fills. Rendering more at start-up costs time
+    // and memory before the first window shows.
     QIcon icon;
     icon.addPixmap(render(u":/icons/termiva-16.svg"_s, QSize(16, 16), 1));
-    for (int size : {32, 48, 64, 128, 256})
-        icon.addPixmap(render(u":/icons/termiva.svg"_s, QSize(size, size), 1));
+    icon.addPixmap(render(u":/icons/termiva.svg"_s, QSize(32, 32), 1));
     return icon;
 }
 
