@@ -385,6 +385,19 @@ void ScheduleWindow::onVolumeChanged(int n)
         label->setBackColor(colour);
 }
 
+void ScheduleWindow::timesWrittenUpTo(int i)
+{
+    // Times the window writes by itself count as moved: a later edit pushes
+    // them forward like any other, so no row is left running backwards. A
+    // blank it copied is no time and stays out of reach, or an edit of an
+    // earlier time would fill it in behind its own start.
+    while (i > 0 && cas(i).trimmed().isEmpty())
+        --i;
+    Navrh& design = navrh();
+    if (Fixed4::fromInt(i) > design.maxCasIndex)
+        design.maxCasIndex = Fixed4::fromInt(i);
+}
+
 void ScheduleWindow::insertPauseRow(int n)
 {
     // The row's interval moves one row down; the row becomes the pause.
@@ -392,6 +405,7 @@ void ScheduleWindow::insertPauseRow(int n)
     setCas(n + 2, fromUtf8(entry::rewrittenTime(utf8(cas(n))).value_or(utf8(cas(n)))));
     setCas(n - 1, fromUtf8(entry::rewrittenTime(utf8(cas(n - 2))).value_or(utf8(cas(n - 2)))));
     setCas(n, fromUtf8(entry::rewrittenTime(utf8(cas(n + 1))).value_or(utf8(cas(n + 1)))));
+    timesWrittenUpTo(n + 2);
     for (Label* label : {m_times[n - 1], m_times[n], m_volumes[n]})
         label->setBackColor(colors::lightGrey());
     m_volumes[n]->setText(u"0"_s);
@@ -421,6 +435,7 @@ void ScheduleWindow::moveLateFirstDraw()
         label->show();
     setCas(1, fromUtf8(entry::timeText(0, navrh().krok)));
     setCas(2, cas(3));
+    timesWrittenUpTo(4);
     for (Label* label : {m_times[1], m_times[2], m_volumes[2]})
         label->setBackColor(colors::white());
     m_next[2]->hide();
@@ -471,6 +486,13 @@ void ScheduleWindow::onCloseSchedule(int k)
                         .arg(m_periodEnd->text()),
                     MessageButtons::Ok, warningTitle);
         return;
+    }
+    // A box left standing on a row below the one whose volume moved last
+    // closes the schedule at its own row: the total and the rows the
+    // calculation reads then end there too, as the appended interval does.
+    if (navrh().posledniMnoIndex != 2 * k) {
+        navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * k);
+        m_timeLabelCount->setText(QString::number(2 * k));
     }
     std::vector<std::string> volumes;
     for (int n = 2; n <= navrh().posledniMnoIndex; n += 2)

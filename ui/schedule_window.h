@@ -57,6 +57,7 @@ private:
     void onLoadCurve();
 
     void insertPauseRow(int n);
+    void timesWrittenUpTo(int i);
     void moveLateFirstDraw();
     void openRow(int n);  // shows the row after the one ending at cas(n)
     bool refuseZeroPeriod();

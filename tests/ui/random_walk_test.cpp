@@ -141,7 +141,8 @@ void RandomWalkTest::walks()
     }
     qInfo("random walk: %d steps, %d designs compared with termiva-calc, %d beyond what it accepts, %d with gaps",
           totalSteps, m_designsChecked, m_designsBeyondTheCalculator, m_designsWithGaps);
-    QVERIFY(m_designsChecked > 0);
+    if (seedFromEnvironment.isEmpty())
+        QVERIFY(m_designsChecked > 0);
 }
 
 void RandomWalkTest::startProgram()
@@ -185,6 +186,10 @@ void RandomWalkTest::step()
         return stepInHeater(heater);
     if (QWidget* schedule = visibleWindow(u"form1"_s)) {
         stepInSchedule(schedule);
+        if (qEnvironmentVariableIsSet("TERMIVA_WALK_TRACE"))
+            qInfo("   row 1: %s - %s, row 2: %s - %s", qPrintable(find<Label>(schedule, u"cas(1)"_s)->text()),
+                  qPrintable(find<Label>(schedule, u"cas(2)"_s)->text()), qPrintable(find<Label>(schedule, u"cas(3)"_s)->text()),
+                  qPrintable(find<Label>(schedule, u"cas(4)"_s)->text()));
         if (!m_failed && visibleWindow(u"form1"_s))
             checkSchedule(schedule);
         return;

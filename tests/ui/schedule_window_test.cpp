@@ -56,6 +56,8 @@ private slots:
     void totalBeyondSixteenBitsIsRefused();
     void zeroLengthPeriodCannotBeClosed();
     void shortenedPeriodNeverTurnsARowBackwards();
+    void movedFirstRowIsPushedLikeAnyOther();
+    void closingAtABoxLeftBelowCountsItsRows();
 
 private:
     ScheduleWindow& window() { return m_shell->scheduleWindow(); }
@@ -556,6 +558,40 @@ void ScheduleWindowTest::shortenedPeriodNeverTurnsARowBackwards()
     QVERIFY(m_messages->shown()[0].text.contains(u"za koncem periody"_s));
     QVERIFY(window().isVisible());
     QVERIFY(!navrh().pridanKonec);
+}
+
+void ScheduleWindowTest::movedFirstRowIsPushedLikeAnyOther()
+{
+    // Found by the random walk: a late start moved before the end was set,
+    // then the start moved past the time the move wrote as its end.
+    pressOk();
+    dragTo(timeBar(1), 1);
+    clickArrow(volumeBar(2));
+    QCOMPARE(cas(1)->text(), u"00,00"_s);
+    QCOMPARE(cas(2)->text(), u"00,50"_s);
+    dragTo(timeBar(1), 2);
+    QCOMPARE(cas(1)->text(), u"01,00"_s);
+    QCOMPARE(cas(2)->text(), u"01,00"_s);
+    QCOMPARE(cas(3)->text(), u"01,00"_s);
+}
+
+void ScheduleWindowTest::closingAtABoxLeftBelowCountsItsRows()
+{
+    // Found by the random walk: row 3's boxes still stand after row 2's
+    // volume moved; closing there must total the rows the calculation reads.
+    pressOk();
+    enterRow(1, 0, 2, 10);
+    tick(next(2));
+    enterRow(2, 2, 4, 20);
+    tick(next(4));
+    enterRow(3, 4, 6, 40);
+    dragTo(volumeBar(4), 25);
+    QVERIFY(closeBox(3)->isVisible());
+    tick(closeBox(3));
+    QCOMPARE(navrh().objemCelkem, 100 + 250 + 400);
+    QCOMPARE(find<QLineEdit>(&window(), u"Text1"_s)->text(), u"6"_s);
+    QVERIFY(navrh().pridanKonec);
+    QCOMPARE(cas(7)->text(), u"03,00"_s);
 }
 
 }  // namespace termiva::ui::testing
