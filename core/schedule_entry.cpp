@@ -33,6 +33,8 @@ std::string stepHoursText(int minutes)
     return formatPattern(static_cast<float>(minutes) / 60.0f, patterns::stepHours);
 }
 
+// A bar's position lies within limits that are 16-bit numbers (stepsIn), so
+// the exact product with the step cannot overflow.
 std::string timeText(int position, Fixed4 krok)
 {
     return formatPattern(static_cast<std::int16_t>(position) * krok, patterns::scheduleTime);

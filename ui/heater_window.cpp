@@ -217,6 +217,8 @@ void HeaterWindow::computeHeat()
                       m_cold->text().toStdString(), m_totalVolume);
 }
 
+// Label2 holds the total the schedule window or a preset wrote, a 16-bit
+// whole number by construction; anything else would keep the last copy.
 void HeaterWindow::readTotalVolume()
 {
     if (const auto litres = parseInt16(m_totalVolumeText->text().toStdString()))

@@ -287,6 +287,11 @@ void ScheduleWindow::onPeriodStartChanged()
     setCas(1, start);
 }
 
+// The limits come from texts this window writes itself ("00.00" times,
+// "00.0" period ends) or a preset's whole hours, all numbers, divided by a
+// step of at least 0,017 h, so within the 16-bit range. The one text that
+// holds no number, the blank end of a row not yet set, leaves the limit as
+// it is.
 void ScheduleWindow::onTimeBarFocus(int i)
 {
     if (i < 3 || cas(i - 1).isEmpty())
@@ -400,7 +405,10 @@ void ScheduleWindow::timesWrittenUpTo(int i)
 
 void ScheduleWindow::insertPauseRow(int n)
 {
-    // The row's interval moves one row down; the row becomes the pause.
+    // The row's interval moves one row down; the row becomes the pause. The
+    // pause test found both times set; a blank end (only possible in rows 1
+    // and 14 before their end is chosen) cannot be rewritten and is copied as
+    // it stands.
     setCas(n + 1, fromUtf8(entry::rewrittenTime(utf8(cas(n - 1))).value_or(utf8(cas(n - 1)))));
     setCas(n + 2, fromUtf8(entry::rewrittenTime(utf8(cas(n))).value_or(utf8(cas(n)))));
     setCas(n - 1, fromUtf8(entry::rewrittenTime(utf8(cas(n - 2))).value_or(utf8(cas(n - 2)))));

@@ -60,7 +60,9 @@ void StepSettingsWindow::onStepChanged()
 
 void StepSettingsWindow::onStore()
 {
-    // The stored step is the hours readout as it stands, three decimals.
+    // The stored step is the hours readout as it stands, three decimals. The
+    // readout is only ever written as "##0.000" of 1 to 60 minutes, always a
+    // number of at least 0,017.
     if (const auto krok = parseFixed4(m_hours->text().toStdString()))
         m_shell.navrh().krok = *krok;
     hide();
