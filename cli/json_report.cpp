@@ -8,22 +8,16 @@ namespace {
 void writeSchedule(JsonWriter& json, const LoadedSchedule& loaded)
 {
     json.beginObject();
-    json.key("periodStart");
-    json.value(loaded.schedule.periodStart);
-    json.key("periodEnd");
-    json.value(loaded.schedule.periodEnd);
-    json.key("pridanKonec");
-    json.value(loaded.pridanKonec);
+    json.field("periodStart", loaded.schedule.periodStart);
+    json.field("periodEnd", loaded.schedule.periodEnd);
+    json.field("pridanKonec", loaded.pridanKonec);
     json.key("intervals");
     json.beginArray();
     for (const ScheduleInterval& interval : loaded.schedule.intervals) {
         json.beginObject();
-        json.key("start");
-        json.value(interval.start);
-        json.key("end");
-        json.value(interval.end);
-        json.key("volume");
-        json.value(interval.volume);
+        json.field("start", interval.start);
+        json.field("end", interval.end);
+        json.field("volume", interval.volume);
         json.endObject();
     }
     json.endArray();
@@ -33,77 +27,51 @@ void writeSchedule(JsonWriter& json, const LoadedSchedule& loaded)
 void writeHeaterTexts(JsonWriter& json, const Options& options, const DesignRun& run)
 {
     json.beginObject();
-    json.key("losses");
-    json.value(options.losses);
-    json.key("outlet");
-    json.value(options.outlet);
-    json.key("cold");
-    json.value(options.cold);
-    json.key("totalVolume");
-    json.value(run.totalVolume);
-    json.key("heatStart");
-    json.value(options.heatStart);
-    json.key("heatEnd");
-    json.value(options.heatEnd);
+    json.field("losses", options.losses);
+    json.field("outlet", options.outlet);
+    json.field("cold", options.cold);
+    json.field("totalVolume", run.totalVolume);
+    json.field("heatStart", options.heatStart);
+    json.field("heatEnd", options.heatEnd);
     json.endObject();
 }
 
 void writeNavrh(JsonWriter& json, const Navrh& navrh)
 {
     json.beginObject();
-    json.key("objemCelkem");
-    json.value(int{navrh.objemCelkem});
-    json.key("ztraty");
-    json.value(int{navrh.ztraty});
-    json.key("teplotaStudena");
-    json.value(navrh.teplotaStudena.toDouble());
-    json.key("teplotaVystupni");
-    json.value(navrh.teplotaVystupni.toDouble());
-    json.key("zacOhrevu");
-    json.value(navrh.zacOhrevu.toDouble());
-    json.key("konOhrevu");
-    json.value(navrh.konOhrevu.toDouble());
-    json.key("teploVody");
-    json.value(navrh.teploVody.toDouble());
-    json.key("teploZtrat");
-    json.value(navrh.teploZtrat.toDouble());
-    json.key("teploCelkem");
-    json.value(navrh.teploCelkem.toDouble());
+    json.field("objemCelkem", int{navrh.objemCelkem});
+    json.field("ztraty", int{navrh.ztraty});
+    json.field("teplotaStudena", navrh.teplotaStudena.toDouble());
+    json.field("teplotaVystupni", navrh.teplotaVystupni.toDouble());
+    json.field("zacOhrevu", navrh.zacOhrevu.toDouble());
+    json.field("konOhrevu", navrh.konOhrevu.toDouble());
+    json.field("teploVody", navrh.teploVody.toDouble());
+    json.field("teploZtrat", navrh.teploZtrat.toDouble());
+    json.field("teploCelkem", navrh.teploCelkem.toDouble());
     json.endObject();
 }
 
 void writeTable(JsonWriter& json, const ResultTable& table, const Sizing& sizing)
 {
     json.beginObject();
-    json.key("delkaPeriody");
-    json.value(table.delkaPeriody);
-    json.key("prvniRadekOhrevu");
-    json.value(table.prvniRadekOhrevu);
+    json.field("delkaPeriody", table.delkaPeriody);
+    json.field("prvniRadekOhrevu", table.prvniRadekOhrevu);
     json.key("rows");
     json.beginArray();
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const ResultRow& row = table.rows[r];
         const SizingRow& values = sizing.rows[r];
         json.beginObject();
-        json.key("start");
-        json.value(row.start);
-        json.key("end");
-        json.value(row.end);
-        json.key("volume");
-        json.value(row.volume);
-        json.key("teploVodyRadku");
-        json.value(row.teploVody);
-        json.key("teploZtratRadku");
-        json.value(row.teploZtrat);
-        json.key("soucetOdberu");
-        json.value(values.soucetOdberu);
-        json.key("dodavka");
-        json.value(values.dodavka);
-        json.key("krokyDeficitu");
-        json.value(values.krokyDeficitu);
+        json.field("start", row.start);
+        json.field("end", row.end);
+        json.field("volume", row.volume);
+        json.field("teploVodyRadku", row.teploVody);
+        json.field("teploZtratRadku", row.teploZtrat);
+        json.field("soucetOdberu", values.soucetOdberu);
+        json.field("dodavka", values.dodavka);
+        json.field("krokyDeficitu", values.krokyDeficitu);
         if (values.ostnavsude) {
-            json.key("ostnavsude");
-            json.value(*values.ostnavsude);
+            json.field("ostnavsude", *values.ostnavsude);
         }
         json.endObject();
     }
@@ -114,36 +82,24 @@ void writeTable(JsonWriter& json, const ResultTable& table, const Sizing& sizing
 void writeSizing(JsonWriter& json, const Sizing& sizing)
 {
     json.beginObject();
-    json.key("posunDodavky");
-    json.value(sizing.posunDodavky);
-    json.key("radekPosunu");
-    json.value(sizing.radekPosunu);
-    json.key("energieZasobniku");
-    json.value(sizing.energieZasobniku);
-    json.key("radekEnergie");
-    json.value(sizing.radekEnergie);
-    json.key("objemZasobniku");
-    json.value(sizing.objemZasobniku);
-    json.key("vykonOhrevu");
-    json.value(sizing.vykonOhrevu);
-    json.key("energyText");
-    json.value(sizing.energyText);
-    json.key("volumeText");
-    json.value(sizing.volumeText);
-    json.key("powerText");
-    json.value(sizing.powerText);
-    json.key("zeroTotalHeat");
-    json.value(sizing.zeroTotalHeat);
+    json.field("posunDodavky", sizing.posunDodavky);
+    json.field("radekPosunu", sizing.radekPosunu);
+    json.field("energieZasobniku", sizing.energieZasobniku);
+    json.field("radekEnergie", sizing.radekEnergie);
+    json.field("objemZasobniku", sizing.objemZasobniku);
+    json.field("vykonOhrevu", sizing.vykonOhrevu);
+    json.field("energyText", sizing.energyText);
+    json.field("volumeText", sizing.volumeText);
+    json.field("powerText", sizing.powerText);
+    json.field("zeroTotalHeat", sizing.zeroTotalHeat);
     json.endObject();
 }
 
 void writePoint(JsonWriter& json, ChartPoint point)
 {
     json.beginObject();
-    json.key("x");
-    json.value(point.x);
-    json.key("y");
-    json.value(point.y);
+    json.field("x", point.x);
+    json.field("y", point.y);
     json.endObject();
 }
 
@@ -159,10 +115,8 @@ void writeChart(JsonWriter& json, const ChartGeometry& chart)
     json.beginArray();
     for (const TimeMark& mark : chart.timeMarks) {
         json.beginObject();
-        json.key("x");
-        json.value(mark.x);
-        json.key("caption");
-        json.value(mark.caption);
+        json.field("x", mark.x);
+        json.field("caption", mark.caption);
         json.endObject();
     }
     json.endArray();
@@ -178,10 +132,8 @@ void writeChart(JsonWriter& json, const ChartGeometry& chart)
     json.key("to");
     writePoint(json, chart.supply.to);
     json.endObject();
-    json.key("totalHeatCaption");
-    json.value(chart.totalHeatCaption);
-    json.key("totalHeatTop");
-    json.value(chart.totalHeatTop);
+    json.field("totalHeatCaption", chart.totalHeatCaption);
+    json.field("totalHeatTop", chart.totalHeatTop);
     json.endObject();
 }
 
@@ -191,8 +143,7 @@ std::string jsonReport(const Options& options, const DesignRun& run)
 {
     JsonWriter json;
     json.beginObject();
-    json.key("source");
-    json.value(run.source);
+    json.field("source", run.source);
     json.key("schedule");
     writeSchedule(json, run.loaded);
     json.key("heaterTexts");

@@ -17,6 +17,13 @@ public:
     void beginArray();
     void endArray();
     // The name of the next member of the open object.
+    // A key and its value in one call: json.field("ztraty", 50).
+    template <typename Value>
+    void field(std::string_view name, const Value& content)
+    {
+        key(name);
+        value(content);
+    }
     void key(std::string_view name);
 
     void value(std::string_view text);
