@@ -62,7 +62,7 @@ std::variant<DesignRun, Failure> runDesign(const Options& options)
 
     run.navrh.objemCelkem = run.loaded.objemCelkem;
     run.navrh.pridanKonec = run.loaded.pridanKonec;
-    const HeaterTexts texts{options.losses, options.outlet,    options.cold,
+    const HeaterTexts texts{options.losses,  options.outlet,    options.cold,
                             run.totalVolume, options.heatStart, options.heatEnd};
     if (const auto problem = checkParameters(run.navrh, texts))
         return Failure{exitCheckFailed, programLine(withoutLeadingBlank(problem->message))};

@@ -23,7 +23,7 @@ std::string programLine(std::string_view message);
 
 // One design, everything the reports show.
 struct DesignRun {
-    std::string source;       // "předvolba 1" or the schedule file's name
+    std::string source;  // "předvolba 1" or the schedule file's name
     LoadedSchedule loaded;
     std::string totalVolume;  // the heater window's total volume text, "9500"
     Navrh navrh;

@@ -6,8 +6,7 @@
 namespace termiva::cli {
 namespace {
 
-template <typename Number>
-std::string shortest(Number number)
+template <typename Number> std::string shortest(Number number)
 {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
@@ -83,10 +82,22 @@ void JsonWriter::close(char bracket)
     m_out += bracket;
 }
 
-void JsonWriter::beginObject() { open('{'); }
-void JsonWriter::endObject() { close('}'); }
-void JsonWriter::beginArray() { open('['); }
-void JsonWriter::endArray() { close(']'); }
+void JsonWriter::beginObject()
+{
+    open('{');
+}
+void JsonWriter::endObject()
+{
+    close('}');
+}
+void JsonWriter::beginArray()
+{
+    open('[');
+}
+void JsonWriter::endArray()
+{
+    close(']');
+}
 
 void JsonWriter::key(std::string_view name)
 {

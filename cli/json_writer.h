@@ -18,8 +18,7 @@ public:
     void endArray();
     // The name of the next member of the open object.
     // A key and its value in one call: json.field("ztraty", 50).
-    template <typename Value>
-    void field(std::string_view name, const Value& content)
+    template <typename Value> void field(std::string_view name, const Value& content)
     {
         key(name);
         value(content);

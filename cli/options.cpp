@@ -9,35 +9,34 @@
 
 namespace termiva::cli {
 
-const std::string_view usage =
-    "Použití: termiva-calc [volby]\n"
-    "\n"
-    "Navrhne zásobník teplé vody metodou součtových křivek podle ČSN 06 0320\n"
-    "a vypíše, co ukazuje okno výsledku.\n"
-    "\n"
-    "Rozpis odběru (bez volby se použije předvolba 1):\n"
-    "  --preset N         předvolený rozpis N, 1 až 8\n"
-    "  --schedule SOUBOR  rozpis ze souboru, na řádku „začátek;konec;litry“;\n"
-    "                     časy v hodinách (drží se na setiny), # uvozuje poznámku;\n"
-    "                     mezery a zbytek periody doplní řádky bez odběru\n"
-    "\n"
-    "Parametry (výchozí hodnota v závorce):\n"
-    "  --period-end H     konec periody odběru v hodinách, 0,5 až 48 po půlhodinách (24)\n"
-    "  --heat-start H     začátek ohřevu, v periodě po půlhodinách (začátek periody)\n"
-    "  --heat-end H       konec ohřevu, v periodě po půlhodinách (konec periody)\n"
-    "  --cold C           teplota studené vody ve °C, 5 až 60 (10)\n"
-    "  --outlet C         teplota výstupní vody ve °C, 40 až 160 (55)\n"
-    "  --losses P         tepelné ztráty v %, 0 až 2500 (50)\n"
-    "\n"
-    "Výstup:\n"
-    "  --json             výsledek ve formátu JSON\n"
-    "  --help             tato nápověda\n"
-    "\n"
-    "Čísla lze psát s desetinnou čárkou i tečkou. Hodnota volby může\n"
-    "následovat jako další argument, nebo za rovnítkem (--cold=12).\n"
-    "\n"
-    "Návratový kód: 0 výsledek vypsán, 1 parametry neprošly kontrolou,\n"
-    "2 chybný vstup nebo výpočet nelze provést.\n";
+const std::string_view usage = "Použití: termiva-calc [volby]\n"
+                               "\n"
+                               "Navrhne zásobník teplé vody metodou součtových křivek podle ČSN 06 0320\n"
+                               "a vypíše, co ukazuje okno výsledku.\n"
+                               "\n"
+                               "Rozpis odběru (bez volby se použije předvolba 1):\n"
+                               "  --preset N         předvolený rozpis N, 1 až 8\n"
+                               "  --schedule SOUBOR  rozpis ze souboru, na řádku „začátek;konec;litry“;\n"
+                               "                     časy v hodinách (drží se na setiny), # uvozuje poznámku;\n"
+                               "                     mezery a zbytek periody doplní řádky bez odběru\n"
+                               "\n"
+                               "Parametry (výchozí hodnota v závorce):\n"
+                               "  --period-end H     konec periody odběru v hodinách, 0,5 až 48 po půlhodinách (24)\n"
+                               "  --heat-start H     začátek ohřevu, v periodě po půlhodinách (začátek periody)\n"
+                               "  --heat-end H       konec ohřevu, v periodě po půlhodinách (konec periody)\n"
+                               "  --cold C           teplota studené vody ve °C, 5 až 60 (10)\n"
+                               "  --outlet C         teplota výstupní vody ve °C, 40 až 160 (55)\n"
+                               "  --losses P         tepelné ztráty v %, 0 až 2500 (50)\n"
+                               "\n"
+                               "Výstup:\n"
+                               "  --json             výsledek ve formátu JSON\n"
+                               "  --help             tato nápověda\n"
+                               "\n"
+                               "Čísla lze psát s desetinnou čárkou i tečkou. Hodnota volby může\n"
+                               "následovat jako další argument, nebo za rovnítkem (--cold=12).\n"
+                               "\n"
+                               "Návratový kód: 0 výsledek vypsán, 1 parametry neprošly kontrolou,\n"
+                               "2 chybný vstup nebo výpočet nelze provést.\n";
 
 namespace {
 
@@ -65,8 +64,8 @@ std::string rangeText(Fixed4 min, Fixed4 max, std::string_view unit)
 }
 
 // A fault when the value lies outside min to max.
-std::optional<Problem> outsideRange(std::string_view name, std::string_view typed, Fixed4 value, Fixed4 min,
-                                    Fixed4 max, std::string_view unit)
+std::optional<Problem> outsideRange(std::string_view name, std::string_view typed, Fixed4 value, Fixed4 min, Fixed4 max,
+                                    std::string_view unit)
 {
     if (value >= min && value <= max)
         return std::nullopt;
@@ -123,9 +122,9 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return Problem{"nečekaný argument " + quoted(arg) + " (nápovědu vypíše --help)"};
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        static constexpr std::string_view known[] = {"--json", "--preset", "--schedule", "--period-end",
-                                                     "--heat-start", "--heat-end", "--cold", "--outlet",
-                                                     "--losses"};
+        static constexpr std::string_view known[] = {"--json",       "--preset",     "--schedule",
+                                                     "--period-end", "--heat-start", "--heat-end",
+                                                     "--cold",       "--outlet",     "--losses"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
             return Problem{"neznámá volba " + quoted(name) + " (nápovědu vypíše --help)"};
         if (std::find(seen.begin(), seen.end(), name) != seen.end())

@@ -41,8 +41,8 @@ private:
 };
 
 struct Time {
-    Fixed4 value;       // the value of `text`, which is what the calculation reads
-    std::string text;   // "05,50"
+    Fixed4 value;      // the value of `text`, which is what the calculation reads
+    std::string text;  // "05,50"
     std::string_view typed;
 };
 
@@ -109,8 +109,7 @@ std::vector<std::string_view> splitFields(std::string_view line)
 
 }  // namespace
 
-Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_view fileName,
-                                          const PeriodEnd& periodEnd)
+Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_view fileName, const PeriodEnd& periodEnd)
 {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
@@ -152,8 +151,8 @@ Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_vie
             return place.problem("začátek", std::string(start->typed) + " je dřív než konec předchozího intervalu " +
                                                 std::string(previousEndTyped));
         if (end->value < start->value)
-            return place.problem("konec", std::string(end->typed) + " je dřív než začátek " +
-                                              std::string(start->typed));
+            return place.problem("konec",
+                                 std::string(end->typed) + " je dřív než začátek " + std::string(start->typed));
 
         // The window fills a gap before an interval with a row of no draw.
         if (start->value > previousEnd)

@@ -28,8 +28,7 @@ struct LoadedSchedule {
 // times in hours with a decimal comma or point, "#" starting a comment.
 // Fills in the zero-volume rows the schedule window inserts by itself. A
 // fault gives one line naming the file, the line and the field, in Czech.
-Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_view fileName,
-                                          const PeriodEnd& periodEnd);
+Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_view fileName, const PeriodEnd& periodEnd);
 
 // The same for a file on disk; a file that cannot be read is a fault too.
 Outcome<LoadedSchedule> readScheduleFile(const std::string& path, const PeriodEnd& periodEnd);

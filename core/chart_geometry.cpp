@@ -25,20 +25,19 @@ ChartGeometry chartGeometry(const ResultTable& table, const Sizing& sizing, cons
         chart.yTicks.push_back(static_cast<float>(yAt(heat)));
         const ResultRow& row = table.rows[b / 2];
         const bool isStart = b % 2 == 0;
-        chart.timeMarks.push_back({static_cast<float>(xAt(isStart ? row.startHours : row.endHours)),
-                                   isStart ? row.start : row.end});
+        chart.timeMarks.push_back(
+            {static_cast<float>(xAt(isStart ? row.startHours : row.endHours)), isStart ? row.start : row.end});
     }
 
     chart.demand.reserve(rows + 1);
     chart.demand.push_back({ChartGeometry::origin, ChartGeometry::axisY});
     for (std::size_t r = 0; r < rows; ++r)
-        chart.demand.push_back({static_cast<float>(xAt(table.rows[r].endHours)),
-                                static_cast<float>(yAt(sizing.rows[r].soucetOdberu))});
+        chart.demand.push_back(
+            {static_cast<float>(xAt(table.rows[r].endHours)), static_cast<float>(yAt(sizing.rows[r].soucetOdberu))});
 
     const double raise = sizing.posunDodavky;
     chart.supply.from = {static_cast<float>(xAt(navrh.zacOhrevu.toDouble())), static_cast<float>(yAt(raise))};
-    chart.supply.to = {static_cast<float>(xAt(navrh.konOhrevu.toDouble())),
-                       static_cast<float>(yAt(totalHeat + raise))};
+    chart.supply.to = {static_cast<float>(xAt(navrh.konOhrevu.toDouble())), static_cast<float>(yAt(totalHeat + raise))};
 
     chart.totalHeatCaption = formatPattern(navrh.teploCelkem, patterns::totalHeat);
     chart.totalHeatTop = static_cast<float>(yAt(heat) - 100);

@@ -31,20 +31,20 @@ struct TimeMark {
 };
 
 struct ChartGeometry {
-    static constexpr float origin = 500;         // pocatekGrafu
-    static constexpr float axisY = 4000;         // y of the x axis, heat 0
+    static constexpr float origin = 500;  // pocatekGrafu
+    static constexpr float axisY = 4000;  // y of the x axis, heat 0
     static constexpr float yAxisTop = 500;
     static constexpr float xAxisEnd = origin + 8500;
-    static constexpr float tickHalf = 50;        // ticks run 50 twips either side
+    static constexpr float tickHalf = 50;  // ticks run 50 twips either side
     static constexpr float totalHeatLeftOuter = 4600;
     static constexpr float totalHeatLeftAxis = 600;
 
-    std::vector<float> yTicks;         // one per time label b = 1 .. 2R
-    std::vector<TimeMark> timeMarks;   // one per time label b = 1 .. 2R
-    std::vector<ChartPoint> demand;    // from the origin through each row's end
-    ChartLine supply;                  // the raised supply line, heating start to end
-    std::string totalHeatCaption;      // "745,77 kWh"
-    float totalHeatTop = 0;            // top of both total-heat labels
+    std::vector<float> yTicks;        // one per time label b = 1 .. 2R
+    std::vector<TimeMark> timeMarks;  // one per time label b = 1 .. 2R
+    std::vector<ChartPoint> demand;   // from the origin through each row's end
+    ChartLine supply;                 // the raised supply line, heating start to end
+    std::string totalHeatCaption;     // "745,77 kWh"
+    float totalHeatTop = 0;           // top of both total-heat labels
 };
 
 // Every coordinate the chart needs, from the table, the sizing and navrh.

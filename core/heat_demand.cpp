@@ -59,8 +59,7 @@ std::optional<Problem> checkParameters(Navrh& navrh, const HeaterTexts& texts)
 
     const auto volume = parseInt16(texts.totalVolume);
     if (!volume)
-        return Problem{"Celková potřeba vody „" + std::string(texts.totalVolume) +
-                       "“ není celé číslo litrů do 32767."};
+        return Problem{"Celková potřeba vody „" + std::string(texts.totalVolume) + "“ není celé číslo litrů do 32767."};
     if (auto problem = computeHeatDemand(navrh, texts.losses, texts.outlet, texts.cold, *volume))
         return problem;
     if (!(navrh.teplotaStudena < navrh.teplotaVystupni))

@@ -36,14 +36,13 @@ Decimal decimalOf(std::int64_t value, int exponent)
 
 // A finite floating value taken to `significant` decimal digits, correctly
 // rounded from its binary value.
-template <typename Float>
-Decimal decimalOf(Float value, int significant)
+template <typename Float> Decimal decimalOf(Float value, int significant)
 {
     if (!std::isfinite(value))
         return Decimal{};  // never shown; a NaN or infinity is formatted as 0
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, significant - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t ePos = text.find('e');
     Decimal decimal;
@@ -206,7 +205,8 @@ std::string plainText(double value)
     const int leadingExponent = decimal.exponent + static_cast<int>(decimal.digits.size()) - 1;
     if (value != 0 && (leadingExponent >= 15 || leadingExponent < -15)) {
         Decimal mantissa{decimal.negative, decimal.digits, -static_cast<int>(decimal.digits.size()) + 1};
-        return plainTextOf(mantissa) + (leadingExponent < 0 ? "E-" : "E+") + plainText(std::int64_t{std::abs(leadingExponent)});
+        return plainTextOf(mantissa) + (leadingExponent < 0 ? "E-" : "E+") +
+               plainText(std::int64_t{std::abs(leadingExponent)});
     }
     return plainTextOf(decimal);
 }

@@ -11,10 +11,10 @@ namespace termiva {
 // The display patterns of the program. "." prints as the decimal comma; text
 // after the last placeholder is copied as it stands.
 namespace patterns {
-inline constexpr std::string_view scheduleTime = "00.00";        // 5,5 -> 05,50
-inline constexpr std::string_view halfHour = "00.0";             // 6,5 -> 06,5
-inline constexpr std::string_view stepHours = "##0.000";         // 0,5 -> 0,500
-inline constexpr std::string_view rowVolume = "######0.0";       // 350 -> 350,0
+inline constexpr std::string_view scheduleTime = "00.00";         // 5,5 -> 05,50
+inline constexpr std::string_view halfHour = "00.0";              // 6,5 -> 06,5
+inline constexpr std::string_view stepHours = "##0.000";          // 0,5 -> 0,500
+inline constexpr std::string_view rowVolume = "######0.0";        // 350 -> 350,0
 inline constexpr std::string_view storageEnergy = "#####0.0kWh";  // 123,45 -> 123,5kWh
 inline constexpr std::string_view storageVolume = "#########0.0  l";
 inline constexpr std::string_view heatingPower = "#########0.0 kW";

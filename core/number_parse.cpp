@@ -1,6 +1,5 @@
 #include "number_parse.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -15,9 +14,15 @@ struct DecimalText {
     std::string_view fraction;  // digits after the comma, possibly empty
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // One pass over the text; the calculation reads hundreds of texts per design.
 std::optional<DecimalText> splitDecimal(std::string_view text)

@@ -13,8 +13,7 @@ struct Problem {
 };
 
 // Either the value of a step or the problem that stopped it.
-template <typename T>
-class Outcome {
+template <typename T> class Outcome {
 public:
     Outcome(T value) : m_state(std::move(value)) {}
     Outcome(Problem problem) : m_state(std::move(problem)) {}

@@ -8,18 +8,18 @@ namespace termiva {
 namespace {
 
 constexpr std::array<PresetRow, 4> curve1{{{0, 5, 0}, {5, 17, 1000}, {17, 20, 8000}, {20, 24, 500}}};
-constexpr std::array<PresetRow, 7> curve2{{{0, 7, 0}, {7, 8, 1250}, {8, 16, 0}, {16, 17, 2000},
-                                           {17, 19, 0}, {19, 23, 2500}, {23, 24, 0}}};
-constexpr std::array<PresetRow, 7> curve3{{{0, 7, 0}, {7, 8, 1000}, {8, 16, 0}, {16, 17, 100},
-                                           {17, 19, 0}, {19, 23, 500}, {23, 24, 0}}};
-constexpr std::array<PresetRow, 7> curve4{{{0, 7, 10}, {7, 8, 200}, {8, 16, 10}, {16, 17, 100},
-                                           {17, 19, 0}, {19, 23, 200}, {23, 24, 0}}};
-constexpr std::array<PresetRow, 7> curve6{{{0, 7, 0}, {7, 8, 10}, {8, 16, 20}, {16, 17, 20},
-                                           {17, 19, 10}, {19, 23, 0}, {23, 24, 0}}};
-constexpr std::array<PresetRow, 7> curve7{{{0, 7, 10}, {7, 8, 10}, {8, 16, 10}, {16, 17, 100},
-                                           {17, 19, 0}, {19, 23, 200}, {23, 24, 0}}};
-constexpr std::array<PresetRow, 7> curve8{{{0, 7, 10}, {7, 8, 10}, {8, 9, 80}, {9, 17, 50},
-                                           {17, 19, 0}, {19, 23, 80}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve2{
+    {{0, 7, 0}, {7, 8, 1250}, {8, 16, 0}, {16, 17, 2000}, {17, 19, 0}, {19, 23, 2500}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve3{
+    {{0, 7, 0}, {7, 8, 1000}, {8, 16, 0}, {16, 17, 100}, {17, 19, 0}, {19, 23, 500}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve4{
+    {{0, 7, 10}, {7, 8, 200}, {8, 16, 10}, {16, 17, 100}, {17, 19, 0}, {19, 23, 200}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve6{
+    {{0, 7, 0}, {7, 8, 10}, {8, 16, 20}, {16, 17, 20}, {17, 19, 10}, {19, 23, 0}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve7{
+    {{0, 7, 10}, {7, 8, 10}, {8, 16, 10}, {16, 17, 100}, {17, 19, 0}, {19, 23, 200}, {23, 24, 0}}};
+constexpr std::array<PresetRow, 7> curve8{
+    {{0, 7, 10}, {7, 8, 10}, {8, 9, 80}, {9, 17, 50}, {17, 19, 0}, {19, 23, 80}, {23, 24, 0}}};
 
 const std::array<PresetCurve, presetCurveCount> curves{{
     {curve1, 9500},

@@ -6,7 +6,7 @@
 // spacing of its last rows, and the window grows to hold it.
 namespace termiva::result_layout {
 
-inline constexpr int drawnRows = 15;           // rows the window's layout has
+inline constexpr int drawnRows = 15;            // rows the window's layout has
 inline constexpr int drawnClientHeight = 8805;  // height of the inner area as drawn
 inline constexpr int rowHeight = 255;
 

@@ -67,8 +67,8 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& nav
         // A cut lies strictly inside the interval, so its duration is never 0
         // here; the divisor is always the duration of the whole interval.
         auto cutVolume = [&](Fixed4 from, Fixed4 to) {
-            const double perHour = read.asDouble(interval.volume) /
-                                   (read.asDouble(interval.end) - read.asDouble(interval.start));
+            const double perHour =
+                read.asDouble(interval.volume) / (read.asDouble(interval.end) - read.asDouble(interval.start));
             return formatPattern(perHour * (to - from).toDouble(), patterns::rowVolume);
         };
         bool cutAtStart = false;
@@ -98,11 +98,11 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& nav
         ResultRow& row = table.rows[r];
         row.volume = interval.volume;
         if (cutAtStart)
-            row.volume = formatPattern(read.asDouble(row.volume) - read.asDouble(table.rows[i].volume),
-                                       patterns::rowVolume);
+            row.volume =
+                formatPattern(read.asDouble(row.volume) - read.asDouble(table.rows[i].volume), patterns::rowVolume);
         if (cutAtEnd)
-            row.volume = formatPattern(read.asDouble(row.volume) - read.asDouble(table.rows[r - 1].volume),
-                                       patterns::rowVolume);
+            row.volume =
+                formatPattern(read.asDouble(row.volume) - read.asDouble(table.rows[r - 1].volume), patterns::rowVolume);
         row.start = cutAtEnd ? konText : cutAtStart ? zacText : interval.start;
         row.end = interval.end;
         computeHeats(row);

@@ -12,9 +12,9 @@ namespace termiva {
 // One row of the result table: its texts as the result window shows them and
 // the heats the sizing and the chart add up.
 struct ResultRow {
-    std::string start;   // a schedule time text, or the plain text of a cut
+    std::string start;  // a schedule time text, or the plain text of a cut
     std::string end;
-    std::string volume;  // the schedule's text, or "######0.0" for a cut part
+    std::string volume;     // the schedule's text, or "######0.0" for a cut part
     double teploVody = 0;   // kWh, water heat of the row
     double teploZtrat = 0;  // kWh, loss heat of the row
     // The times the two texts show, read once for the chart.

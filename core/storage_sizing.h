@@ -12,9 +12,9 @@ namespace termiva {
 
 // The sizing values at the end of one result row.
 struct SizingRow {
-    double soucetOdberu = 0;  // kWh demanded from the period start to the row's end
-    double dodavka = 0;       // kWh, the supply line at the row's end (not raised)
-    int krokyDeficitu = 0;    // whole 0,25 kWh steps of demand at or above the line
+    double soucetOdberu = 0;           // kWh demanded from the period start to the row's end
+    double dodavka = 0;                // kWh, the supply line at the row's end (not raised)
+    int krokyDeficitu = 0;             // whole 0,25 kWh steps of demand at or above the line
     std::optional<double> ostnavsude;  // kWh, raised supply over demand; rows from prvniRadekOhrevu
 };
 
