@@ -9,4 +9,5 @@ test_packages=(
   googletest libgtest-dev libbenchmark-dev
   desktop-file-utils appstream
   clang libclang-rt-14-dev
+  cups printer-driver-cups-pdf poppler-utils
 )

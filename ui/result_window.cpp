@@ -12,6 +12,7 @@
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
+#include "toolkit/printing.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -52,6 +53,10 @@ const LineSpec pictureLines[] = {
     {u"Line12"_s, 240, 3000, 0, 3000},
     {u"Line13"_s, 240, 3000, 120, 2760},
 };
+
+const QString captionQuestion = u"Chcete napsat popisek k tisknutému grafu?"_s;
+// The one English text of the program, as its users have always seen it.
+const QString printFailure = u"The form can't be printed."_s;
 
 const QString zeroHeatNote =
     u"Rozpis neobsahuje žádný odběr vody, potřeba tepla je nulová: zásobník ani ohřev nejsou potřeba."_s;
@@ -131,7 +136,7 @@ void ResultWindow::createControls()
     m_picture->setObjectName(u"Picture1"_s);
     m_picture->setGeometry(twipsRect(7920, 3840, 2385, 3930));
     m_picture->setPaintRoutine([tank = tankPicture(devicePixelRatioF())](QPainter& painter) {
-        painter.drawPixmap(0, 0, tank);
+        drawTank(painter, tank);
         drawLines(painter, pictureLines);
     });
 }
@@ -186,10 +191,10 @@ void ResultWindow::createMenu()
     };
     QAction* blank = entry(u"kokokonec"_s, u" "_s);
     QAction* quit = entry(u"soubor"_s, u"&Konec"_s);
-    // Printing the window comes with the print step; the entry stands ready.
-    entry(u"kone"_s, u" &Tisk"_s);
+    QAction* print = entry(u"kone"_s, u" &Tisk"_s);
     connect(blank, &QAction::triggered, this, [this] { m_shell.end(); });
     connect(quit, &QAction::triggered, this, [this] { m_shell.end(); });
+    connect(print, &QAction::triggered, this, &ResultWindow::printWindow);
     setMenuBar(menuBar);
 }
 
@@ -210,7 +215,12 @@ void ResultWindow::onLoad()
         m_note = fromUtf8(schedule.problem().message);
         return;
     }
-    const auto result = calculateResult(*schedule, navrh);
+    showDesign(*schedule, navrh);
+}
+
+void ResultWindow::showDesign(const Schedule& schedule, const Navrh& navrh)
+{
+    const auto result = calculateResult(schedule, navrh);
     if (!result) {
         m_note = fromUtf8(result.problem().message);
         return;
@@ -229,6 +239,22 @@ void ResultWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     m_shell.end();
+}
+
+void ResultWindow::printWindow()
+{
+    Navrh& navrh = m_shell.navrh();
+    // The caption is offered until the user takes it; the printout waits
+    // for the user to type it and choose the entry again.
+    if (!navrh.popisekVyzadan && showMessage(this, captionQuestion, MessageButtons::YesNo) == MessageResult::Yes) {
+        m_caption->show();
+        moveFocus(m_caption);
+        m_caption->setSelection(0, static_cast<int>(m_caption->text().size()));
+        navrh.popisekVyzadan = true;
+        return;
+    }
+    if (!printArea(client()))
+        showMessage(this, printFailure);
 }
 
 void ResultWindow::showResult(const DesignResult& result)

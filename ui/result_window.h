@@ -11,7 +11,9 @@ class QPainter;
 namespace termiva {
 struct ChartGeometry;
 struct DesignResult;
+struct Navrh;
 struct ResultTable;
+struct Schedule;
 }  // namespace termiva
 
 namespace termiva::ui {
@@ -23,13 +25,18 @@ class Shell;
 // Form3, " Graf TUV": the last window. Its load runs the rest of the
 // calculation in one pass and shows the result table, the chart of the
 // cumulative demand against the raised supply line, and the storage energy,
-// volume and power. Afterwards it only waits: its menu and the right mouse
-// button end the program.
+// volume and power. Afterwards it only waits: its menu prints the window, and
+// its menu and the right mouse button end the program.
 class ResultWindow : public Form {
     Q_OBJECT
 public:
     explicit ResultWindow(Shell& shell);
     ~ResultWindow() override;
+
+    // Calculates and shows one design: the schedule and a navrh that has
+    // passed the parameter check. The load reads both from the earlier
+    // windows; a chart export hands them over without those windows.
+    void showDesign(const Schedule& schedule, const Navrh& navrh);
 
     // The chart of the loaded result, or null when the calculation stopped
     // with a problem; a printout or an export draws it with paintChart().
@@ -49,6 +56,7 @@ private:
     void createMenu();
     void connectEvents();
 
+    void printWindow();
     void showResult(const DesignResult& result);
     void showTable(const ResultTable& table);
     void showChartLabels(const ChartGeometry& chart);

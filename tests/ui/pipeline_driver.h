@@ -2,6 +2,7 @@
 
 // The windows before the one under test, driven the way a user drives them.
 
+#include "heater_window.h"
 #include "notice_window.h"
 #include "schedule_window.h"
 #include "shell.h"
@@ -50,6 +51,12 @@ inline void loadPreset(Shell& shell, const QString& number)
     text->clear();
     QTest::keyClicks(text, number);
     QTest::mouseClick(find<QPushButton>(&schedule, QStringLiteral("heslo")), Qt::LeftButton);
+}
+
+// "Výpočet" in the heater window: the result window opens on success.
+inline void pressCalculate(Shell& shell)
+{
+    QTest::mouseClick(find<QPushButton>(&shell.heaterWindow(), QStringLiteral("Command1")), Qt::LeftButton);
 }
 
 // A window of the program by its name, if it has been loaded at all.

@@ -51,12 +51,18 @@ private slots:
     void mouseButtons_data();
     void mouseButtons();
     void closingEndsTheProgram();
+    void printCommand_data();
+    void printCommand();
+    void failedPrintChangesNothing_data();
+    void failedPrintChangesNothing();
 
 private:
     ResultWindow& window() { return m_shell->resultWindow(); }
     HeaterWindow& heater() { return m_shell->heaterWindow(); }
     ScheduleWindow& schedule() { return m_shell->scheduleWindow(); }
     QString text(const QString& name) { return find<Label>(&window(), name)->text(); }
+    QLineEdit* caption() { return find<QLineEdit>(&window(), u"Textpopis"_s); }
+    void choosePrint() { window().findChild<QAction*>(u"kone"_s)->trigger(); }
     Label* cas(int i) { return find<Label>(&window(), u"cas(%1)"_s.arg(i)); }
     Label* objem(int r) { return find<Label>(&window(), u"objem(%1)"_s.arg(r)); }
     Label* timeLabel(int i) { return find<Label>(&window(), u"Label8(%1)"_s.arg(i)); }
@@ -67,6 +73,7 @@ private:
 
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MessageRecorder> m_messages;
+    std::unique_ptr<PrintRecorder> m_prints;
 };
 
 namespace {
@@ -99,6 +106,7 @@ QPointF between(const ChartPoint& a, const ChartPoint& b, double part)
 void ResultWindowTest::init()
 {
     m_messages = std::make_unique<MessageRecorder>();
+    m_prints = std::make_unique<PrintRecorder>();
     m_shell = std::make_unique<Shell>();
     acceptNotice(*m_shell);
 }
@@ -106,6 +114,7 @@ void ResultWindowTest::init()
 void ResultWindowTest::cleanup()
 {
     m_shell.reset();
+    m_prints.reset();
     m_messages.reset();
 }
 
@@ -339,7 +348,7 @@ void ResultWindowTest::menuEntries_data()
     QTest::addColumn<bool>("ends");
     QTest::newRow("blank entry") << u"kokokonec"_s << true;
     QTest::newRow("Konec") << u"soubor"_s << true;
-    QTest::newRow("Tisk, not yet printing") << u"kone"_s << false;
+    QTest::newRow("Tisk") << u"kone"_s << false;
 }
 
 void ResultWindowTest::menuEntries()
@@ -381,6 +390,96 @@ void ResultWindowTest::closingEndsTheProgram()
     window().close();
     QCOMPARE(ended.size(), 1);
     QVERIFY(!window().isVisible());
+}
+
+void ResultWindowTest::printCommand_data()
+{
+    QTest::addColumn<int>("answer");  // to the caption question of the first print command
+    QTest::addColumn<bool>("printedAtOnce");
+    QTest::addColumn<bool>("secondAsks");
+
+    QTest::newRow("no caption") << int(MessageResult::No) << true << true;
+    QTest::newRow("caption") << int(MessageResult::Yes) << false << false;
+}
+
+void ResultWindowTest::printCommand()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, printedAtOnce);
+    QFETCH(bool, secondAsks);
+    calculate();
+    m_messages->answerNext(static_cast<MessageResult>(answer));
+    choosePrint();
+
+    QCOMPARE(m_messages->shown().size(), 1);
+    const MessageRequest question = m_messages->shown()[0];
+    QCOMPARE(question.text, u"Chcete napsat popisek k tisknutému grafu?"_s);
+    QCOMPARE(question.title, u"Termiva"_s);
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(m_prints->requests().size(), printedAtOnce ? 1 : 0);
+    QCOMPARE(m_shell->navrh().popisekVyzadan, !printedAtOnce);
+    QCOMPARE(caption()->isVisible(), !printedAtOnce);
+    if (!printedAtOnce) {
+        // Ready to be typed over.
+        QCOMPARE(caption()->text(), u"Graf 1"_s);
+        QCOMPARE(caption()->selectedText(), u"Graf 1"_s);
+        QCOMPARE(caption()->selectionStart(), 0);
+        QCOMPARE(window().focusWidget(), caption());
+        QTest::keyClicks(caption(), u"Byt 12"_s);
+    }
+
+    m_messages->answerNext(MessageResult::No);
+    choosePrint();
+    QCOMPARE(m_messages->shown().size(), secondAsks ? 2 : 1);
+    const int prints = printedAtOnce ? 2 : 1;
+    QCOMPARE(m_prints->requests().size(), prints);
+    // The inner area goes to the printer: the drawing, every visible
+    // control, and the caption once the user has taken it.
+    const PrintRecorder::Request& printed = m_prints->requests().last();
+    QCOMPARE(printed.area, window().client());
+    for (const QString& name : {u"drawing"_s, u"Picture1"_s, u"Label20"_s, u"objem(4)"_s, u"Label8(7)"_s})
+        QVERIFY2(printed.visibleControls.contains(name), qPrintable(name));
+    QCOMPARE(printed.visibleControls.contains(u"Textpopis"_s), !printedAtOnce);
+    QCOMPARE(caption()->text(), printedAtOnce ? u"Graf 1"_s : u"Byt 12"_s);
+    QVERIFY(!m_shell->hasEnded());
+}
+
+void ResultWindowTest::failedPrintChangesNothing_data()
+{
+    QTest::addColumn<bool>("captionTaken");
+    QTest::newRow("first print") << false;
+    QTest::newRow("with the caption") << true;
+}
+
+void ResultWindowTest::failedPrintChangesNothing()
+{
+    QFETCH(bool, captionTaken);
+    calculate();
+    if (captionTaken) {
+        m_messages->answerNext(MessageResult::Yes);
+        choosePrint();
+    }
+    m_prints->failFromNowOn();
+    const QImage before = window().client()->grab().toImage();
+    m_messages->clear();
+    choosePrint();
+
+    QCOMPARE(m_prints->requests().size(), 1);
+    const QList<MessageRequest> shown = m_messages->shown();
+    QCOMPARE(shown.size(), captionTaken ? 1 : 2);
+    QCOMPARE(shown.last().text, u"The form can't be printed."_s);
+    QCOMPARE(shown.last().title, u"Termiva"_s);
+    QCOMPARE(shown.last().buttons, MessageButtons::Ok);
+    QCOMPARE(m_shell->navrh().popisekVyzadan, captionTaken);
+    QCOMPARE(caption()->isVisible(), captionTaken);
+    QCOMPARE(window().client()->grab().toImage(), before);
+    QVERIFY(window().isVisible());
+    QVERIFY(!m_shell->hasEnded());
+
+    // The command can be chosen again, and asks as before.
+    choosePrint();
+    QCOMPARE(m_prints->requests().size(), 2);
+    QCOMPARE(m_messages->shown().size(), captionTaken ? 2 : 4);
 }
 
 }  // namespace termiva::ui::testing

@@ -38,6 +38,23 @@ void MessageRecorder::clear()
     m_beeps = 0;
 }
 
+PrintRecorder::PrintRecorder()
+{
+    setPrintHandler([this](QWidget* area) {
+        Request request{area, {}};
+        for (QWidget* control : area->findChildren<QWidget*>())
+            if (control->isVisibleTo(area) && !control->objectName().isEmpty())
+                request.visibleControls.append(control->objectName());
+        m_requests.append(request);
+        return !m_fail;
+    });
+}
+
+PrintRecorder::~PrintRecorder()
+{
+    setPrintHandler({});
+}
+
 void clickArrow(ScrollBar* bar, bool down)
 {
     if (Form* form = Form::of(bar))

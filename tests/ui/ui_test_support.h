@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/message_box.h"
+#include "toolkit/printing.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,28 @@ private:
     std::function<void(const MessageRequest&)> m_probe;
     QList<MessageRequest> m_shown;
     int m_beeps = 0;
+};
+
+// Takes every print request through the toolkit's print seam instead of the
+// default printer, and remembers what each would have printed.
+class PrintRecorder {
+public:
+    struct Request {
+        QWidget* area = nullptr;
+        QStringList visibleControls;  // object names of the visible controls then
+    };
+
+    PrintRecorder();
+    ~PrintRecorder();
+    PrintRecorder(const PrintRecorder&) = delete;
+    PrintRecorder& operator=(const PrintRecorder&) = delete;
+
+    void failFromNowOn() { m_fail = true; }
+    const QList<Request>& requests() const { return m_requests; }
+
+private:
+    QList<Request> m_requests;
+    bool m_fail = false;
 };
 
 // The control with that object name, or a test failure.

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -14,6 +15,8 @@ static void registerPictures()
 
 namespace termiva::ui {
 namespace {
+
+constexpr QSize tankSize(159, 262);
 
 QPixmap render(const QString& source, QSize size, qreal devicePixelRatio)
 {
@@ -42,7 +45,22 @@ QIcon applicationIcon()
 
 QPixmap tankPicture(qreal devicePixelRatio)
 {
-    return render(u":/pictures/tank.svg"_s, QSize(159, 262), devicePixelRatio);
+    return render(u":/pictures/tank.svg"_s, tankSize, devicePixelRatio);
+}
+
+void drawTank(QPainter& painter, const QPixmap& tank)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const bool pixelsAtTheirSize = painter.paintEngine()->type() == QPaintEngine::Raster &&
+                                   toDevice.type() <= QTransform::TxScale &&
+                                   qFuzzyCompare(toDevice.m11(), tank.devicePixelRatio()) &&
+                                   qFuzzyCompare(toDevice.m22(), tank.devicePixelRatio());
+    if (pixelsAtTheirSize) {
+        painter.drawPixmap(0, 0, tank);
+        return;
+    }
+    registerPictures();
+    QSvgRenderer(u":/pictures/tank.svg"_s).render(&painter, QRectF(QPointF(0, 0), QSizeF(tankSize)));
 }
 
 QPixmap iconPicture(int size, qreal devicePixelRatio)

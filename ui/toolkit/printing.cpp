@@ -1,0 +1,70 @@
+#include "printing.h"
+
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+
+namespace termiva::ui {
+namespace {
+
+PrintHandler& printHandler()
+{
+    static PrintHandler handler;
+    return handler;
+}
+
+bool printOnDefaultPrinter(QWidget* area)
+{
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull())
+        return false;
+    // The printer's own resolution: the widgets paint their text and lines
+    // into it as vectors rather than as a screen-sized picture blown up.
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    printer.setDocName(area->window()->windowTitle().trimmed());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    renderScaledToFit(area, painter);
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+}  // namespace
+
+void renderScaledToFit(QWidget* area, QPainter& painter)
+{
+    // Qt renders widgets for a printer through a bitmap of the page: the
+    // texts could no longer be found in the printout and the lines would
+    // lose their edges. Recorded as a picture first, they reach the printer
+    // as vectors and text.
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        area->render(&recorder);
+    }
+    const QRect page = painter.viewport();
+    const QSize size = area->size();
+    const qreal scale = std::min(qreal(page.width()) / size.width(), qreal(page.height()) / size.height());
+    painter.save();
+    painter.translate((page.width() - size.width() * scale) / 2, 0);
+    // A picture plays itself enlarged by the device's resolution over its
+    // own; the scale here already holds that.
+    const qreal played = qreal(painter.device()->logicalDpiX()) / picture.logicalDpiX();
+    painter.scale(scale / played, scale / played);
+    painter.drawPicture(0, 0, picture);
+    painter.restore();
+}
+
+bool printArea(QWidget* area)
+{
+    return printHandler() ? printHandler()(area) : printOnDefaultPrinter(area);
+}
+
+void setPrintHandler(PrintHandler handler)
+{
+    printHandler() = std::move(handler);
+}
+
+}  // namespace termiva::ui
