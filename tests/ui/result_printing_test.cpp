@@ -149,8 +149,7 @@ void ResultPrintingTest::printsOnTheDefaultPrinter()
     QVERIFY2(info->contains("Pages:           1\n"), info->constData());
     const auto text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
     QVERIFY(text);
-    for (const char* expected : {"E = 356,5kWh", "6812,5", "31,1 kW", "745,77 kWh", "Objem", "Výkon",
-                                 "objem", "8000"})
+    for (const char* expected : {"E = 356,5kWh", "6812,5", "31,1 kW", "745,77 kWh", "Objem", "Výkon", "objem", "8000"})
         QVERIFY2(text->contains(expected), expected);
     QVERIFY2(!text->contains("Graf 1"), "the caption was not asked for");
 

@@ -62,8 +62,7 @@ private:
 };
 
 // The control with that object name, or a test failure.
-template <typename Control>
-Control* find(QWidget* window, const QString& name)
+template <typename Control> Control* find(QWidget* window, const QString& name)
 {
     auto* control = window->findChild<Control*>(name);
     if (!control)
