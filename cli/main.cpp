@@ -1,6 +1,7 @@
 // termiva-calc: one design without a display, printed as the result window
 // would show it.
 
+#include "cli/chart_file.h"
 #include "cli/design_run.h"
 #include "cli/json_report.h"
 #include "cli/options.h"
@@ -43,6 +44,12 @@ int main(int argc, char** argv)
     // The whole report exists before the first byte goes out, so a fault
     // never leaves half of it behind.
     const DesignRun& design = std::get<DesignRun>(run);
+    // The picture first: when it cannot be written, nothing goes to stdout.
+    if (options->chartFile) {
+        const ChartRequest chart{&design.loaded.schedule, &design.navrh, *options->chartFile, options->chartFormat};
+        if (const auto problem = writeChart(chart))
+            return fail(exitBadInput, programLine(problem->message));
+    }
     const std::string report = options->json ? jsonReport(*options, design) : textReport(*options, design);
     if (!write(stdout, report))
         return fail(exitBadInput, programLine("výsledek nelze zapsat na standardní výstup"));

@@ -30,6 +30,8 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "\n"
                                "Výstup:\n"
                                "  --json             výsledek ve formátu JSON\n"
+                               "  --chart SOUBOR     graf, tabulka a výsledky okna výsledku jako obrázek;\n"
+                               "                     formát podle přípony: .png, .svg nebo .pdf\n"
                                "  --help             tato nápověda\n"
                                "\n"
                                "Čísla lze psát s desetinnou čárkou i tečkou. Hodnota volby může\n"
@@ -122,9 +124,9 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return Problem{"nečekaný argument " + quoted(arg) + " (nápovědu vypíše --help)"};
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        static constexpr std::string_view known[] = {"--json",       "--preset",     "--schedule",
-                                                     "--period-end", "--heat-start", "--heat-end",
-                                                     "--cold",       "--outlet",     "--losses"};
+        static constexpr std::string_view known[] = {"--json",       "--chart",      "--preset",   "--schedule",
+                                                     "--period-end", "--heat-start", "--heat-end", "--cold",
+                                                     "--outlet",     "--losses"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
             return Problem{"neznámá volba " + quoted(name) + " (nápovědu vypíše --help)"};
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -154,6 +156,14 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             if (typed.empty())
                 return optionProblem(name, "chybí název souboru");
             options.scheduleFile = std::string(typed);
+        } else if (name == "--chart") {
+            if (typed.empty())
+                return optionProblem(name, "chybí název souboru");
+            const auto format = chartFormatOf(typed);
+            if (!format)
+                return optionProblem(name, quoted(typed) + " nemá příponu .png, .svg ani .pdf");
+            options.chartFile = std::string(typed);
+            options.chartFormat = *format;
         } else if (name == "--period-end") {
             const auto end = halfHours(name, typed);
             if (!end)

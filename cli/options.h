@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/chart_file.h"
 #include "cli/schedule_file.h"
 #include "core/fixed4.h"
 #include "core/outcome.h"
@@ -16,6 +17,8 @@ namespace termiva::cli {
 struct Options {
     bool help = false;
     bool json = false;
+    std::optional<std::string> chartFile;  // --chart: the result window as a picture
+    ChartFormat chartFormat = ChartFormat::Png;
     std::optional<int> preset;                // --preset; curve 1 when neither source is given
     std::optional<std::string> scheduleFile;  // --schedule
     PeriodEnd periodEnd;

@@ -26,3 +26,10 @@ string(SUBSTRING ${header} 32 16 dimensions)
 if(NOT dimensions STREQUAL "0000003000000030")
   message(FATAL_ERROR "the 48x48 icon is not 48 x 48 pixels: ${dimensions}")
 endif()
+
+# The installed calculator finds its chart module from where it stands.
+execute_process(COMMAND ${PREFIX}/bin/termiva-calc --chart ${PREFIX}/graf.png
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT EXISTS ${PREFIX}/graf.png)
+  message(FATAL_ERROR "the installed termiva-calc cannot write a chart: ${result} ${errors}")
+endif()

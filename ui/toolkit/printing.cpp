@@ -1,10 +1,17 @@
 #include "printing.h"
 
+#include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSvgGenerator>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace termiva::ui {
 namespace {
@@ -31,6 +38,16 @@ bool printOnDefaultPrinter(QWidget* area)
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
+// The area as a drawing on a device that records vectors.
+bool drawArea(QWidget* area, QPaintDevice& device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    renderScaledToFit(area, painter);
+    return painter.end();
+}
+
 }  // namespace
 
 void renderScaledToFit(QWidget* area, QPainter& painter)
@@ -55,6 +72,34 @@ void renderScaledToFit(QWidget* area, QPainter& painter)
     painter.scale(scale / played, scale / played);
     painter.drawPicture(0, 0, picture);
     painter.restore();
+}
+
+bool writeAreaPicture(QWidget* area, PictureFormat format, const QString& title, QIODevice& out)
+{
+    const QSize size = area->size();
+    switch (format) {
+    case PictureFormat::Png:
+        return area->grab().toImage().save(&out, "PNG");
+    case PictureFormat::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&out);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(area->logicalDpiX());
+        svg.setTitle(title);
+        return drawArea(area, svg);
+    }
+    case PictureFormat::Pdf: {
+        QPdfWriter pdf(&out);
+        // A pixel of the screen is 1/96 inch, 3/4 of a point.
+        pdf.setPageSize(QPageSize(QSizeF(size) * 0.75, QPageSize::Point, title, QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(title);
+        pdf.setCreator(u"Termiva"_s);
+        return drawArea(area, pdf);
+    }
+    }
+    return false;
 }
 
 bool printArea(QWidget* area)

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+class QIODevice;
 class QPainter;
+class QString;
 class QWidget;
 
 namespace termiva::ui {
@@ -15,6 +17,14 @@ bool printArea(QWidget* area);
 // Draws the area scaled to fit the painter's viewport, centred across it and
 // at its top, as a printout and a chart export place it.
 void renderScaledToFit(QWidget* area, QPainter& painter);
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// Writes the area as a picture file of its own size: a PNG image of its
+// pixels as the screen shows them, an SVG drawing, or a PDF page of the size
+// the area has on the screen (15 twips a pixel). False when the picture
+// cannot be drawn or written.
+bool writeAreaPicture(QWidget* area, PictureFormat format, const QString& title, QIODevice& out);
 
 // Where print requests go. The program prints; a test installs its own
 // printer here and sees what would have been printed.

@@ -1,0 +1,90 @@
+#include "cli/chart_file.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace termiva::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* moduleName = "termiva-chart.so";
+
+std::string quoted(const std::string& text)
+{
+    return "„" + text + "“";
+}
+
+Problem chartProblem(const std::string& message)
+{
+    return Problem{"--chart: " + message};
+}
+
+// Beside the program in a build tree; in the library directory once
+// installed (TERMIVA_CHART_MODULE_DIR, relative to the program's own).
+ChartWriter loadWriter(std::string& problem)
+{
+    std::error_code ignored;
+    const fs::path programDir = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    std::string reasons;
+    for (const fs::path& dir : {programDir, programDir / TERMIVA_CHART_MODULE_DIR}) {
+        const fs::path module = dir / moduleName;
+        if (!fs::exists(module, ignored))
+            continue;
+        // Kept loaded to the end: Qt does not expect to be unloaded.
+        if (void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            if (auto* writer = reinterpret_cast<ChartWriter>(dlsym(handle, chartWriterName)))
+                return writer;
+        }
+        reasons += std::string(" (") + dlerror() + ")";
+    }
+    problem = std::string("obrázek nelze nakreslit: chybí knihovna ") + moduleName + reasons;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<ChartFormat> chartFormatOf(std::string_view path)
+{
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const std::size_t dot = name.rfind('.');
+    // A name that is all extension (".png") names no picture.
+    if (dot == std::string_view::npos || dot == 0)
+        return std::nullopt;
+    std::string extension(name.substr(dot + 1));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "png")
+        return ChartFormat::Png;
+    if (extension == "svg")
+        return ChartFormat::Svg;
+    if (extension == "pdf")
+        return ChartFormat::Pdf;
+    return std::nullopt;
+}
+
+std::optional<Problem> writeChart(const ChartRequest& request)
+{
+    // What can be told without the windows is told before they are loaded.
+    std::error_code ignored;
+    const fs::path path(request.path);
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::exists(dir, ignored))
+        return chartProblem("složka " + quoted(dir.string()) + " neexistuje");
+    if (!fs::is_directory(dir, ignored))
+        return chartProblem(quoted(dir.string()) + " není složka");
+    if (fs::is_directory(path, ignored))
+        return chartProblem(quoted(request.path) + " je složka, ne soubor");
+
+    std::string problem;
+    const ChartWriter writer = loadWriter(problem);
+    if (!writer || !writer(request, problem))
+        return chartProblem(problem);
+    return std::nullopt;
+}
+
+}  // namespace termiva::cli

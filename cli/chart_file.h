@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/outcome.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace termiva {
+struct Navrh;
+struct Schedule;
+}  // namespace termiva
+
+namespace termiva::cli {
+
+// The picture formats of --chart, told by the file name's extension.
+enum class ChartFormat { Png, Svg, Pdf };
+
+// ".png", ".svg" or ".pdf" in any case; nothing for any other name.
+std::optional<ChartFormat> chartFormatOf(std::string_view path);
+
+// One picture to write: the design the result window shows, and where to.
+struct ChartRequest {
+    const Schedule* schedule = nullptr;
+    const Navrh* navrh = nullptr;  // after a passing parameter check
+    std::string path;
+    ChartFormat format = ChartFormat::Png;
+};
+
+// Writes the result window of the design into the file, whole or not at
+// all: an existing file is replaced only once the new one is complete. A
+// fault is one Czech line without the program's name.
+//
+// The windows and Qt live in a module beside the program
+// (termiva-chart.so), loaded only here, so that the calculation alone
+// starts without them.
+std::optional<Problem> writeChart(const ChartRequest& request);
+
+// The module's one entry point, looked up by this name: false with the
+// fault in `problem` when nothing was written.
+using ChartWriter = bool (*)(const ChartRequest& request, std::string& problem);
+inline constexpr const char* chartWriterName = "termiva_write_chart";
+
+}  // namespace termiva::cli

@@ -1,0 +1,77 @@
+// termiva-chart.so: the result window of termiva-calc's design written as a
+// picture, by the windows' own painting. termiva-calc loads it only for
+// --chart (cli/chart_file.h), so that Qt is started only then.
+
+#include "cli/chart_file.h"
+#include "result_export.h"
+#include "toolkit/app_style.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using termiva::cli::ChartFormat;
+using termiva::ui::PictureFormat;
+
+PictureFormat pictureFormat(ChartFormat format)
+{
+    switch (format) {
+    case ChartFormat::Svg:
+        return PictureFormat::Svg;
+    case ChartFormat::Pdf:
+        return PictureFormat::Pdf;
+    case ChartFormat::Png:
+        break;
+    }
+    return PictureFormat::Png;
+}
+
+// The calculator's stderr carries its own fault lines only; what Qt has to
+// say about the machine (no runtime directory, fonts) is not for its users.
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "termiva-calc: Qt: %s\n", qPrintable(message));
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const termiva::cli::ChartRequest& request,
+                                                                           std::string& problem)
+{
+    // No display is needed for a picture; a platform the user chose stays.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQt);
+    static int argc = 1;
+    static char name[] = "termiva-calc";
+    static char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    termiva::ui::applyApplicationStyle(app);
+
+    const QString path = QFile::decodeName(request.path.c_str());
+    const std::string quoted = "„" + request.path + "“";
+    // The picture goes to a file beside the target, which replaces it
+    // once complete; a failure leaves nothing behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        problem = "soubor " + quoted + " nelze vytvořit";
+        return false;
+    }
+    if (!termiva::ui::writeResultPicture(*request.schedule, *request.navrh, pictureFormat(request.format), file)) {
+        problem = "obrázek se nepodařilo nakreslit";
+        return false;
+    }
+    if (!file.commit()) {
+        problem = "soubor " + quoted + " nelze zapsat";
+        return false;
+    }
+    return true;
+}
