@@ -20,6 +20,7 @@ const QColor darkBlue(0, 0, 192);
 NoticeWindow::NoticeWindow(Shell& shell) : Form(u"Form4"_s, 5925, 3030), m_shell(shell)
 {
     setWindowTitle(u"Kontakt"_s);
+    setSizable();
     placeAtTwips(4230, 7395);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
