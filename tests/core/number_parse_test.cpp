@@ -36,16 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ParseFixed4,
     testing::Values(Fixed4Case{"05,50", 55000}, Fixed4Case{"0,017", 170}, Fixed4Case{"24,0", 240000},
                     Fixed4Case{"24,00", 240000}, Fixed4Case{"24", 240000}, Fixed4Case{"  6,5  ", 65000},
-                    Fixed4Case{"-0,0005", -5}, Fixed4Case{"+3", 30000}, Fixed4Case{",5", 5000},
-                    Fixed4Case{"5,", 50000}, Fixed4Case{"0,0167", 167},
+                    Fixed4Case{"-0,0005", -5}, Fixed4Case{"+3", 30000}, Fixed4Case{",5", 5000}, Fixed4Case{"5,", 50000},
+                    Fixed4Case{"0,0167", 167},
                     // more than four decimals round to nearest, ties to even
                     Fixed4Case{"0,00005", 0}, Fixed4Case{"0,00015", 2}, Fixed4Case{"0,000050001", 1},
-                    Fixed4Case{"-0,00015", -2}, Fixed4Case{"0,99995", 10000},
-                    Fixed4Case{"10000000000", Fixed4::maxRaw}, Fixed4Case{"0000000000000001", 10000},
-                    Fixed4Case{"10000000000,0001", std::nullopt}, Fixed4Case{"99999999999", std::nullopt},
-                    Fixed4Case{"", std::nullopt}, Fixed4Case{" ", std::nullopt}, Fixed4Case{",", std::nullopt},
-                    Fixed4Case{"-", std::nullopt}, Fixed4Case{"5.5", std::nullopt},
-                    Fixed4Case{"1,2,3", std::nullopt}, Fixed4Case{"1e3", std::nullopt},
+                    Fixed4Case{"-0,00015", -2}, Fixed4Case{"0,99995", 10000}, Fixed4Case{"10000000000", Fixed4::maxRaw},
+                    Fixed4Case{"0000000000000001", 10000}, Fixed4Case{"10000000000,0001", std::nullopt},
+                    Fixed4Case{"99999999999", std::nullopt}, Fixed4Case{"", std::nullopt},
+                    Fixed4Case{" ", std::nullopt}, Fixed4Case{",", std::nullopt}, Fixed4Case{"-", std::nullopt},
+                    Fixed4Case{"5.5", std::nullopt}, Fixed4Case{"1,2,3", std::nullopt}, Fixed4Case{"1e3", std::nullopt},
                     Fixed4Case{"5 5", std::nullopt}, Fixed4Case{"Text1", std::nullopt},
                     Fixed4Case{"--5", std::nullopt}));
 
@@ -102,26 +101,43 @@ TEST_P(ParseInt16, RoundsTiesToEvenWithinRange)
 INSTANTIATE_TEST_SUITE_P(Texts, ParseInt16,
                          testing::Values(Int16Case{"2500", 2500}, Int16Case{"0", 0}, Int16Case{"2,5", 2},
                                          Int16Case{"3,5", 4}, Int16Case{"-2,5", -2}, Int16Case{"2,5001", 3},
-                                         Int16Case{"2,4999", 2}, Int16Case{"32767", 32767},
-                                         Int16Case{"32767,4", 32767}, Int16Case{"32766,5", 32766},
-                                         Int16Case{"-32768", -32768}, Int16Case{"32767,5", std::nullopt},
-                                         Int16Case{"32768", std::nullopt}, Int16Case{"-32769", std::nullopt},
-                                         Int16Case{"99999999999999999999", std::nullopt},
-                                         Int16Case{"", std::nullopt}, Int16Case{" ", std::nullopt},
-                                         Int16Case{"abc", std::nullopt}));
+                                         Int16Case{"2,4999", 2}, Int16Case{"32767", 32767}, Int16Case{"32767,4", 32767},
+                                         Int16Case{"32766,5", 32766}, Int16Case{"-32768", -32768},
+                                         Int16Case{"32767,5", std::nullopt}, Int16Case{"32768", std::nullopt},
+                                         Int16Case{"-32769", std::nullopt},
+                                         Int16Case{"99999999999999999999", std::nullopt}, Int16Case{"", std::nullopt},
+                                         Int16Case{" ", std::nullopt}, Int16Case{"abc", std::nullopt}));
 
 // What a pattern writes reads back as the value rounded as the pattern rounds.
 TEST(NumberText, PatternTextsReadBackAsTheRoundedValue)
 {
+    struct Shape {
+        std::string_view pattern;
+        std::string_view unit;
+        int decimals;
+    };
+    const Shape shapes[] = {{patterns::scheduleTime, "", 2},     {patterns::halfHour, "", 1},
+                            {patterns::stepHours, "", 3},        {patterns::rowVolume, "", 1},
+                            {patterns::storageEnergy, "kWh", 1}, {patterns::storageVolume, "  l", 1},
+                            {patterns::heatingPower, " kW", 1},  {patterns::totalHeat, " kWh", 2}};
     std::mt19937_64 random(20261213);
     std::uniform_int_distribution<std::int64_t> raws(-10'000'000'000, 10'000'000'000);
     for (int i = 0; i < 20000; ++i) {
         const Fixed4 value = Fixed4::fromRaw(raws(random));
-        const auto twoDecimals = parseFixed4(formatPattern(value, patterns::scheduleTime));
-        ASSERT_TRUE(twoDecimals.has_value());
         const std::int64_t magnitude = value.raw() < 0 ? -value.raw() : value.raw();
-        const std::int64_t rounded = (magnitude + 50) / 100 * 100;  // half away from zero
-        EXPECT_EQ(twoDecimals->raw(), value.raw() < 0 ? -rounded : rounded) << plainText(value);
+        for (const Shape& shape : shapes) {
+            std::string text = formatPattern(value, shape.pattern);
+            ASSERT_TRUE(text.ends_with(shape.unit)) << text;
+            text.resize(text.size() - shape.unit.size());
+            const auto readBack = parseFixed4(text);
+            ASSERT_TRUE(readBack.has_value()) << text;
+            std::int64_t unit = 1;
+            for (int d = shape.decimals; d < 4; ++d)
+                unit *= 10;
+            const std::int64_t rounded = (magnitude + unit / 2) / unit * unit;  // half away from zero
+            EXPECT_EQ(readBack->raw(), value.raw() < 0 ? -rounded : rounded)
+                << shape.pattern << " of " << plainText(value);
+        }
         EXPECT_EQ(parseFixed4(plainText(value)), value);
     }
 }
