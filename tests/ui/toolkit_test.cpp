@@ -3,11 +3,15 @@
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
+#include "toolkit/printing.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/twips.h"
 #include "ui_test_support.h"
 
 #include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -182,6 +186,43 @@ private slots:
         QCOMPARE(recorder.shown()[1].title, u"info"_s);
         beep();
         QCOMPARE(recorder.beeps(), 1);
+    }
+
+    void printedTextBoxShowsItsTextAlone()
+    {
+        QWidget area;
+        area.resize(200, 40);
+        auto* box = new QLineEdit(u"Graf 1"_s, &area);
+        box->setGeometry(10, 10, 180, 20);
+        box->setFrame(false);
+        area.show();
+        box->setFocus();
+        box->selectAll();
+        const QColor highlight = box->palette().color(QPalette::Highlight);
+        auto count = [](const QImage& image, auto match) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += match(image.pixelColor(x, y)) ? 1 : 0;
+            return n;
+        };
+        auto isHighlight = [&](const QColor& c) { return c.rgb() == highlight.rgb(); };
+        auto isInk = [](const QColor& c) { return qGray(c.rgb()) < 100; };
+        QVERIFY(count(area.grab().toImage(), isHighlight) > 100);  // the screen shows the selection
+
+        QImage printed(area.size(), QImage::Format_RGB32);
+        printed.fill(Qt::white);
+        {
+            QPainter painter(&printed);
+            renderScaledToFit(&area, painter);
+        }
+        QCOMPARE(count(printed, isHighlight), 0);
+        QVERIFY(count(printed, isInk) > 20);  // the text itself
+        // The box is as it was.
+        QCOMPARE(box->selectedText(), u"Graf 1"_s);
+        QVERIFY(!box->isReadOnly());
+        QVERIFY(!box->testAttribute(Qt::WA_SetPalette));
+        QCOMPARE(count(area.grab().toImage(), isHighlight) > 100, true);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "printing.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,6 +11,8 @@
 #include <QPrinterInfo>
 #include <QSvgGenerator>
 #include <QWidget>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +41,47 @@ bool printOnDefaultPrinter(QWidget* area)
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
+// While it lives, the text boxes of the area draw their text alone: the
+// caption the user has just typed or taken over prints without its cursor
+// and its selection. Everything is as it was afterwards.
+class TextBoxesAsPrinted {
+public:
+    explicit TextBoxesAsPrinted(QWidget* area)
+    {
+        for (QLineEdit* box : area->findChildren<QLineEdit*>()) {
+            m_boxes.push_back({box, box->isReadOnly(), box->palette(), box->testAttribute(Qt::WA_SetPalette)});
+            QPalette plain = box->palette();
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                plain.setColor(group, QPalette::Highlight, plain.color(group, QPalette::Base));
+                plain.setColor(group, QPalette::HighlightedText, plain.color(group, QPalette::Text));
+            }
+            box->setPalette(plain);
+            box->setReadOnly(true);  // a read-only box draws no cursor
+        }
+    }
+    ~TextBoxesAsPrinted()
+    {
+        for (const Saved& saved : m_boxes) {
+            saved.box->setReadOnly(saved.readOnly);
+            if (saved.ownPalette)
+                saved.box->setPalette(saved.palette);
+            else
+                saved.box->setPalette(QPalette());  // inherits again
+        }
+    }
+    TextBoxesAsPrinted(const TextBoxesAsPrinted&) = delete;
+    TextBoxesAsPrinted& operator=(const TextBoxesAsPrinted&) = delete;
+
+private:
+    struct Saved {
+        QLineEdit* box;
+        bool readOnly;
+        QPalette palette;
+        bool ownPalette;
+    };
+    std::vector<Saved> m_boxes;
+};
+
 // The area as a drawing on a device that records vectors.
 bool drawArea(QWidget* area, QPaintDevice& device)
 {
@@ -58,6 +102,7 @@ void renderScaledToFit(QWidget* area, QPainter& painter)
     // as vectors and text.
     QPicture picture;
     {
+        const TextBoxesAsPrinted look(area);
         QPainter recorder(&picture);
         area->render(&recorder);
     }
