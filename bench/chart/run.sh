@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The result window's speed, in one run:
+#   (a) loading the result window for the largest design and drawing it
+#       (bench/result_window_bench.cpp, Google Benchmark); goal: 20 ms;
+#   (b) termiva-calc --chart out.png as a whole process against a bare
+#       program that only starts and ends a Qt GUI application
+#       (termiva_bare_gui_app), both on the offscreen platform; goal: at
+#       most 1.5 times the bare program's time.
+#
+# Usage:
+#   bench/chart/run.sh [builddir]
+#
+#   builddir  a release build with cli/termiva-calc, cli/termiva-chart.so,
+#             bench/termiva_result_window_bench and bench/termiva_bare_gui_app
+#             (default: build/release at the top of the work tree). This
+#             script builds nothing:
+#               cmake --preset release && cmake --build --preset release -j2
+#
+# Settings, from the environment:
+#   RUNS=30         measured runs of each process
+#   WARMUP=3        unmeasured runs of each process first
+#   REPETITIONS=10  repetitions of the window benchmark (median reported)
+#   HYPERFINE=auto  auto|no: time the processes with hyperfine when it is
+#                   installed (apt-get install hyperfine), otherwise with
+#                   bash's EPOCHREALTIME around each run, alternating
+#
+# It reports and exits 0 whatever the numbers; non-zero only when it cannot
+# run (missing build or tools).
+
+set -uo pipefail
+
+die() {
+    echo "run.sh: $*" >&2
+    exit 2
+}
+
+script_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(cd "$script_dir/../.." && pwd)
+build=${1:-$top/build/release}
+[[ -d $build ]] || die "no build directory $build (cmake --preset release && cmake --build --preset release -j2)"
+build=$(cd "$build" && pwd)
+calc=$build/cli/termiva-calc
+bare=$build/bench/termiva_bare_gui_app
+window_bench=$build/bench/termiva_result_window_bench
+for f in "$calc" "$build/cli/termiva-chart.so" "$bare" "$window_bench"; do
+    [[ -e $f ]] || die "$f is missing; build it first (cmake --build --preset release -j2)"
+done
+
+export LC_ALL=C
+export QT_QPA_PLATFORM=offscreen
+unset DISPLAY WAYLAND_DISPLAY
+runs=${RUNS:-30}
+warmup=${WARMUP:-3}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/xdg"
+export XDG_RUNTIME_DIR=$work/xdg
+
+echo "Result window: load and draw, and termiva-calc --chart as a process"
+echo "build: $build"
+uname -srm | sed 's/^/machine: /'
+echo "cpus: $(nproc); load average at start: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine makes every figure noisier)"
+
+# --- (a) the window ---------------------------------------------------------
+echo
+echo "== (a) result window, largest design (19 rows): built, loaded and drawn (goal: 20 ms)"
+"$window_bench" --benchmark_repetitions="${REPETITIONS:-10}" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null >"$work/window.csv" || die "the window benchmark failed"
+awk -F, '$1 ~ /_median"?$/ || $1 ~ /_mean"?$/ {
+        name = $1; gsub(/"/, "", name)
+        printf "  %-28s real %8.2f ms   cpu %8.2f ms\n", name, $3, $4
+    }' "$work/window.csv"
+load_ms=$(awk -F, '$1 ~ /BM_LoadAndDraw_median/ { print $3 }' "$work/window.csv")
+awk -v t="$load_ms" 'BEGIN { printf "  load and draw, median: %.2f ms (goal: at most 20 ms: %s)\n", t, t <= 20 ? "met" : "NOT met" }'
+
+# --- (b) the processes ------------------------------------------------------
+echo
+echo "== (b) termiva-calc --chart out.png against a bare Qt GUI application (offscreen), $runs runs each"
+cd "$work" || die "no scratch directory"
+"$calc" --chart out.png >/dev/null || die "termiva-calc --chart failed"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+if [[ ${HYPERFINE:-auto} != no ]] && command -v hyperfine >/dev/null; then
+    hyperfine -N --style basic --warmup "$warmup" --runs "$runs" --export-json "$work/procs.json" \
+        -n bare "$bare" -n chart "$calc --chart out.png" -n text "$calc" >"$work/hyperfine.txt" 2>&1 ||
+        die "hyperfine failed: $(cat "$work/hyperfine.txt")"
+    sed -n '/Benchmark/,/Range/p' "$work/hyperfine.txt" | sed 's/^/  /'
+    # Medians in ms from the exported run times.
+    read -r bare_ms chart_ms text_ms < <(python3 -c '
+import json, statistics, sys
+r = {b["command"]: statistics.median(b["times"]) * 1000 for b in json.load(open(sys.argv[1]))["results"]}
+print(r["bare"], r["chart"], r["text"])' "$work/procs.json")
+    echo "  (timed by hyperfine)"
+else
+    : >"$work/bare" ; : >"$work/chart" ; : >"$work/text"
+    once() {
+        local t0=$EPOCHREALTIME
+        "$@" >/dev/null 2>&1
+        local t1=$EPOCHREALTIME
+        local us=$((10#${t1//[.,]/} - 10#${t0//[.,]/}))
+        printf '%d.%03d\n' $((us / 1000)) $((us % 1000))
+    }
+    for ((i = 0; i < warmup; i++)); do once "$bare" >/dev/null; once "$calc" --chart out.png >/dev/null; done
+    for ((i = 0; i < runs; i++)); do
+        if ((i % 2 == 0)); then
+            once "$bare" >>"$work/bare"; once "$calc" --chart out.png >>"$work/chart"
+        else
+            once "$calc" --chart out.png >>"$work/chart"; once "$bare" >>"$work/bare"
+        fi
+        once "$calc" >>"$work/text"
+    done
+    bare_ms=$(median <"$work/bare"); chart_ms=$(median <"$work/chart"); text_ms=$(median <"$work/text")
+    echo "  (timed with EPOCHREALTIME, alternating)"
+fi
+printf '  median ms:  bare Qt GUI application %.1f   termiva-calc --chart out.png %.1f   termiva-calc (text only) %.1f\n' \
+    "$bare_ms" "$chart_ms" "$text_ms"
+awk -v b="$bare_ms" -v c="$chart_ms" 'BEGIN {
+    r = c / b
+    printf "  ratio --chart / bare: %.2f (goal: at most 1.5: %s)\n", r, r <= 1.5 ? "met" : "NOT met"
+}'
+echo
+echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+exit 0
