@@ -39,7 +39,7 @@ private slots:
     void windowsStayWhenTheScheduleCloses();
 
 private:
-    void trigger(const QString& item) { m_shell->scheduleWindow().findChild<QAction*>(item)->trigger(); }
+    void trigger(const QString& item) { m_program->shell.scheduleWindow().findChild<QAction*>(item)->trigger(); }
     QWidget* topLevel(const QString& name)
     {
         QWidget* found = nullptr;
@@ -53,22 +53,17 @@ private:
         return count == 1 ? found : nullptr;
     }
 
-    std::unique_ptr<Shell> m_shell;
-    std::unique_ptr<MessageRecorder> m_messages;
+    std::unique_ptr<RunningProgram> m_program;
 };
 
 void ReferenceWindowsTest::init()
 {
-    m_messages = std::make_unique<MessageRecorder>();
-    m_shell = std::make_unique<Shell>();
-    m_shell->start();
-    QTest::mouseClick(find<QPushButton>(&m_shell->noticeWindow(), u"Command1"_s), Qt::LeftButton);
+    m_program = std::make_unique<RunningProgram>();
 }
 
 void ReferenceWindowsTest::cleanup()
 {
-    m_shell.reset();
-    m_messages.reset();
+    m_program.reset();
 }
 
 void ReferenceWindowsTest::eachMenuItemOpensOneWindow_data()
@@ -99,11 +94,11 @@ void ReferenceWindowsTest::eachMenuItemOpensOneWindow()
     QCOMPARE(opened->size(), twipsSize(innerTwips.width(), innerTwips.height()));
     trigger(item);
     QCOMPARE(topLevel(window), opened);  // activated, not a second one
-    QVERIFY(m_shell->scheduleWindow().isVisible());
+    QVERIFY(m_program->shell.scheduleWindow().isVisible());
 
     opened->close();  // the close box unloads it
     QVERIFY(!topLevel(window));
-    QVERIFY(!m_shell->hasEnded());
+    QVERIFY(!m_program->shell.hasEnded());
     trigger(item);
     QVERIFY(topLevel(window));
 }
@@ -112,8 +107,10 @@ void ReferenceWindowsTest::helpTextsStandAgainAfterANewLoad()
 {
     trigger(u"napln"_s);
     QWidget* help = topLevel(u"form5"_s);
-    QVERIFY(find<Label>(help, u"Label1"_s)->text().startsWith(
-        u"Program by měl usnadnit návrh zásobníku teplé užitkové vody."_s + QString(60, u' ') + u"Je v souladu"_s));
+    QVERIFY(find<Label>(help, u"Label1"_s)
+                ->text()
+                .startsWith(u"Program by měl usnadnit návrh zásobníku teplé užitkové vody."_s + QString(60, u' ') +
+                            u"Je v souladu"_s));
     QCOMPARE(find<Label>(help, u"Label3"_s)->text(),
              u"Ve druhém okně změňte nevyhovující hodnoty včetně doby, po kterou bude zasobník vyhříván."_s);
     QVERIFY(find<Label>(help, u"Label5"_s)->text().endsWith(QString(13, u' ') + u"O programu \\ Nastavení"_s));
@@ -221,7 +218,7 @@ void ReferenceWindowsTest::tablesHoldOnlySourcedValues()
 void ReferenceWindowsTest::windowsStayWhenTheScheduleCloses()
 {
     trigger(u"tab2"_s);
-    m_shell->scheduleWindow().hide();  // as the heater window hides it
+    m_program->shell.scheduleWindow().hide();  // as the heater window hides it
     QVERIFY(topLevel(u"Form102"_s));
 }
 

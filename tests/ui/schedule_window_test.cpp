@@ -60,8 +60,8 @@ private slots:
     void closingAtABoxLeftBelowCountsItsRows();
 
 private:
-    ScheduleWindow& window() { return m_shell->scheduleWindow(); }
-    Navrh& navrh() { return m_shell->navrh(); }
+    ScheduleWindow& window() { return m_program->shell.scheduleWindow(); }
+    Navrh& navrh() { return m_program->shell.navrh(); }
     Label* cas(int i) { return find<Label>(&window(), u"cas(%1)"_s.arg(i)); }
     Label* volume(int n) { return find<Label>(&window(), u"spotřeba(%1)"_s.arg(n)); }
     ScrollBar* timeBar(int i) { return find<ScrollBar>(&window(), u"VScroll1(%1)"_s.arg(i)); }
@@ -78,22 +78,17 @@ private:
     void setPeriodEnd(int halfHours);
     QString periodEnd() { return named(u"Label3(1)"_s)->text(); }
 
-    std::unique_ptr<Shell> m_shell;
-    std::unique_ptr<MessageRecorder> m_messages;
+    std::unique_ptr<RunningProgram> m_program;
 };
 
 void ScheduleWindowTest::init()
 {
-    m_messages = std::make_unique<MessageRecorder>();
-    m_shell = std::make_unique<Shell>();
-    m_shell->start();
-    QTest::mouseClick(find<QPushButton>(&m_shell->noticeWindow(), u"Command1"_s), Qt::LeftButton);
+    m_program = std::make_unique<RunningProgram>();
 }
 
 void ScheduleWindowTest::cleanup()
 {
-    m_shell.reset();
-    m_messages.reset();
+    m_program.reset();
 }
 
 void ScheduleWindowTest::enterRow(int k, int start, int end, int litresSteps)
@@ -227,13 +222,13 @@ void ScheduleWindowTest::pauseInsertsAZeroRow()
     enterRow(1, 0, 10, 100);
     tick(next(2));
     QColor colourDuringMessage;
-    m_messages->whileShown([&](const MessageRequest&) { colourDuringMessage = volume(4)->backColor(); });
-    m_messages->clear();
+    m_program->messages.whileShown([&](const MessageRequest&) { colourDuringMessage = volume(4)->backColor(); });
+    m_program->messages.clear();
     enterRow(2, 12, 16, 20);
-    QCOMPARE(m_messages->shown().size(), 1);
-    QCOMPARE(m_messages->shown()[0].title, u"Upozornění"_s);
-    QCOMPARE(m_messages->shown()[0].text, u"Je zde časová prodleva a nebude požadavek na vodu?"_s);
-    QCOMPARE(m_messages->beeps(), 1);
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QCOMPARE(m_program->messages.shown()[0].title, u"Upozornění"_s);
+    QCOMPARE(m_program->messages.shown()[0].text, u"Je zde časová prodleva a nebude požadavek na vodu?"_s);
+    QCOMPARE(m_program->messages.beeps(), 1);
     QCOMPARE(colourDuringMessage, colors::lightGrey());
 
     QCOMPARE(cas(3)->text(), u"05,00"_s);
@@ -257,9 +252,9 @@ void ScheduleWindowTest::lateFirstDrawMovesRowOneDown()
 {
     pressOk();
     enterRow(1, 6, 10, 50);
-    QCOMPARE(m_messages->shown().size(), 1);
-    QCOMPARE(m_messages->shown()[0].title, u"Upozornění"_s);
-    QCOMPARE(m_messages->shown()[0].text, u"Pro přehlednost napíši, že odběr vody nebude od začátku periody"_s);
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QCOMPARE(m_program->messages.shown()[0].title, u"Upozornění"_s);
+    QCOMPARE(m_program->messages.shown()[0].text, u"Pro přehlednost napíši, že odběr vody nebude od začátku periody"_s);
     QCOMPARE(cas(1)->text(), u"00,00"_s);
     QCOMPARE(cas(2)->text(), u"03,00"_s);
     QCOMPARE(volume(2)->text(), u"0"_s);
@@ -307,7 +302,7 @@ void ScheduleWindowTest::closingAtThePeriodEndAppendsNothing()
     QVERIFY(!window().isVisible());
     QVERIFY(!volumeBar(2)->isVisible());
     QVERIFY(!find<ScrollBar>(&window(), u"VScroll2(1)"_s)->isVisible());
-    QCOMPARE(m_messages->beeps(), 1);
+    QCOMPARE(m_program->messages.beeps(), 1);
 }
 
 void ScheduleWindowTest::closingEarlyAppendsAnInterval()
@@ -342,15 +337,15 @@ void ScheduleWindowTest::totalCoversRowsUpToTheVolumeMovedLast()
 void ScheduleWindowTest::presetPanelAndItsCancel()
 {
     QTest::mousePress(window().client(), Qt::RightButton, {}, QPoint(5, 5));
-    QCOMPARE(m_messages->beeps(), 1);
+    QCOMPARE(m_program->messages.beeps(), 1);
     Label* cover = named(u"Label2"_s);
     QVERIFY(cover->isVisible());
     QCOMPARE(cover->text(), u"Zadej číslo křivky (1-8) "_s);
     QVERIFY(!cover->isTransparent());
     for (const QString& name : {u"Text2"_s, u"heslo"_s, u"cancel"_s})
         QVERIFY2(window().findChild<QWidget*>(name)->isVisible(), qPrintable(name));
-    for (const QString& name : {u"Oki"_s, u"Label1(0)"_s, u"Label1(1)"_s, u"VScroll2(1)"_s, u"VScroll3(0)"_s,
-                                u"Label3(0)"_s, u"Label3(1)"_s})
+    for (const QString& name :
+         {u"Oki"_s, u"Label1(0)"_s, u"Label1(1)"_s, u"VScroll2(1)"_s, u"VScroll3(0)"_s, u"Label3(0)"_s, u"Label3(1)"_s})
         QVERIFY2(!window().findChild<QWidget*>(name)->isVisible(), qPrintable(name));
 
     QTest::mouseClick(find<QPushButton>(&window(), u"cancel"_s), Qt::LeftButton);
@@ -398,7 +393,7 @@ void ScheduleWindowTest::presetCurveFillsTheSchedule()
 void ScheduleWindowTest::presetTextsThatNameNoCurveDoNothing()
 {
     QTest::mousePress(window().client(), Qt::RightButton, {}, QPoint(5, 5));
-    m_messages->clear();
+    m_program->messages.clear();
     auto* number = find<QLineEdit>(&window(), u"Text2"_s);
     for (const QString& text : {u"01"_s, u" 1"_s, u"9"_s, QString()}) {
         number->setText(text);
@@ -407,8 +402,8 @@ void ScheduleWindowTest::presetTextsThatNameNoCurveDoNothing()
         QVERIFY(number->isVisible());
         QCOMPARE(cas(2)->text(), u" "_s);
     }
-    QVERIFY(m_messages->shown().isEmpty());
-    QCOMPARE(m_messages->beeps(), 0);
+    QVERIFY(m_program->messages.shown().isEmpty());
+    QCOMPARE(m_program->messages.beeps(), 0);
 }
 
 void ScheduleWindowTest::headingsExplainThemselves_data()
@@ -426,9 +421,9 @@ void ScheduleWindowTest::headingsExplainThemselves()
     QFETCH(QString, message);
     pressOk();
     QTest::mouseClick(named(heading), Qt::LeftButton);
-    QCOMPARE(m_messages->shown().size(), 1);
-    QCOMPARE(m_messages->shown()[0].title, u"info"_s);
-    QCOMPARE(m_messages->shown()[0].text, message);
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QCOMPARE(m_program->messages.shown()[0].title, u"info"_s);
+    QCOMPARE(m_program->messages.shown()[0].text, message);
 }
 
 void ScheduleWindowTest::quarterHourSteps()
@@ -453,10 +448,10 @@ void ScheduleWindowTest::seventeenthRowIsRefused()
         if (k < 16)
             tick(next(2 * k));
     }
-    m_messages->clear();
+    m_program->messages.clear();
     tick(next(32));
-    QCOMPARE(m_messages->shown().size(), 1);
-    QVERIFY(m_messages->shown()[0].text.contains(u"16 intervalů"_s));
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QVERIFY(m_program->messages.shown()[0].text.contains(u"16 intervalů"_s));
     QVERIFY(next(32)->isVisible());
     QCOMPARE(cas(32)->text(), u"08,00"_s);
 }
@@ -468,10 +463,10 @@ void ScheduleWindowTest::pauseInTheLastRowIsRefused()
         enterRow(k, k - 1, k, 1);
         tick(next(2 * k));
     }
-    m_messages->clear();
+    m_program->messages.clear();
     enterRow(16, 20, 22, 5);  // starts an hour after row 15 ends
-    QCOMPARE(m_messages->shown().size(), 1);
-    QVERIFY(m_messages->shown()[0].text.contains(u"16. intervalem"_s));
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QVERIFY(m_program->messages.shown()[0].text.contains(u"16. intervalem"_s));
     QCOMPARE(cas(31)->text(), u"10,00"_s);
     QCOMPARE(volume(32)->text(), u" "_s);
     QVERIFY(!next(32)->isVisible());
@@ -513,10 +508,10 @@ void ScheduleWindowTest::totalBeyondSixteenBitsIsRefused()
     enterRow(1, 0, 10, 3000);
     tick(next(2));
     enterRow(2, 10, 20, 300);
-    m_messages->clear();
+    m_program->messages.clear();
     tick(closeBox(2));
-    QCOMPARE(m_messages->shown().size(), 1);
-    QVERIFY(m_messages->shown()[0].text.contains(u"32767"_s));
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QVERIFY(m_program->messages.shown()[0].text.contains(u"32767"_s));
     QVERIFY(window().isVisible());
     QVERIFY(closeBox(2)->isVisible());
     QVERIFY(volumeBar(4)->isVisible());
@@ -532,10 +527,10 @@ void ScheduleWindowTest::zeroLengthPeriodCannotBeClosed()
     dragTo(timeBar(2), 3);
     QCOMPARE(cas(2)->text(), u"00,00"_s);
     dragTo(volumeBar(2), 10);
-    m_messages->clear();
+    m_program->messages.clear();
     tick(closeBox(1));
-    QCOMPARE(m_messages->shown().size(), 1);
-    QVERIFY(m_messages->shown()[0].text.contains(u"nulovou délku"_s));
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QVERIFY(m_program->messages.shown()[0].text.contains(u"nulovou délku"_s));
     QVERIFY(window().isVisible());
 }
 
@@ -552,10 +547,10 @@ void ScheduleWindowTest::shortenedPeriodNeverTurnsARowBackwards()
     clickArrow(timeBar(2), false);
     QCOMPARE(cas(2)->text(), u"01,50"_s);  // not before its start
     dragTo(volumeBar(2), 10);
-    m_messages->clear();
+    m_program->messages.clear();
     tick(closeBox(1));
-    QCOMPARE(m_messages->shown().size(), 1);
-    QVERIFY(m_messages->shown()[0].text.contains(u"za koncem periody"_s));
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QVERIFY(m_program->messages.shown()[0].text.contains(u"za koncem periody"_s));
     QVERIFY(window().isVisible());
     QVERIFY(!navrh().pridanKonec);
 }

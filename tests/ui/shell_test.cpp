@@ -42,45 +42,42 @@ private slots:
     void acceptingBringsAHiddenScheduleBack();
 
 private:
-    void accept() { QTest::mouseClick(find<QPushButton>(&m_shell->noticeWindow(), u"Command1"_s), Qt::LeftButton); }
+    void accept() { m_program->acceptNotice(); }
     QAction* menuItem(const QString& name)
     {
-        auto* item = m_shell->scheduleWindow().findChild<QAction*>(name);
+        auto* item = m_program->shell.scheduleWindow().findChild<QAction*>(name);
         if (!item)
             qFatal("no menu item %s", qPrintable(name));
         return item;
     }
 
-    std::unique_ptr<Shell> m_shell;
-    std::unique_ptr<MessageRecorder> m_messages;
+    std::unique_ptr<RunningProgram> m_program;
 };
 
 void ShellTest::init()
 {
-    m_messages = std::make_unique<MessageRecorder>();
-    m_shell = std::make_unique<Shell>();
-    m_shell->start();
+    m_program = std::make_unique<RunningProgram>(false);
 }
 
 void ShellTest::cleanup()
 {
-    m_shell.reset();
-    m_messages.reset();
+    m_program.reset();
 }
 
 void ShellTest::startsWithTheNoticeAlone()
 {
-    QVERIFY(m_shell->noticeWindow().isVisible());
-    QCOMPARE(m_shell->noticeWindow().windowTitle(), u"Kontakt"_s);
-    QVERIFY(m_shell->noticeWindow().findChild<QPushButton*>(u"Command1"_s)->hasFocus() ||
-            m_shell->noticeWindow().focusWidget() == m_shell->noticeWindow().findChild<QPushButton*>(u"Command1"_s));
-    QVERIFY(!m_shell->hasEnded());
-    QCOMPARE(m_shell->navrh().krok, Fixed4{});  // the schedule window has not loaded
+    QVERIFY(m_program->shell.noticeWindow().isVisible());
+    QCOMPARE(m_program->shell.noticeWindow().windowTitle(), u"Kontakt"_s);
+    QVERIFY(m_program->shell.noticeWindow().findChild<QPushButton*>(u"Command1"_s)->hasFocus() ||
+            m_program->shell.noticeWindow().focusWidget() ==
+                m_program->shell.noticeWindow().findChild<QPushButton*>(u"Command1"_s));
+    QVERIFY(!m_program->shell.hasEnded());
+    QCOMPARE(m_program->shell.navrh().krok, Fixed4{});  // the schedule window has not loaded
 }
 
 void ShellTest::noticeTexts()
 {
-    NoticeWindow& notice = m_shell->noticeWindow();
+    NoticeWindow& notice = m_program->shell.noticeWindow();
     const QString label1 = find<Label>(&notice, u"Label1"_s)->text();
     QVERIFY(label1.startsWith(u"Děkuji,že jste se rozhodli použít mého programu."_s + QString(131, u' ') + u"Autor"_s));
     QVERIFY(label1.endsWith(u"Autor neručí za  chyby  způsobené  používáním tohoto programu."_s));
@@ -92,55 +89,55 @@ void ShellTest::noticeTexts()
 void ShellTest::acceptingOpensTheScheduleWindow()
 {
     accept();
-    QVERIFY(m_shell->scheduleWindow().isVisible());
-    QVERIFY(!m_shell->noticeWindow().isVisible());
-    QCOMPARE(m_shell->navrh().krok, Fixed4::fromRaw(5000));
-    QVERIFY(!m_shell->hasEnded());
+    QVERIFY(m_program->shell.scheduleWindow().isVisible());
+    QVERIFY(!m_program->shell.noticeWindow().isVisible());
+    QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(5000));
+    QVERIFY(!m_program->shell.hasEnded());
 }
 
 void ShellTest::decliningEnds()
 {
     accept();
-    m_shell->showNoticeWindow();
-    QTest::mouseClick(find<QPushButton>(&m_shell->noticeWindow(), u"Command2"_s), Qt::LeftButton);
-    QVERIFY(m_shell->hasEnded());
-    QVERIFY(!m_shell->scheduleWindow().isVisible());
+    m_program->shell.showNoticeWindow();
+    QTest::mouseClick(find<QPushButton>(&m_program->shell.noticeWindow(), u"Command2"_s), Qt::LeftButton);
+    QVERIFY(m_program->shell.hasEnded());
+    QVERIFY(!m_program->shell.scheduleWindow().isVisible());
 }
 
 void ShellTest::closingTheNoticeBeforeAcceptingEnds()
 {
-    m_shell->noticeWindow().close();
-    QVERIFY(m_shell->hasEnded());
+    m_program->shell.noticeWindow().close();
+    QVERIFY(m_program->shell.hasEnded());
 }
 
 void ShellTest::closingTheNoticeAfterAcceptingGoesOn()
 {
     accept();
-    m_shell->showNoticeWindow();
-    m_shell->noticeWindow().close();
-    QVERIFY(!m_shell->hasEnded());
+    m_program->shell.showNoticeWindow();
+    m_program->shell.noticeWindow().close();
+    QVERIFY(!m_program->shell.hasEnded());
     // The next opening loads it afresh.
-    m_shell->showNoticeWindow();
-    QVERIFY(m_shell->noticeWindow().isVisible());
+    m_program->shell.showNoticeWindow();
+    QVERIFY(m_program->shell.noticeWindow().isVisible());
 }
 
 void ShellTest::menuEndEnds()
 {
     accept();
     menuItem(u"endik"_s)->trigger();
-    QVERIFY(m_shell->hasEnded());
+    QVERIFY(m_program->shell.hasEnded());
 }
 
 void ShellTest::menuBarInOrder()
 {
     accept();
-    auto* bar = m_shell->scheduleWindow().findChild<QMenuBar*>();
+    auto* bar = m_program->shell.scheduleWindow().findChild<QMenuBar*>();
     QVERIFY(bar);
     QStringList top;
     for (QAction* action : bar->actions())
         top << action->objectName() + u'=' + action->text();
-    QCOMPARE(top, (QStringList{u"programm=O programu"_s, u"me="_s, u"tabulky=Tabulky z ČSN 06 0320"_s,
-                               u"endik=Konec"_s}));
+    QCOMPARE(top,
+             (QStringList{u"programm=O programu"_s, u"me="_s, u"tabulky=Tabulky z ČSN 06 0320"_s, u"endik=Konec"_s}));
     QStringList program;
     for (QAction* action : menuItem(u"programm"_s)->menu()->actions())
         program << (action->isSeparator() ? u"-"_s : action->text());
@@ -160,34 +157,34 @@ void ShellTest::emptyMenuEntryDoesNothing()
 {
     accept();
     menuItem(u"me"_s)->trigger();
-    QVERIFY(!m_shell->hasEnded());
-    QVERIFY(m_shell->scheduleWindow().isVisible());
-    QVERIFY(m_messages->shown().isEmpty());
+    QVERIFY(!m_program->shell.hasEnded());
+    QVERIFY(m_program->shell.scheduleWindow().isVisible());
+    QVERIFY(m_program->messages.shown().isEmpty());
 }
 
 void ShellTest::acceptingAgainKeepsTheSchedule()
 {
     accept();
-    ScheduleWindow& schedule = m_shell->scheduleWindow();
+    ScheduleWindow& schedule = m_program->shell.scheduleWindow();
     QTest::mouseClick(find<QPushButton>(&schedule, u"Oki"_s), Qt::LeftButton);
     dragTo(find<ScrollBar>(&schedule, u"VScroll1(2)"_s), 10);
-    m_shell->navrh().krok = Fixed4::fromRaw(2500);  // as the settings window would leave it
+    m_program->shell.navrh().krok = Fixed4::fromRaw(2500);  // as the settings window would leave it
 
     menuItem(u"kontakt"_s)->trigger();
-    QVERIFY(m_shell->noticeWindow().isVisible());
+    QVERIFY(m_program->shell.noticeWindow().isVisible());
     accept();
     QCOMPARE(find<Label>(&schedule, u"cas(2)"_s)->text(), u"05,00"_s);
-    QCOMPARE(m_shell->navrh().krok, Fixed4::fromRaw(2500));  // no second load
-    QVERIFY(!m_shell->noticeWindow().isVisible());
+    QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(2500));  // no second load
+    QVERIFY(!m_program->shell.noticeWindow().isVisible());
 }
 
 void ShellTest::acceptingBringsAHiddenScheduleBack()
 {
     accept();
     menuItem(u"kontakt"_s)->trigger();
-    m_shell->scheduleWindow().hide();  // as the heater window hides it
+    m_program->shell.scheduleWindow().hide();  // as the heater window hides it
     accept();
-    QVERIFY(m_shell->scheduleWindow().isVisible());
+    QVERIFY(m_program->shell.scheduleWindow().isVisible());
 }
 
 }  // namespace termiva::ui::testing

@@ -40,30 +40,28 @@ private slots:
 private:
     StepSettingsWindow& openSettings()
     {
-        m_shell->scheduleWindow().findChild<QAction*>(u"nastaveni"_s)->trigger();
-        return m_shell->stepSettingsWindow();
+        m_program->shell.scheduleWindow().findChild<QAction*>(u"nastaveni"_s)->trigger();
+        return m_program->shell.stepSettingsWindow();
     }
-    ScrollBar* bar() { return find<ScrollBar>(&m_shell->stepSettingsWindow(), u"VScroll1"_s); }
-    QString minutes() { return find<Label>(&m_shell->stepSettingsWindow(), u"Label2"_s)->text(); }
-    QString hours() { return find<Label>(&m_shell->stepSettingsWindow(), u"Label3"_s)->text(); }
-    void press(const QString& button) { QTest::mouseClick(find<QPushButton>(&m_shell->stepSettingsWindow(), button), Qt::LeftButton); }
+    ScrollBar* bar() { return find<ScrollBar>(&m_program->shell.stepSettingsWindow(), u"VScroll1"_s); }
+    QString minutes() { return find<Label>(&m_program->shell.stepSettingsWindow(), u"Label2"_s)->text(); }
+    QString hours() { return find<Label>(&m_program->shell.stepSettingsWindow(), u"Label3"_s)->text(); }
+    void press(const QString& button)
+    {
+        QTest::mouseClick(find<QPushButton>(&m_program->shell.stepSettingsWindow(), button), Qt::LeftButton);
+    }
 
-    std::unique_ptr<Shell> m_shell;
-    std::unique_ptr<MessageRecorder> m_messages;
+    std::unique_ptr<RunningProgram> m_program;
 };
 
 void StepSettingsWindowTest::init()
 {
-    m_messages = std::make_unique<MessageRecorder>();
-    m_shell = std::make_unique<Shell>();
-    m_shell->start();
-    QTest::mouseClick(find<QPushButton>(&m_shell->noticeWindow(), u"Command1"_s), Qt::LeftButton);
+    m_program = std::make_unique<RunningProgram>();
 }
 
 void StepSettingsWindowTest::cleanup()
 {
-    m_shell.reset();
-    m_messages.reset();
+    m_program.reset();
 }
 
 void StepSettingsWindowTest::firstOpeningShowsTheDefaultStep()
@@ -75,15 +73,15 @@ void StepSettingsWindowTest::firstOpeningShowsTheDefaultStep()
     QCOMPARE(hours(), u"0,500"_s);
     QCOMPARE(bar()->value(), 1);  // the bar stands at its top meanwhile
     QCOMPARE(window.focusedControl(), bar());
-    QVERIFY(m_shell->scheduleWindow().isVisible());  // beside the schedule, not instead of it
+    QVERIFY(m_program->shell.scheduleWindow().isVisible());  // beside the schedule, not instead of it
 }
 
 void StepSettingsWindowTest::storingAtOnceKeepsHalfAnHour()
 {
     openSettings();
     press(u"Command1"_s);
-    QCOMPARE(m_shell->navrh().krok, Fixed4::fromRaw(5000));
-    QVERIFY(!m_shell->stepSettingsWindow().isVisible());
+    QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(5000));
+    QVERIFY(!m_program->shell.stepSettingsWindow().isVisible());
 }
 
 void StepSettingsWindowTest::readoutsAndStoredSteps_data()
@@ -109,7 +107,7 @@ void StepSettingsWindowTest::readoutsAndStoredSteps()
     QCOMPARE(minutes(), QString::number(position));
     QCOMPARE(hours(), hoursText);
     press(u"Command1"_s);
-    QCOMPARE(m_shell->navrh().krok.raw(), storedRaw);
+    QCOMPARE(m_program->shell.navrh().krok.raw(), storedRaw);
 }
 
 void StepSettingsWindowTest::leavingKeepsTheStepButNotTheReadouts()
@@ -119,7 +117,7 @@ void StepSettingsWindowTest::leavingKeepsTheStepButNotTheReadouts()
     QCOMPARE(minutes(), u"2"_s);
     QCOMPARE(hours(), u"0,033"_s);
     press(u"Command2"_s);
-    QCOMPARE(m_shell->navrh().krok, Fixed4::fromRaw(5000));
+    QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(5000));
     openSettings();
     QCOMPARE(minutes(), u"2"_s);  // hidden, not unloaded
     QCOMPARE(bar()->value(), 2);
@@ -131,13 +129,13 @@ void StepSettingsWindowTest::closeBoxForgetsTheReadouts()
     dragTo(bar(), 7);
     press(u"Command1"_s);
     openSettings();
-    m_shell->stepSettingsWindow().close();
+    m_program->shell.stepSettingsWindow().close();
     openSettings();
     QCOMPARE(minutes(), u"30"_s);
     QCOMPARE(hours(), u"0,500"_s);
     QCOMPARE(bar()->value(), 1);
-    QCOMPARE(m_shell->navrh().krok, Fixed4::fromRaw(1170));  // the stored step stays
-    QVERIFY(!m_shell->hasEnded());
+    QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(1170));  // the stored step stays
+    QVERIFY(!m_program->shell.hasEnded());
 }
 
 void StepSettingsWindowTest::oneMinuteStepsDrift()
@@ -149,8 +147,8 @@ void StepSettingsWindowTest::oneMinuteStepsDrift()
     clickArrow(bar());
     clickArrow(bar(), false);
     press(u"Command1"_s);
-    QCOMPARE(m_shell->navrh().krok, Fixed4::fromRaw(170));
-    ScheduleWindow& schedule = m_shell->scheduleWindow();
+    QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(170));
+    ScheduleWindow& schedule = m_program->shell.scheduleWindow();
     QTest::mouseClick(find<QPushButton>(&schedule, u"Oki"_s), Qt::LeftButton);
     clickArrow(find<ScrollBar>(&schedule, u"VScroll1(2)"_s));  // the first change takes the new range
     dragTo(find<ScrollBar>(&schedule, u"VScroll1(2)"_s), 60);
@@ -163,7 +161,7 @@ void StepSettingsWindowTest::quarterHourScheduleEntry()
     openSettings();
     dragTo(bar(), 15);
     press(u"Command1"_s);
-    ScheduleWindow& schedule = m_shell->scheduleWindow();
+    ScheduleWindow& schedule = m_program->shell.scheduleWindow();
     QTest::mouseClick(find<QPushButton>(&schedule, u"Oki"_s), Qt::LeftButton);
     dragTo(find<ScrollBar>(&schedule, u"VScroll1(2)"_s), 7);
     QCOMPARE(find<Label>(&schedule, u"cas(2)"_s)->text(), u"01,75"_s);

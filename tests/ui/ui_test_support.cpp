@@ -1,11 +1,14 @@
 #include "ui_test_support.h"
 
+#include "notice_window.h"
 #include "toolkit/app_style.h"
 #include "toolkit/form.h"
 #include "toolkit/scroll_bar.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QPushButton>
+#include <QTest>
 
 namespace termiva::ui::testing {
 
@@ -53,6 +56,18 @@ PrintRecorder::PrintRecorder()
 PrintRecorder::~PrintRecorder()
 {
     setPrintHandler({});
+}
+
+RunningProgram::RunningProgram(bool accept)
+{
+    shell.start();
+    if (accept)
+        acceptNotice();
+}
+
+void RunningProgram::acceptNotice()
+{
+    QTest::mouseClick(find<QPushButton>(&shell.noticeWindow(), QStringLiteral("Command1")), Qt::LeftButton);
 }
 
 void clickArrow(ScrollBar* bar, bool down)

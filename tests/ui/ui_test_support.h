@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell.h"
 #include "toolkit/message_box.h"
 #include "toolkit/printing.h"
 
@@ -59,6 +60,17 @@ public:
 private:
     QList<Request> m_requests;
     bool m_fail = false;
+};
+
+// A program of its own for one test: its message boxes answered and
+// recorded by a recorder that outlives the windows, and the notice accepted
+// unless the test wants it still standing.
+struct RunningProgram {
+    explicit RunningProgram(bool acceptNotice = true);
+    void acceptNotice();
+
+    MessageRecorder messages;
+    Shell shell;
 };
 
 // The control with that object name, or a test failure.
