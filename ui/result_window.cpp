@@ -55,7 +55,7 @@ const LineSpec pictureLines[] = {
 };
 
 const QString captionQuestion = u"Chcete napsat popisek k tisknutému grafu?"_s;
-// The one English text of the program, as its users have always seen it.
+// English on purpose: the one message of the program that is not Czech.
 const QString printFailure = u"The form can't be printed."_s;
 
 const QString zeroHeatNote =
