@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace termiva::ui {
 namespace {
 
-using Kind = ControlSpec::Kind;
+using Kind = ControlLayout::Kind;
 
 QString fromUtf8(const std::string& text)
 {
@@ -40,7 +40,7 @@ HeaterWindow::HeaterWindow(Shell& shell) : Form(u"Form2"_s, 7110, 4410), m_shell
 
 void HeaterWindow::createControls()
 {
-    const ControlSpec layout[] = {
+    const ControlLayout layout[] = {
         {Kind::Label, u"Label1"_s, 360, 480, 1815, 255, u"Celková potřeba vody"_s},
         {Kind::Label, u"Label12"_s, 2880, 600, 495, 375, u"l"_s},
         {Kind::Label, u"Label2"_s, 3600, 480, 855, 255},
@@ -71,8 +71,8 @@ void HeaterWindow::createControls()
         {Kind::ScrollBar, u"VSkon"_s, 4440, 3720, 255, 375},
         {Kind::Button, u"Command1"_s, 5280, 3720, 1695, 495, u"Výpočet"_s, false},
     };
-    for (const ControlSpec& spec : layout)
-        createControl(*this, spec);
+    for (const ControlLayout& entry : layout)
+        createControl(*this, entry);
 
     auto label = [this](const QString& name) { return client()->findChild<Label*>(name); };
     auto bar = [this](const QString& name) { return client()->findChild<ScrollBar*>(name); };

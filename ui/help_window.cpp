@@ -11,7 +11,7 @@ namespace termiva::ui {
 
 HelpWindow::HelpWindow() : Form(u"form5"_s, 7485, 4695)
 {
-    using Kind = ControlSpec::Kind;
+    using Kind = ControlLayout::Kind;
     setWindowTitle(u"Náplň"_s);
     setSizable();
     placeAtTwips(4140, 3075);

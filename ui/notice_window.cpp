@@ -32,18 +32,18 @@ NoticeWindow::NoticeWindow(Shell& shell) : Form(u"Form4"_s, 5925, 3030), m_shell
 
 void NoticeWindow::createControls()
 {
-    using Kind = ControlSpec::Kind;
+    using Kind = ControlLayout::Kind;
     const QString thanks = u"Děkuji,že jste se rozhodli použít mého programu."_s + QString(131, u' ') +
                            u"Autor neručí za  chyby  způsobené  používáním tohoto programu."_s;
-    const ControlSpec layout[] = {
+    const ControlLayout layout[] = {
         {Kind::Label, u"Label1"_s, 480, 480, 4815, 855, thanks},
         {Kind::Label, u"Label2"_s, 3240, 1680, 2535, 255, u"Připomínky zašlete na adresu:"_s},
         {Kind::Label, u"Label3"_s, 4440, 2160, 1215, 855, QString::fromUtf16(TERMIVA_CONTACT_BLOCK)},
         {Kind::Button, u"Command1"_s, 1200, 2640, 1335, 375, u"Beru na vědomí"_s},
         {Kind::Button, u"Command2"_s, 2640, 2640, 1455, 375, u"Neberu na vědomí"_s},
     };
-    for (const ControlSpec& spec : layout) {
-        QWidget* control = createControl(*this, spec);
+    for (const ControlLayout& entry : layout) {
+        QWidget* control = createControl(*this, entry);
         if (auto* label = qobject_cast<Label*>(control))
             label->setBackColor(background);
     }

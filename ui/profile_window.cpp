@@ -51,7 +51,7 @@ ProfileWindow::ProfileWindow() : Form(u"Form555"_s, 3690, 2145)
         frameLabel(frame, u"podil(%1)"_s.arg(i), 1440, rows[i].top, 1560, rows[i].share);
     }
 
-    static const LineSpec lines[] = {{u"Line1"_s, 120, 480, 3120, 480}, {u"Line2"_s, 1320, 240, 1320, 1560}};
+    static const LineLayout lines[] = {{u"Line1"_s, 120, 480, 3120, 480}, {u"Line2"_s, 1320, 240, 1320, 1560}};
     auto* surface = new DrawingSurface(frame);
     surface->setGeometry(frame->rect());
     surface->setPaintRoutine([](QPainter& painter) { drawLines(painter, lines); });

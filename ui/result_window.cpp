@@ -28,14 +28,14 @@ using namespace Qt::StringLiterals;
 namespace termiva::ui {
 namespace {
 
-using Kind = ControlSpec::Kind;
+using Kind = ControlLayout::Kind;
 
 constexpr int timeLabelTop = 4080;
 constexpr int drawnTimeLabels = 25;  // Label8(0..24): the time labels of 12 rows
 
 // The Δ before the storage energy, the rule under the table headings and
 // the leaders from "Objem" and "Výkon" to the tank.
-const LineSpec windowLines[] = {
+const LineLayout windowLines[] = {
     {u"Line14"_s, 6840, 3120, 6720, 3240},
     {u"Line15"_s, 6720, 3240, 6960, 3240},
     {u"Line16"_s, 6840, 3120, 6960, 3240},
@@ -47,7 +47,7 @@ const LineSpec windowLines[] = {
 
 // The leaders go on inside the tank picture: "Objem" into the water,
 // "Výkon" to the lower pipe end of the heating coil.
-const LineSpec pictureLines[] = {
+const LineLayout pictureLines[] = {
     {u"Line7"_s, 0, 1080, 960, 1440},
     {u"Line9"_s, 240, 3000, 0, 2880},
     {u"Line12"_s, 240, 3000, 0, 3000},
@@ -96,8 +96,8 @@ void ResultWindow::createControls()
     m_surface->setGeometry(client()->rect());
     m_surface->setPaintRoutine([this](QPainter& painter) { paintSurface(painter); });
 
-    auto label = [this](const ControlSpec& spec) { return static_cast<Label*>(createControl(*this, spec)); };
-    const ControlSpec whiteLabels[] = {
+    auto label = [this](const ControlLayout& entry) { return static_cast<Label*>(createControl(*this, entry)); };
+    const ControlLayout whiteLabels[] = {
         {Kind::Label, u"Label21(0)"_s, 600, 480, 495, 375, u"kWh"_s},
         {Kind::Label, u"Label21(1)"_s, 7560, 4080, 255, 255, u" h"_s},
         {Kind::Label, u"Label20"_s, 6960, 3120, 2415, 495},
@@ -106,16 +106,16 @@ void ResultWindow::createControls()
         {Kind::Label, u"Label19"_s, 6720, 6120, 1095, 255, u"Výkon"_s},
         {Kind::Label, u"Label17"_s, 6720, 6600, 975, 375},
     };
-    for (const ControlSpec& spec : whiteLabels)
-        label(spec)->setBackColor(colors::white());
-    const ControlSpec transparentLabels[] = {
+    for (const ControlLayout& entry : whiteLabels)
+        label(entry)->setBackColor(colors::white());
+    const ControlLayout transparentLabels[] = {
         {Kind::Label, u"Label7(1)"_s, 0, 3600, 1095, 255, u" "_s},
         {Kind::Label, u"Label7(2)"_s, 0, 3360, 975, 255, u" "_s},
         {Kind::Label, u"Label12"_s, 720, 4320, 1215, 255, u"časový interval"_s},
         {Kind::Label, u"Label14"_s, 2520, 4320, 855, 255, u"objem   (l)"_s},
     };
-    for (const ControlSpec& spec : transparentLabels)
-        label(spec)->setTransparent(true);
+    for (const ControlLayout& entry : transparentLabels)
+        label(entry)->setTransparent(true);
     m_totalHeat.add(1, client()->findChild<Label*>(u"Label7(1)"_s));
     m_totalHeat.add(2, client()->findChild<Label*>(u"Label7(2)"_s));
     m_energy = client()->findChild<Label*>(u"Label20"_s);

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace termiva::ui {
 namespace {
 
-using Kind = ControlSpec::Kind;
+using Kind = ControlLayout::Kind;
 namespace entry = schedule_entry;
 
 std::string utf8(const QString& text)
@@ -57,7 +57,7 @@ ScheduleWindow::ScheduleWindow(Shell& shell) : Form(u"form1"_s, 4800, 7830), m_s
 
 void ScheduleWindow::createControls()
 {
-    auto label = [this](const ControlSpec& spec) { return static_cast<Label*>(createControl(*this, spec)); };
+    auto label = [this](const ControlLayout& entry) { return static_cast<Label*>(createControl(*this, entry)); };
     m_periodEndPrompt = label({Kind::Label, u"Label1(1)"_s, 120, 240, 2535, 255,
                                u"Zadej konec periody odběru vody"_s + twentyOneBlanks});
     m_periodEnd = label({Kind::Label, u"Label3(1)"_s, 2880, 240, 495, 255, u"24,0"_s});

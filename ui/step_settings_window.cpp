@@ -25,7 +25,7 @@ StepSettingsWindow::StepSettingsWindow(Shell& shell) : Form(u"Form474"_s, 6660, 
 
 void StepSettingsWindow::createControls()
 {
-    using Kind = ControlSpec::Kind;
+    using Kind = ControlLayout::Kind;
     createControl(*this, {Kind::Label, u"Label1"_s, 1560, 720, 3375, 255, u"Nastav krok pro zadávání časových intervalů"_s});
     m_minutes = static_cast<Label*>(createControl(*this, {Kind::Label, u"Label2"_s, 2400, 1080, 615, 255, u"30"_s}));
     createControl(*this, {Kind::Label, u"Label4"_s, 3120, 1080, 735, 255, u"(min)"_s});

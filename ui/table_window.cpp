@@ -19,7 +19,7 @@ struct TableWindowLayout {
     int clientHeight;
     int left;
     int top;
-    std::vector<LineSpec> lines;
+    std::vector<LineLayout> lines;
 };
 
 const TableWindowLayout& layoutOf(int number)

@@ -25,9 +25,9 @@ class ProbeForm : public Form {
 public:
     ProbeForm() : Form(u"probe"_s, 3000, 2000)
     {
-        first = static_cast<ScrollBar*>(createControl(*this, {ControlSpec::Kind::ScrollBar, u"bar(1)"_s, 100, 100, 255, 375}));
-        second = static_cast<ScrollBar*>(createControl(*this, {ControlSpec::Kind::ScrollBar, u"bar(2)"_s, 600, 100, 255, 375}));
-        box = static_cast<QCheckBox*>(createControl(*this, {ControlSpec::Kind::CheckBox, u"box"_s, 1200, 100, 1000, 375, u"box"_s}));
+        first = static_cast<ScrollBar*>(createControl(*this, {ControlLayout::Kind::ScrollBar, u"bar(1)"_s, 100, 100, 255, 375}));
+        second = static_cast<ScrollBar*>(createControl(*this, {ControlLayout::Kind::ScrollBar, u"bar(2)"_s, 600, 100, 255, 375}));
+        box = static_cast<QCheckBox*>(createControl(*this, {ControlLayout::Kind::CheckBox, u"box"_s, 1200, 100, 1000, 375, u"box"_s}));
         connect(first, &ScrollBar::gotFocus, this, [this] { ++firstFocus; });
         connect(second, &ScrollBar::gotFocus, this, [this] { ++secondFocus; });
     }
@@ -140,7 +140,7 @@ private slots:
         ProbeForm form;
         int rightPresses = 0;
         connect(&form, &Form::rightButtonPressed, this, [&] { ++rightPresses; });
-        auto* label = static_cast<Label*>(createControl(form, {ControlSpec::Kind::Label, u"label"_s, 100, 1000, 1000, 255, u"x"_s}));
+        auto* label = static_cast<Label*>(createControl(form, {ControlLayout::Kind::Label, u"label"_s, 100, 1000, 1000, 255, u"x"_s}));
         QTest::mousePress(form.client(), Qt::RightButton, {}, QPoint(150, 100));
         QCOMPARE(rightPresses, 1);
         QTest::mousePress(label, Qt::RightButton);

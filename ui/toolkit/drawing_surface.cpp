@@ -25,11 +25,11 @@ void DrawingSurface::paintEvent(QPaintEvent*)
     m_paint(painter);
 }
 
-void drawLines(QPainter& painter, std::span<const LineSpec> lines)
+void drawLines(QPainter& painter, std::span<const LineLayout> lines)
 {
     painter.save();
     painter.setPen(QPen(Qt::black, 1));
-    for (const LineSpec& line : lines)
+    for (const LineLayout& line : lines)
         painter.drawLine(twipsPointF(line.x1, line.y1), twipsPointF(line.x2, line.y2));
     painter.restore();
 }

@@ -31,7 +31,7 @@ private:
 
 // A line control of a layout: one black stroke, a pixel wide, between two
 // points in twips of whatever it stands on.
-struct LineSpec {
+struct LineLayout {
     QString name;
     int x1;
     int y1;
@@ -39,6 +39,6 @@ struct LineSpec {
     int y2;
 };
 
-void drawLines(QPainter& painter, std::span<const LineSpec> lines);
+void drawLines(QPainter& painter, std::span<const LineLayout> lines);
 
 }  // namespace termiva::ui

@@ -27,34 +27,34 @@ void fitCaption(QWidget* control, const QString& text, int margin)
 
 }  // namespace
 
-QWidget* createControl(Form& form, const ControlSpec& spec)
+QWidget* createControl(Form& form, const ControlLayout& entry)
 {
     QWidget* control = nullptr;
-    switch (spec.kind) {
-    case ControlSpec::Kind::Label:
+    switch (entry.kind) {
+    case ControlLayout::Kind::Label:
         control = new Label(form.client());
-        static_cast<Label*>(control)->setText(spec.text);
+        static_cast<Label*>(control)->setText(entry.text);
         break;
-    case ControlSpec::Kind::ScrollBar:
+    case ControlLayout::Kind::ScrollBar:
         control = new ScrollBar(form.client());
         break;
-    case ControlSpec::Kind::Button:
-        control = new QPushButton(spec.text, form.client());
+    case ControlLayout::Kind::Button:
+        control = new QPushButton(entry.text, form.client());
         break;
-    case ControlSpec::Kind::CheckBox:
-        control = new QCheckBox(spec.text, form.client());
+    case ControlLayout::Kind::CheckBox:
+        control = new QCheckBox(entry.text, form.client());
         break;
-    case ControlSpec::Kind::TextBox:
-        control = new QLineEdit(spec.text, form.client());
+    case ControlLayout::Kind::TextBox:
+        control = new QLineEdit(entry.text, form.client());
         break;
     }
-    control->setObjectName(spec.name);
-    control->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
-    control->setVisible(spec.visible);
-    if (spec.kind == ControlSpec::Kind::Button)
-        fitCaption(control, spec.text, 8);
-    else if (spec.kind == ControlSpec::Kind::CheckBox)
-        fitCaption(control, spec.text, 20);
+    control->setObjectName(entry.name);
+    control->setGeometry(twipsRect(entry.left, entry.top, entry.width, entry.height));
+    control->setVisible(entry.visible);
+    if (entry.kind == ControlLayout::Kind::Button)
+        fitCaption(control, entry.text, 8);
+    else if (entry.kind == ControlLayout::Kind::CheckBox)
+        fitCaption(control, entry.text, 20);
     if (control->focusPolicy() != Qt::NoFocus)
         form.watchFocusOf(control);
     return control;

@@ -11,7 +11,7 @@ class Form;
 // One control of a window's layout, as the layout tables write it: kind,
 // name (with its index for an element of a control array), place and size in
 // twips, initial text and visibility.
-struct ControlSpec {
+struct ControlLayout {
     enum class Kind { Label, ScrollBar, Button, CheckBox, TextBox };
 
     Kind kind;
@@ -26,6 +26,6 @@ struct ControlSpec {
 
 // Creates the control on the form. Controls that can take the focus are
 // watched for got-focus.
-QWidget* createControl(Form& form, const ControlSpec& spec);
+QWidget* createControl(Form& form, const ControlLayout& entry);
 
 }  // namespace termiva::ui
