@@ -7,6 +7,7 @@
 #include "core/schedule_entry.h"
 #include "schedule_window.h"
 #include "shell.h"
+#include "toolkit/core_text.h"
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
@@ -22,11 +23,6 @@ namespace termiva::ui {
 namespace {
 
 using Kind = ControlLayout::Kind;
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 

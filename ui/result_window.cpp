@@ -7,6 +7,7 @@
 #include "core/schedule.h"
 #include "schedule_window.h"
 #include "shell.h"
+#include "toolkit/core_text.h"
 #include "toolkit/drawing_surface.h"
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
@@ -60,11 +61,6 @@ const QString printFailure = u"The form can't be printed."_s;
 
 const QString zeroHeatNote =
     u"Rozpis neobsahuje žádný odběr vody, potřeba tepla je nulová: zásobník ani ohřev nejsou potřeba."_s;
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 

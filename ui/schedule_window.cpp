@@ -5,6 +5,7 @@
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
 #include "shell.h"
+#include "toolkit/core_text.h"
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
@@ -22,16 +23,6 @@ namespace {
 
 using Kind = ControlLayout::Kind;
 namespace entry = schedule_entry;
-
-std::string utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 const QString warningTitle = u"Upozornění"_s;
 const QString twentyOneBlanks(21, u' ');

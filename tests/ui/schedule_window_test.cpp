@@ -7,6 +7,7 @@
 #include "shell.h"
 #include "toolkit/label.h"
 #include "toolkit/scroll_bar.h"
+#include "pipeline_driver.h"
 #include "ui_test_support.h"
 
 #include <QCheckBox>
@@ -75,7 +76,6 @@ private:
     // Sets a row's times (in steps of the entry step) and its volume (in
     // steps of 10 l) in the order a user does: start, end, volume.
     void enterRow(int k, int start, int end, int litresSteps);
-    void setPeriodEnd(int halfHours);
     QString periodEnd() { return named(u"Label3(1)"_s)->text(); }
 
     std::unique_ptr<RunningProgram> m_program;
@@ -96,13 +96,6 @@ void ScheduleWindowTest::enterRow(int k, int start, int end, int litresSteps)
     dragTo(timeBar(2 * k - 1), start);
     dragTo(timeBar(2 * k), end);
     dragTo(volumeBar(2 * k), litresSteps);
-}
-
-void ScheduleWindowTest::setPeriodEnd(int halfHours)
-{
-    auto* bar = find<ScrollBar>(&window(), u"VScroll2(1)"_s);
-    clickArrow(bar);  // the first change leaves the 24 hours of the layout
-    dragTo(bar, halfHours);
 }
 
 void ScheduleWindowTest::coveredAfterLoad()
@@ -191,7 +184,7 @@ void ScheduleWindowTest::nextRowStopsAtTwentyFourHours()
 
 void ScheduleWindowTest::nextRowWithAShorterPeriod()
 {
-    setPeriodEnd(16);
+    setPeriodEnd(m_program->shell, 16);
     QCOMPARE(periodEnd(), u"08,0"_s);
     pressOk();
     enterRow(1, 0, 30, 10);
@@ -371,7 +364,7 @@ void ScheduleWindowTest::presetCurveFillsTheSchedule()
     enterRow(4, 6, 8, 10);
     tick(next(8));
     enterRow(5, 8, 12, 70);
-    setPeriodEnd(16);
+    setPeriodEnd(m_program->shell, 16);
 
     QTest::mousePress(window().client(), Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseClick(find<QPushButton>(&window(), u"heslo"_s), Qt::LeftButton);
@@ -521,7 +514,7 @@ void ScheduleWindowTest::totalBeyondSixteenBitsIsRefused()
 
 void ScheduleWindowTest::zeroLengthPeriodCannotBeClosed()
 {
-    setPeriodEnd(0);
+    setPeriodEnd(m_program->shell, 0);
     QCOMPARE(periodEnd(), u"00,0"_s);
     pressOk();
     dragTo(timeBar(2), 3);
@@ -542,7 +535,7 @@ void ScheduleWindowTest::shortenedPeriodNeverTurnsARowBackwards()
     dragTo(timeBar(2), 1);
     dragTo(timeBar(1), 3);
     QCOMPARE(cas(2)->text(), u"01,50"_s);  // the end was pushed along
-    setPeriodEnd(2);
+    setPeriodEnd(m_program->shell, 2);
     QCOMPARE(periodEnd(), u"01,0"_s);
     clickArrow(timeBar(2), false);
     QCOMPARE(cas(2)->text(), u"01,50"_s);  // not before its start

@@ -1,5 +1,6 @@
 #include "reference_table.h"
 
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 
 #include <QFile>
@@ -12,13 +13,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-// The assets are compiled into this static library, whose resource
-// registration the linker would otherwise drop.
-static void registerAssets()
-{
-    Q_INIT_RESOURCE(assets);
-}
 
 namespace termiva::ui {
 namespace {

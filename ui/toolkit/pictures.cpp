@@ -6,21 +6,26 @@
 
 using namespace Qt::StringLiterals;
 
-// The pictures are compiled into this static library, whose resource
-// registration the linker would otherwise drop.
-static void registerPictures()
+// Q_INIT_RESOURCE must stand outside any namespace.
+static void registerAssetResources()
 {
     Q_INIT_RESOURCE(assets);
 }
 
 namespace termiva::ui {
+
+void registerAssets()
+{
+    registerAssetResources();
+}
+
 namespace {
 
 constexpr QSize tankSize(159, 262);
 
 QPixmap render(const QString& source, QSize size, qreal devicePixelRatio)
 {
-    registerPictures();
+    registerAssets();
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
@@ -59,7 +64,7 @@ void drawTank(QPainter& painter, const QPixmap& tank)
         painter.drawPixmap(0, 0, tank);
         return;
     }
-    registerPictures();
+    registerAssets();
     QSvgRenderer(u":/pictures/tank.svg"_s).render(&painter, QRectF(QPointF(0, 0), QSizeF(tankSize)));
 }
 

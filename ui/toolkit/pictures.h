@@ -7,6 +7,10 @@ class QPainter;
 
 namespace termiva::ui {
 
+// Registers the pictures and data compiled into this static library, whose
+// resource registration the linker would otherwise drop. Cheap to repeat.
+void registerAssets();
+
 // The tap with running water, drawn for 16 pixels and for every larger size.
 QIcon applicationIcon();
 
