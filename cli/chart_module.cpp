@@ -54,7 +54,8 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const
     static char name[] = "termiva-calc";
     static char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    termiva::ui::applyApplicationStyle(app);
+    // A picture has no window frame: the icon is not rendered.
+    termiva::ui::applyWindowFont(app);
 
     const QString path = QFile::decodeName(request.path.c_str());
     const std::string quoted = "„" + request.path + "“";

@@ -3,13 +3,16 @@
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
+#include "toolkit/png_file.h"
 #include "toolkit/printing.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/twips.h"
 #include "ui_test_support.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -223,6 +226,42 @@ private slots:
         QVERIFY(!box->isReadOnly());
         QVERIFY(!box->testAttribute(Qt::WA_SetPalette));
         QCOMPARE(count(area.grab().toImage(), isHighlight) > 100, true);
+    }
+
+    void pngKeepsEveryPixelAndTheTitle()
+    {
+        // Each colour channel distinct, so swapped channels would show.
+        QImage image(7, 5, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(40 * x, 50 * y, 255 - 30 * x));
+        image.setDotsPerMeterX(5000);
+        image.setDotsPerMeterY(4000);
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QVERIFY(writePng(image, u"Graf TUV – řádek"_s, file));
+
+        file.close();
+        file.open(QIODevice::ReadOnly);
+        QImageReader reader(&file, "png");
+        QCOMPARE(reader.text(u"Title"_s), u"Graf TUV – řádek"_s);
+        const QImage read = reader.read();
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), image);
+        QCOMPARE(read.dotsPerMeterX(), 5000);
+        QCOMPARE(read.dotsPerMeterY(), 4000);
+    }
+
+    void pngFailsOnARefusingDeviceOrAnEmptyImage()
+    {
+        QImage image(300, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QBuffer readOnly;
+        readOnly.open(QIODevice::ReadOnly);
+        QVERIFY(!writePng(image, u"Graf"_s, readOnly));
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QVERIFY(!writePng(QImage(), u"Graf"_s, file));
+        QCOMPARE(file.size(), 0);
     }
 };
 

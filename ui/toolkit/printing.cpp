@@ -1,5 +1,7 @@
 #include "printing.h"
 
+#include "png_file.h"
+
 #include <QImage>
 #include <QLineEdit>
 #include <QPageSize>
@@ -124,9 +126,7 @@ bool writeAreaPicture(QWidget* area, PictureFormat format, const QString& title,
     const QSize size = area->size();
     switch (format) {
     case PictureFormat::Png:
-        // Quality 80 asks libpng for its fastest compression: written in
-        // three quarters of the default time, a tenth larger.
-        return area->grab().toImage().save(&out, "PNG", 80);
+        return writePng(area->grab().toImage(), title, out);
     case PictureFormat::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&out);
