@@ -16,6 +16,8 @@
 
 #include <vector>
 
+#include <sys/mman.h>
+
 using namespace Qt::StringLiterals;
 
 namespace termiva::ui {
@@ -94,6 +96,36 @@ bool drawArea(QWidget* area, QPaintDevice& device)
     return painter.end();
 }
 
+// The area's pixels as the screen shows them. The image's memory is mapped
+// in whole before the painting: touched page by page, the four hundred
+// pages of a chart each cost the process a fault of its own.
+QImage areaPixels(QWidget* area)
+{
+    const qreal ratio = area->devicePixelRatioF();
+    const QSize size = area->size() * ratio;
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
+    if (bytes == 0)
+        return {};
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED)
+        return area->grab().toImage();
+    struct Mapping {
+        void* memory;
+        std::size_t bytes;
+    };
+    QImage image(static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                 [](void* info) {
+                     auto* mapping = static_cast<Mapping*>(info);
+                     munmap(mapping->memory, mapping->bytes);
+                     delete mapping;
+                 },
+                 new Mapping{memory, bytes});
+    image.setDevicePixelRatio(ratio);
+    area->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    return image;
+}
+
 }  // namespace
 
 void renderScaledToFit(QWidget* area, QPainter& painter)
@@ -126,7 +158,7 @@ bool writeAreaPicture(QWidget* area, PictureFormat format, const QString& title,
     const QSize size = area->size();
     switch (format) {
     case PictureFormat::Png:
-        return writePng(area->grab().toImage(), title, out);
+        return writePng(areaPixels(area), title, out);
     case PictureFormat::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&out);
