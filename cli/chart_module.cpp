@@ -3,6 +3,7 @@
 // --chart (cli/chart_file.h), so that Qt is started only then.
 
 #include "cli/chart_file.h"
+#include "cli/chart_fonts.h"
 #include "result_export.h"
 #include "toolkit/app_style.h"
 
@@ -50,10 +51,15 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQt);
+    termiva::cli::useTheWindowFaceAlone();
     static int argc = 1;
     static char name[] = "termiva-calc";
     static char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
+    // With the platform loaded, nothing a picture needs comes from a plugin.
+    // Without the search, the window's menu bar no longer loads every icon
+    // engine and image format to draw an arrow no picture shows.
+    QCoreApplication::setLibraryPaths({});
     // A picture has no window frame: the icon is not rendered.
     termiva::ui::applyWindowFont(app);
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -166,6 +167,33 @@ TEST(CliChart, PngShowsTheCoreChart)
     EXPECT_TRUE(near(image, ChartGeometry::origin, 1000, isBlack));  // y axis
     EXPECT_TRUE(near(image, 6000, ChartGeometry::axisY, isBlack));   // x axis
     EXPECT_FALSE(near(image, 2500, 1000, isBlack));                  // above the curves
+}
+
+// The export draws its face with a font configuration of its own; the
+// picture must be the one the machine's configuration gives.
+TEST(CliChart, OwnFontConfigurationDrawsAsTheMachines)
+{
+    const fs::path machineConfig = "/etc/fonts/fonts.conf";
+    if (!fs::exists(machineConfig))
+        GTEST_SKIP() << "no font configuration at " << machineConfig;
+    const char* userConfig = std::getenv("FONTCONFIG_FILE");
+    const std::string saved = userConfig ? userConfig : "";
+    const TempDir dir;
+    unsetenv("FONTCONFIG_FILE");
+    const CalcRun own = runCalc({"--chart", "own.png"}, dir.path());
+    setenv("FONTCONFIG_FILE", machineConfig.c_str(), 1);
+    const CalcRun machine = runCalc({"--chart", "machine.png"}, dir.path());
+    if (userConfig)
+        setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+    else
+        unsetenv("FONTCONFIG_FILE");
+    ASSERT_EQ(own.status, 0) << own.err;
+    ASSERT_EQ(machine.status, 0) << machine.err;
+
+    const QImage ownPicture(QString::fromStdString((dir.path() / "own.png").string()));
+    const QImage machinePicture(QString::fromStdString((dir.path() / "machine.png").string()));
+    ASSERT_FALSE(ownPicture.isNull());
+    EXPECT_EQ(ownPicture.convertToFormat(QImage::Format_RGB32), machinePicture.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(CliChart, LongTableMakesATallerPicture)
