@@ -3,6 +3,7 @@
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
+#include "toolkit/pictures.h"
 #include "toolkit/png_file.h"
 #include "toolkit/printing.h"
 #include "toolkit/scroll_bar.h"
@@ -11,11 +12,13 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -226,6 +229,21 @@ private slots:
         QVERIFY(!box->isReadOnly());
         QVERIFY(!box->testAttribute(Qt::WA_SetPalette));
         QCOMPARE(count(area.grab().toImage(), isHighlight) > 100, true);
+    }
+
+    void tankRenderedByTheBuildIsItsSource()
+    {
+        // The window takes the ready picture; it must be the SVG's drawing.
+        registerAssets();
+        QVERIFY(QFile::exists(u":/pictures/tank.argb32"_s));
+        QImage drawn(159, 262, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            QSvgRenderer(u":/pictures/tank.svg"_s).render(&painter);
+        }
+        QCOMPARE(tankPicture(1).toImage().convertToFormat(drawn.format()), drawn);
+        QCOMPARE(tankPicture(2).size(), QSize(318, 524));  // drawn anew for a sharper screen
     }
 
     void pngKeepsEveryPixelAndTheTitle()

@@ -1,6 +1,8 @@
 #include "pictures.h"
 
+#include <QImage>
 #include <QPaintEngine>
+#include <QResource>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -50,6 +52,18 @@ QIcon applicationIcon()
 
 QPixmap tankPicture(qreal devicePixelRatio)
 {
+    // At the screen's own scale the build has drawn it already, from the
+    // same source, as the bare pixels of an image.
+    if (devicePixelRatio == 1) {
+        registerAssets();
+        // Stored uncompressed in the program: the image reads the pixels
+        // where they lie, which they do as long as the program runs.
+        const QResource pixels(u":/pictures/tank.argb32"_s);
+        if (pixels.compressionAlgorithm() == QResource::NoCompression &&
+            pixels.size() == qint64(tankSize.width()) * tankSize.height() * 4)
+            return QPixmap::fromImage(QImage(pixels.data(), tankSize.width(), tankSize.height(),
+                                             QImage::Format_ARGB32_Premultiplied));
+    }
     return render(u":/pictures/tank.svg"_s, tankSize, devicePixelRatio);
 }
 
