@@ -18,6 +18,7 @@
 #
 # Settings, from the environment:
 #   RUNS=30         measured runs of each process
+#   ROUNDS=10       hyperfine rounds the runs are spread over
 #   WARMUP=3        unmeasured runs of each process first
 #   REPETITIONS=10  repetitions of the window benchmark (median reported)
 #   HYPERFINE=auto  auto|no: time the processes with hyperfine when it is
@@ -82,16 +83,34 @@ cd "$work" || die "no scratch directory"
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 if [[ ${HYPERFINE:-auto} != no ]] && command -v hyperfine >/dev/null; then
-    hyperfine -N --style basic --warmup "$warmup" --runs "$runs" --export-json "$work/procs.json" \
-        -n bare "$bare" -n chart "$calc --chart out.png" -n text "$calc" >"$work/hyperfine.txt" 2>&1 ||
-        die "hyperfine failed: $(cat "$work/hyperfine.txt")"
-    sed -n '/Benchmark/,/Range/p' "$work/hyperfine.txt" | sed 's/^/  /'
-    # Medians in ms from the exported run times.
+    # In rounds, the order alternating, so that a change in the machine's
+    # load while the script runs falls on both programs alike.
+    rounds=${ROUNDS:-10}
+    per_round=$(((runs + rounds - 1) / rounds))
+    ((per_round >= 2)) || per_round=2
+    for ((r = 0; r < rounds; r++)); do
+        if ((r % 2 == 0)); then
+            order=(-n bare "$bare" -n chart "$calc --chart out.png" -n text "$calc")
+        else
+            order=(-n chart "$calc --chart out.png" -n bare "$bare" -n text "$calc")
+        fi
+        w=$((r == 0 ? warmup : 1))
+        hyperfine -N --style none --warmup "$w" --runs "$per_round" --export-json "$work/round$r.json" \
+            "${order[@]}" >"$work/hyperfine.txt" 2>&1 ||
+            die "hyperfine failed: $(cat "$work/hyperfine.txt")"
+    done
+    # Medians in ms over every round's run times.
     read -r bare_ms chart_ms text_ms < <(python3 -c '
 import json, statistics, sys
-r = {b["command"]: statistics.median(b["times"]) * 1000 for b in json.load(open(sys.argv[1]))["results"]}
-print(r["bare"], r["chart"], r["text"])' "$work/procs.json")
-    echo "  (timed by hyperfine)"
+times = {}
+for name in sys.argv[1:]:
+    for b in json.load(open(name))["results"]:
+        times.setdefault(b["command"], []).extend(b["times"])
+for command in ("bare", "chart", "text"):
+    t = sorted(times[command])
+    print("  %-6s %3d runs  median %6.1f ms  min %6.1f ms  max %6.1f ms" % (command, len(t), statistics.median(t) * 1000, t[0] * 1000, t[-1] * 1000), file=sys.stderr)
+print(*(statistics.median(times[c]) * 1000 for c in ("bare", "chart", "text")))' "$work"/round*.json)
+    echo "  (timed by hyperfine, $rounds rounds of $per_round runs each, the order alternating)"
 else
     : >"$work/bare" ; : >"$work/chart" ; : >"$work/text"
     once() {

@@ -12,11 +12,13 @@
 #include "schedule_window.h"
 #include "shell.h"
 #include "toolkit/label.h"
+#include "toolkit/printing.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/twips.h"
 #include "ui_test_support.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
@@ -43,6 +45,7 @@ private slots:
     void showsTheDesign();
     void windowAsDrawn();
     void chartIsPaintedFromTheGeometry();
+    void pngExportIsTheWindowsPixels();
     void longTableGrowsTheWindow();
     void scheduleWithoutWater();
     void problemOfTheCalculationIsShown();
@@ -249,6 +252,18 @@ void ResultWindowTest::chartIsPaintedFromTheGeometry()
     window().hide();
     window().show();
     QCOMPARE(window().client()->grab().toImage(), image);
+}
+
+void ResultWindowTest::pngExportIsTheWindowsPixels()
+{
+    // The export paints the window a band of rows at a time; the picture
+    // must still be the window as a whole grab of it shows it.
+    calculate();
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QVERIFY(writeAreaPicture(window().client(), PictureFormat::Png, u"Graf TUV"_s, file));
+    const QImage exported = QImage::fromData(file.data(), "PNG");
+    QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), window().client()->grab().toImage());
 }
 
 void ResultWindowTest::longTableGrowsTheWindow()

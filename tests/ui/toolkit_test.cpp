@@ -254,7 +254,7 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 image.setPixel(x, y, qRgb(40 * x, 50 * y, 255 - 30 * x));
         image.setDotsPerMeterX(5000);
-        image.setDotsPerMeterY(4000);
+        image.setDotsPerMeterY(5000);
         QBuffer file;
         file.open(QIODevice::WriteOnly);
         QVERIFY(writePng(image, u"Graf TUV – řádek"_s, file));
@@ -266,7 +266,7 @@ private slots:
         const QImage read = reader.read();
         QCOMPARE(read.convertToFormat(QImage::Format_RGB32), image);
         QCOMPARE(read.dotsPerMeterX(), 5000);
-        QCOMPARE(read.dotsPerMeterY(), 4000);
+        QCOMPARE(read.dotsPerMeterY(), 5000);
     }
 
     void pngFailsOnARefusingDeviceOrAnEmptyImage()

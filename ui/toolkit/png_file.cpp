@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <png.h>
@@ -30,18 +31,17 @@ void flushNothing(png_structp) {}
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-struct Rows {
-    const unsigned char* bits;
-    qsizetype bytesPerLine;
+struct Picture {
     int width;
     int height;
-    png_uint_32 dotsPerMeterX;
-    png_uint_32 dotsPerMeterY;
+    png_uint_32 dotsPerMeter;
+    png_charp title;
 };
 
-// Only plain values live in this frame: libpng leaves it by longjmp when a
-// write fails, which must skip no destructor.
-bool encode(const Rows& rows, png_charp title, QIODevice* out)
+// Only plain values are made in this frame after setjmp: libpng leaves it
+// by longjmp when a write fails, which must skip no destructor. The rows
+// are asked for between libpng's calls, never from within them.
+bool encode(const Picture& picture, const PngRows& rows, QIODevice* out)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignoreWarning);
     if (!png)
@@ -58,32 +58,38 @@ bool encode(const Rows& rows, png_charp title, QIODevice* out)
     png_set_write_fn(png, out, writeBytes, flushNothing);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width), static_cast<png_uint_32>(rows.height), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    if (rows.dotsPerMeterX > 0 && rows.dotsPerMeterY > 0)
-        png_set_pHYs(png, info, rows.dotsPerMeterX, rows.dotsPerMeterY, PNG_RESOLUTION_METER);
+    if (picture.dotsPerMeter > 0)
+        png_set_pHYs(png, info, picture.dotsPerMeter, picture.dotsPerMeter, PNG_RESOLUTION_METER);
     char titleKey[] = "Title";
     char softwareKey[] = "Software";
     char software[] = "Termiva";
     png_text texts[2] = {};
     texts[0].compression = PNG_ITXT_COMPRESSION_NONE;  // UTF-8: the title is Czech
     texts[0].key = titleKey;
-    texts[0].text = title;
+    texts[0].text = picture.title;
     texts[1].compression = PNG_TEXT_COMPRESSION_NONE;
     texts[1].key = softwareKey;
     texts[1].text = software;
     png_set_text(png, info, texts, 2);
     png_write_info(png, info);
-    // A 32-bit pixel of the image is one word 0xffRRGGBB: its unused byte is
-    // dropped and its colours are put in the file's order.
+    // A 32-bit pixel is one word 0xffRRGGBB: its unused byte is dropped
+    // and its colours are put in the file's order.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     png_set_filler(png, 0, PNG_FILLER_AFTER);
     png_set_bgr(png);
 #else
     png_set_filler(png, 0, PNG_FILLER_BEFORE);
 #endif
-    for (int y = 0; y < rows.height; ++y)
-        png_write_row(png, rows.bits + y * rows.bytesPerLine);
+    for (int y = 0; y < picture.height; ++y) {
+        const uchar* row = rows(y);
+        if (!row) {
+            png_destroy_write_struct(&png, &info);
+            return false;
+        }
+        png_write_row(png, row);
+    }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -91,16 +97,21 @@ bool encode(const Rows& rows, png_charp title, QIODevice* out)
 
 }  // namespace
 
+bool writePng(QSize size, int dotsPerMeter, const QString& title, const PngRows& rows, QIODevice& out)
+{
+    if (size.isEmpty())
+        return false;
+    QByteArray titleText = title.toUtf8();
+    const Picture picture{size.width(), size.height(), static_cast<png_uint_32>(std::max(0, dotsPerMeter)),
+                          titleText.data()};
+    return encode(picture, rows, &out);
+}
+
 bool writePng(const QImage& image, const QString& title, QIODevice& out)
 {
-    if (image.isNull())
-        return false;
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    QByteArray titleText = title.toUtf8();
-    const Rows rows{pixels.constBits(), pixels.bytesPerLine(), pixels.width(), pixels.height(),
-                    static_cast<png_uint_32>(std::max(0, pixels.dotsPerMeterX())),
-                    static_cast<png_uint_32>(std::max(0, pixels.dotsPerMeterY()))};
-    return encode(rows, titleText.data(), &out);
+    return writePng(
+        pixels.size(), pixels.dotsPerMeterX(), title, [&pixels](int y) { return pixels.constScanLine(y); }, out);
 }
 
 }  // namespace termiva::ui

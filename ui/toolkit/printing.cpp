@@ -16,8 +16,6 @@
 
 #include <vector>
 
-#include <sys/mman.h>
-
 using namespace Qt::StringLiterals;
 
 namespace termiva::ui {
@@ -96,34 +94,32 @@ bool drawArea(QWidget* area, QPaintDevice& device)
     return painter.end();
 }
 
-// The area's pixels as the screen shows them. The image's memory is mapped
-// in whole before the painting: touched page by page, the four hundred
-// pages of a chart each cost the process a fault of its own.
-QImage areaPixels(QWidget* area)
+// The area's pixels as the screen shows them, painted a band of rows at a
+// time into one small image and each band written before the next is
+// painted. New memory is slow to touch the first time: a picture-sized
+// image cost more than painting into it did.
+bool writeAreaPng(QWidget* area, const QString& title, QIODevice& out)
 {
+    constexpr auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask;
     const qreal ratio = area->devicePixelRatioF();
-    const QSize size = area->size() * ratio;
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
-    if (bytes == 0)
-        return {};
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (memory == MAP_FAILED)
-        return area->grab().toImage();
-    struct Mapping {
-        void* memory;
-        std::size_t bytes;
+    if (ratio != 1) {
+        // Bands of whole pixels in both scales: not worth finding here.
+        QImage whole(area->size() * ratio, QImage::Format_RGB32);
+        whole.setDevicePixelRatio(ratio);
+        area->render(&whole, QPoint(), QRegion(), flags);
+        return writePng(whole, title, out);
+    }
+    constexpr int bandRows = 32;
+    QImage band(area->width(), bandRows, QImage::Format_RGB32);
+    int bandTop = -bandRows;
+    const auto rows = [&](int y) {
+        if (y >= bandTop + bandRows) {
+            bandTop = y;
+            area->render(&band, QPoint(), QRegion(0, bandTop, area->width(), bandRows), flags);
+        }
+        return band.constScanLine(y - bandTop);
     };
-    QImage image(static_cast<uchar*>(memory), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
-                 [](void* info) {
-                     auto* mapping = static_cast<Mapping*>(info);
-                     munmap(mapping->memory, mapping->bytes);
-                     delete mapping;
-                 },
-                 new Mapping{memory, bytes});
-    image.setDevicePixelRatio(ratio);
-    area->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-    return image;
+    return writePng(area->size(), band.dotsPerMeterX(), title, rows, out);
 }
 
 }  // namespace
@@ -158,7 +154,7 @@ bool writeAreaPicture(QWidget* area, PictureFormat format, const QString& title,
     const QSize size = area->size();
     switch (format) {
     case PictureFormat::Png:
-        return writePng(areaPixels(area), title, out);
+        return writeAreaPng(area, title, out);
     case PictureFormat::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&out);
