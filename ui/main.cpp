@@ -1,5 +1,7 @@
 #include "shell.h"
 #include "toolkit/app_style.h"
+#include "toolkit/printer.h"
+#include "toolkit/printing.h"
 
 #include <QApplication>
 
@@ -30,6 +32,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     termiva::ui::applyApplicationStyle(app);
+    termiva::ui::setPrintHandler(termiva::ui::printOnDefaultPrinter);
     termiva::ui::Shell shell;
     QObject::connect(&shell, &termiva::ui::Shell::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     shell.start();

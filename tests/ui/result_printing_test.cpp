@@ -11,6 +11,8 @@
 #include "pipeline_driver.h"
 #include "result_window.h"
 #include "shell.h"
+#include "toolkit/printer.h"
+#include "toolkit/printing.h"
 #include "toolkit/twips.h"
 #include "ui_test_support.h"
 
@@ -36,7 +38,11 @@ class ResultPrintingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase()
+    {
+        prepareApplication();
+        setPrintHandler(printOnDefaultPrinter);  // as the program does
+    }
     void init();
     void cleanup();
 

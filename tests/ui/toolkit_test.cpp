@@ -246,6 +246,22 @@ private slots:
         QCOMPARE(tankPicture(2).size(), QSize(318, 524));  // drawn anew for a sharper screen
     }
 
+    void printGoesToTheInstalledHandler()
+    {
+        QWidget area;
+        QWidget* printed = nullptr;
+        const PrintHandler before = setPrintHandler([&](QWidget* a) {
+            printed = a;
+            return true;
+        });
+        QVERIFY(printArea(&area));
+        QCOMPARE(printed, &area);
+        // Nothing installed: nothing can print, and the caller says so.
+        setPrintHandler({});
+        QVERIFY(!printArea(&area));
+        setPrintHandler(before);
+    }
+
     void pngKeepsEveryPixelAndTheTitle()
     {
         // Each colour channel distinct, so swapped channels would show.

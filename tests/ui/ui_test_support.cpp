@@ -43,7 +43,7 @@ void MessageRecorder::clear()
 
 PrintRecorder::PrintRecorder()
 {
-    setPrintHandler([this](QWidget* area) {
+    m_previous = setPrintHandler([this](QWidget* area) {
         Request request{area, {}};
         for (QWidget* control : area->findChildren<QWidget*>())
             if (control->isVisibleTo(area) && !control->objectName().isEmpty())
@@ -55,7 +55,7 @@ PrintRecorder::PrintRecorder()
 
 PrintRecorder::~PrintRecorder()
 {
-    setPrintHandler({});
+    setPrintHandler(std::move(m_previous));
 }
 
 RunningProgram::RunningProgram(bool accept)

@@ -41,7 +41,8 @@ private:
 };
 
 // Takes every print request through the toolkit's print seam instead of the
-// default printer, and remembers what each would have printed.
+// printer installed before it (given back at the end), and remembers what
+// each would have printed.
 class PrintRecorder {
 public:
     struct Request {
@@ -60,6 +61,7 @@ public:
 private:
     QList<Request> m_requests;
     bool m_fail = false;
+    PrintHandler m_previous;
 };
 
 // A program of its own for one test: its message boxes answered and

@@ -9,11 +9,10 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSvgGenerator>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -25,22 +24,6 @@ PrintHandler& printHandler()
 {
     static PrintHandler handler;
     return handler;
-}
-
-bool printOnDefaultPrinter(QWidget* area)
-{
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull())
-        return false;
-    // The printer's own resolution: the widgets paint their text and lines
-    // into it as vectors rather than as a screen-sized picture blown up.
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setDocName(area->window()->windowTitle().trimmed());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    renderScaledToFit(area, painter);
-    return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
 // While it lives, the text boxes of the area draw their text alone: the
@@ -179,12 +162,12 @@ bool writeAreaPicture(QWidget* area, PictureFormat format, const QString& title,
 
 bool printArea(QWidget* area)
 {
-    return printHandler() ? printHandler()(area) : printOnDefaultPrinter(area);
+    return printHandler() && printHandler()(area);
 }
 
-void setPrintHandler(PrintHandler handler)
+PrintHandler setPrintHandler(PrintHandler handler)
 {
-    printHandler() = std::move(handler);
+    return std::exchange(printHandler(), std::move(handler));
 }
 
 }  // namespace termiva::ui

@@ -9,9 +9,9 @@ class QWidget;
 
 namespace termiva::ui {
 
-// Prints a window's inner area, its visible controls and its drawing, on the
-// system's default printer, scaled to fill the page's printable area. False
-// when there is no default printer or the printout fails.
+// Prints a window's inner area, its visible controls and its drawing, with
+// the print handler: the program's is the system's default printer
+// (printer.h). False when the printout fails, or no handler is installed.
 bool printArea(QWidget* area);
 
 // Draws the area scaled to fit the painter's viewport, centred across it and
@@ -26,9 +26,10 @@ enum class PictureFormat { Png, Svg, Pdf };
 // cannot be drawn or written.
 bool writeAreaPicture(QWidget* area, PictureFormat format, const QString& title, QIODevice& out);
 
-// Where print requests go. The program prints; a test installs its own
-// printer here and sees what would have been printed.
+// Where print requests go. The program installs the default printer; a
+// test installs its own printer here and sees what would have been printed.
+// Returns the handler it replaces.
 using PrintHandler = std::function<bool(QWidget* area)>;
-void setPrintHandler(PrintHandler handler);  // empty: the default printer again
+PrintHandler setPrintHandler(PrintHandler handler);
 
 }  // namespace termiva::ui
