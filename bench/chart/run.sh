@@ -19,6 +19,9 @@
 # Settings, from the environment:
 #   RUNS=30         measured runs of each process
 #   ROUNDS=10       hyperfine rounds the runs are spread over
+#   CPU=            a processor number: both programs run pinned to it
+#                   (taskset). On a shared virtual machine whose processors
+#                   change speed from moment to moment, the ratio is steadier.
 #   WARMUP=3        unmeasured runs of each process first
 #   REPETITIONS=10  repetitions of the window benchmark (median reported)
 #   HYPERFINE=auto  auto|no: time the processes with hyperfine when it is
@@ -82,6 +85,15 @@ cd "$work" || die "no scratch directory"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+pin=()
+if [[ -n ${CPU:-} ]]; then
+    pin=(taskset -c "$CPU")
+    echo "  both programs pinned to processor $CPU"
+fi
+bare_cmd="${pin[*]} $bare"
+chart_cmd="${pin[*]} $calc --chart out.png"
+text_cmd="${pin[*]} $calc"
+
 if [[ ${HYPERFINE:-auto} != no ]] && command -v hyperfine >/dev/null; then
     # In rounds, the order alternating, so that a change in the machine's
     # load while the script runs falls on both programs alike.
@@ -90,9 +102,9 @@ if [[ ${HYPERFINE:-auto} != no ]] && command -v hyperfine >/dev/null; then
     ((per_round >= 2)) || per_round=2
     for ((r = 0; r < rounds; r++)); do
         if ((r % 2 == 0)); then
-            order=(-n bare "$bare" -n chart "$calc --chart out.png" -n text "$calc")
+            order=(-n bare "$bare_cmd" -n chart "$chart_cmd" -n text "$text_cmd")
         else
-            order=(-n chart "$calc --chart out.png" -n bare "$bare" -n text "$calc")
+            order=(-n chart "$chart_cmd" -n bare "$bare_cmd" -n text "$text_cmd")
         fi
         w=$((r == 0 ? warmup : 1))
         hyperfine -N --style none --warmup "$w" --runs "$per_round" --export-json "$work/round$r.json" \
@@ -100,7 +112,7 @@ if [[ ${HYPERFINE:-auto} != no ]] && command -v hyperfine >/dev/null; then
             die "hyperfine failed: $(cat "$work/hyperfine.txt")"
     done
     # Medians in ms over every round's run times.
-    read -r bare_ms chart_ms text_ms < <(python3 -c '
+    read -r bare_ms chart_ms text_ms bare_min chart_min < <(python3 -c '
 import json, statistics, sys
 times = {}
 for name in sys.argv[1:]:
@@ -109,7 +121,7 @@ for name in sys.argv[1:]:
 for command in ("bare", "chart", "text"):
     t = sorted(times[command])
     print("  %-6s %3d runs  median %6.1f ms  min %6.1f ms  max %6.1f ms" % (command, len(t), statistics.median(t) * 1000, t[0] * 1000, t[-1] * 1000), file=sys.stderr)
-print(*(statistics.median(times[c]) * 1000 for c in ("bare", "chart", "text")))' "$work"/round*.json)
+print(*(statistics.median(times[c]) * 1000 for c in ("bare", "chart", "text")), min(times["bare"]) * 1000, min(times["chart"]) * 1000)' "$work"/round*.json)
     echo "  (timed by hyperfine, $rounds rounds of $per_round runs each, the order alternating)"
 else
     : >"$work/bare" ; : >"$work/chart" ; : >"$work/text"
@@ -120,23 +132,24 @@ else
         local us=$((10#${t1//[.,]/} - 10#${t0//[.,]/}))
         printf '%d.%03d\n' $((us / 1000)) $((us % 1000))
     }
-    for ((i = 0; i < warmup; i++)); do once "$bare" >/dev/null; once "$calc" --chart out.png >/dev/null; done
+    for ((i = 0; i < warmup; i++)); do once "${pin[@]}" "$bare" >/dev/null; once "${pin[@]}" "$calc" --chart out.png >/dev/null; done
     for ((i = 0; i < runs; i++)); do
         if ((i % 2 == 0)); then
-            once "$bare" >>"$work/bare"; once "$calc" --chart out.png >>"$work/chart"
+            once "${pin[@]}" "$bare" >>"$work/bare"; once "${pin[@]}" "$calc" --chart out.png >>"$work/chart"
         else
-            once "$calc" --chart out.png >>"$work/chart"; once "$bare" >>"$work/bare"
+            once "${pin[@]}" "$calc" --chart out.png >>"$work/chart"; once "${pin[@]}" "$bare" >>"$work/bare"
         fi
-        once "$calc" >>"$work/text"
+        once "${pin[@]}" "$calc" >>"$work/text"
     done
     bare_ms=$(median <"$work/bare"); chart_ms=$(median <"$work/chart"); text_ms=$(median <"$work/text")
+    bare_min=$(sort -n "$work/bare" | head -1); chart_min=$(sort -n "$work/chart" | head -1)
     echo "  (timed with EPOCHREALTIME, alternating)"
 fi
 printf '  median ms:  bare Qt GUI application %.1f   termiva-calc --chart out.png %.1f   termiva-calc (text only) %.1f\n' \
     "$bare_ms" "$chart_ms" "$text_ms"
-awk -v b="$bare_ms" -v c="$chart_ms" 'BEGIN {
+awk -v b="$bare_ms" -v c="$chart_ms" -v bm="$bare_min" -v cm="$chart_min" 'BEGIN {
     r = c / b
-    printf "  ratio --chart / bare: %.2f (goal: at most 1.5: %s)\n", r, r <= 1.5 ? "met" : "NOT met"
+    printf "  ratio --chart / bare: %.2f (goal: at most 1.5: %s); of the fastest runs: %.2f\n", r, r <= 1.5 ? "met" : "NOT met", cm / bm
 }'
 echo
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
