@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -236,6 +237,10 @@ private slots:
         // The window takes the ready picture; it must be the SVG's drawing.
         registerAssets();
         QVERIFY(QFile::exists(u":/pictures/tank.argb32"_s));
+        // Of the size and storage the window takes, or it would draw the SVG.
+        const QResource pixels(u":/pictures/tank.argb32"_s);
+        QCOMPARE(pixels.size(), qint64(159 * 262 * 4));
+        QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
         QImage drawn(159, 262, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         {

@@ -2,8 +2,8 @@
 
 #include <QImage>
 #include <QPaintEngine>
-#include <QResource>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;

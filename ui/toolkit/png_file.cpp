@@ -82,14 +82,8 @@ bool encode(const Picture& picture, const PngRows& rows, QIODevice* out)
 #else
     png_set_filler(png, 0, PNG_FILLER_BEFORE);
 #endif
-    for (int y = 0; y < picture.height; ++y) {
-        const uchar* row = rows(y);
-        if (!row) {
-            png_destroy_write_struct(&png, &info);
-            return false;
-        }
-        png_write_row(png, row);
-    }
+    for (int y = 0; y < picture.height; ++y)
+        png_write_row(png, rows(y));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return true;
