@@ -8,6 +8,7 @@ build_packages=(
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   desktop-file-utils appstream
+  librsvg2-bin librsvg2-common libgdk-pixbuf2.0-bin
   clang libclang-rt-14-dev
   cups printer-driver-cups-pdf poppler-utils
 )

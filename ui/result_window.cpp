@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -139,8 +140,9 @@ void ResultWindow::createControls()
 
 void ResultWindow::createTableRows(int rows)
 {
-    auto cell = [this](const QString& name, int left, int top, int width) {
-        auto* label = static_cast<Label*>(createControl(*this, {Kind::Label, name, left, top, width, 255, u" "_s}));
+    auto cell = [this](const QString& name, result_layout::Cell place, int top) {
+        auto* label = static_cast<Label*>(
+            createControl(*this, {Kind::Label, name, place.left, top, place.width, result_layout::rowHeight, u" "_s}));
         label->setBackColor(colors::white());
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         return label;
@@ -148,19 +150,26 @@ void ResultWindow::createTableRows(int rows)
     for (int r = 1; r <= rows; ++r) {
         if (m_volumes.contains(r))
             continue;
-        const int top = result_layout::tableRowTop(r);
-        m_times.add(2 * r - 1, cell(controlName(u"cas"_s, 2 * r - 1), 720, top, 615));
-        m_times.add(2 * r, cell(controlName(u"cas"_s, 2 * r), 1320, top, 615));
-        m_volumes.add(r, cell(controlName(u"objem"_s, r), 2160, top, 1455));
+        const result_layout::RowPlace place = result_layout::tableRow(r);
+        m_times.add(2 * r - 1, cell(controlName(u"cas"_s, 2 * r - 1), place.start, place.top));
+        m_times.add(2 * r, cell(controlName(u"cas"_s, 2 * r), place.end, place.top));
+        m_volumes.add(r, cell(controlName(u"objem"_s, r), place.volume, place.top));
     }
 
-    // A longer table than the window was drawn for: the window grows down.
-    const int height = twips(result_layout::clientHeight(rows));
-    const int extra = height - client()->height();
-    if (extra > 0) {
-        client()->resize(client()->width(), height);
-        m_surface->resize(client()->size());
-        setFixedSize(width(), this->height() + extra);
+    // A longer table than the window was drawn for goes on beside the
+    // first rows, under headings of its own; the window keeps its size.
+    if (rows > result_layout::drawnRows && !m_secondBlock) {
+        const result_layout::BlockHeading heading = result_layout::blockHeading(1);
+        const ControlLayout headings[] = {
+            {Kind::Label, u"Label12(1)"_s, heading.times.left, heading.top, heading.times.width, 255,
+             u"časový interval"_s},
+            {Kind::Label, u"Label14(1)"_s, heading.volume.left, heading.top, heading.volume.width, 255,
+             u"objem   (l)"_s},
+        };
+        for (const ControlLayout& entry : headings)
+            static_cast<Label*>(createControl(*this, entry))->setTransparent(true);
+        m_secondBlock = true;
+        m_surface->update();
     }
 }
 
@@ -283,14 +292,28 @@ void ResultWindow::showChartLabels(const ChartGeometry& chart)
     createTimeLabels(marks);
     for (int i = 0; i < marks; ++i) {
         const TimeMark& mark = chart.timeMarks[static_cast<std::size_t>(i)];
-        m_timeLabels[i]->move(twips(mark.x), twips(timeLabelTop));
-        m_timeLabels[i]->setText(fromUtf8(mark.caption));
+        Label* label = m_timeLabels[i];
+        label->move(twips(mark.x), twips(timeLabelTop));
+        label->setText(fromUtf8(mark.caption));
+        // A row's end and the next row's start share their time: the same
+        // caption drawn twice over itself would look bold, so it is drawn once.
+        bool standsThere = false;
+        for (int j = 0; j < i && !standsThere; ++j)
+            standsThere = !m_timeLabels[j]->isHidden() && m_timeLabels[j]->pos() == label->pos() &&
+                          m_timeLabels[j]->text() == label->text();
+        label->setHidden(standsThere);
     }
     const QString totalHeat = fromUtf8(chart.totalHeatCaption);
     m_totalHeat[1]->move(twipsPoint(ChartGeometry::totalHeatLeftOuter, chart.totalHeatTop));
     m_totalHeat[2]->move(twipsPoint(ChartGeometry::totalHeatLeftAxis, chart.totalHeatTop));
-    m_totalHeat[1]->setText(totalHeat);
-    m_totalHeat[2]->setText(totalHeat);
+    for (Label* label : {m_totalHeat[1], m_totalHeat[2]}) {
+        label->setText(totalHeat);
+        // The largest total the program accepts still reads on one line:
+        // the transparent label reaches right as far as its text does.
+        label->setWordWrap(false);
+        const int needed = label->fontMetrics().horizontalAdvance(totalHeat) + 2 * label->margin() + 2;
+        label->resize(std::max(label->width(), needed), label->height());
+    }
 }
 
 void ResultWindow::paintSurface(QPainter& painter) const
@@ -298,6 +321,11 @@ void ResultWindow::paintSurface(QPainter& painter) const
     if (m_chart)
         paintChart(painter, *m_chart);
     drawLines(painter, windowLines);
+    if (m_secondBlock) {
+        const result_layout::BlockHeading heading = result_layout::blockHeading(1);
+        const LineLayout rule[] = {{u"Line1(1)"_s, heading.ruleFrom, heading.ruleY, heading.ruleTo, heading.ruleY}};
+        drawLines(painter, rule);
+    }
 }
 
 }  // namespace termiva::ui

@@ -65,6 +65,7 @@ private:
     Shell& m_shell;
     std::unique_ptr<ChartGeometry> m_chart;
     QString m_note;  // what the load has to tell the user, until it is shown
+    bool m_secondBlock = false;  // the table goes on in a second block of columns
 
     DrawingSurface* m_surface = nullptr;  // the window's own drawing, behind every control
     DrawingSurface* m_picture = nullptr;  // Picture1, the tank with its leader lines

@@ -1,7 +1,6 @@
 #include "table_window.h"
 
 #include "reference/reference_table.h"
-#include "toolkit/drawing_surface.h"
 #include "toolkit/twips.h"
 
 #include <QLabel>
@@ -36,6 +35,11 @@ const TableWindowLayout& layoutOf(int number)
 
 }  // namespace
 
+std::span<const LineLayout> TableWindow::lines(int number)
+{
+    return layoutOf(number).lines;
+}
+
 TableWindow::TableWindow(int number)
     : Form(u"Form10%1"_s.arg(number), layoutOf(number).clientWidth, layoutOf(number).clientHeight)
 {
@@ -52,7 +56,8 @@ TableWindow::TableWindow(int number)
         if (table.id != number)
             continue;
         picture->setPixmap(referenceTablePixmap(table, devicePixelRatioF()));
-        picture->setGeometry(QRect(QPoint(0, 0), twipsSize(table.size.width(), table.size.height())));
+        const QSize size = layOut(table).size;
+        picture->setGeometry(QRect(QPoint(0, 0), twipsSize(size.width(), size.height())));
     }
 
     auto* surface = new DrawingSurface(client());

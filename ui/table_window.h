@@ -1,6 +1,9 @@
 #pragma once
 
+#include "toolkit/drawing_surface.h"
 #include "toolkit/form.h"
+
+#include <span>
 
 namespace termiva::ui {
 
@@ -12,6 +15,9 @@ class TableWindow : public Form {
 public:
     // number: 1 to 5
     explicit TableWindow(int number);
+
+    // The lines the window draws over its picture (Line1, Line2), in twips.
+    static std::span<const LineLayout> lines(int number);
 };
 
 }  // namespace termiva::ui

@@ -27,6 +27,25 @@ if(NOT dimensions STREQUAL "0000003000000030")
   message(FATAL_ERROR "the 48x48 icon is not 48 x 48 pixels: ${dimensions}")
 endif()
 
+# Every installed SVG renders with librsvg and loads through gdk-pixbuf,
+# which recognises an SVG only by what its first bytes hold.
+file(GLOB_RECURSE svgs ${PREFIX}/share/*.svg)
+if(NOT svgs)
+  message(FATAL_ERROR "no SVG installed")
+endif()
+foreach(svg ${svgs})
+  execute_process(COMMAND ${RSVG_CONVERT} -w 64 -h 64 -o ${PREFIX}/rendered.png ${svg}
+                  RESULT_VARIABLE result ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "librsvg cannot render ${svg}: ${result} ${errors}")
+  endif()
+  execute_process(COMMAND ${GDK_PIXBUF_PIXDATA} ${svg} ${PREFIX}/loaded.pixdata
+                  RESULT_VARIABLE result ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "gdk-pixbuf cannot load ${svg}: ${result} ${errors}")
+  endif()
+endforeach()
+
 # The installed calculator finds its chart module from where it stands.
 execute_process(COMMAND ${PREFIX}/bin/termiva-calc --chart ${PREFIX}/graf.png
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)

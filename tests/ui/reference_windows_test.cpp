@@ -12,7 +12,10 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -33,9 +36,14 @@ private slots:
     void helpTextsStandAgainAfterANewLoad();
     void helpLeaveOnlyHides();
     void profileRows();
-    void tablePicturesAtTheirNaturalSize();
+    void tablePicturesAtLeastTheirNaturalSize();
     void tablePictureIsCutOffUntilEnlarged();
-    void tablesHoldOnlySourcedValues();
+    void tablesHoldTheSourcedValues_data();
+    void tablesHoldTheSourcedValues();
+    void thirdTableGivesTheDwellingsOnly();
+    void windowLinesLieOnTheTableRules();
+    void textsFitTheirPlaces();
+    void defaultSizeShowsWholeColumnsAndTheLegend();
     void windowsStayWhenTheScheduleCloses();
 
 private:
@@ -147,15 +155,19 @@ void ReferenceWindowsTest::profileRows()
     }
 }
 
-void ReferenceWindowsTest::tablePicturesAtTheirNaturalSize()
+void ReferenceWindowsTest::tablePicturesAtLeastTheirNaturalSize()
 {
+    // A picture may grow below and to the right to hold its notes, never shrink.
     const QList<QSize> natural = {{9968, 2176}, {9112, 4491}, {10632, 10081}, {9112, 2411}, {9112, 1171}};
+    const QList<ReferenceTable> tables = loadReferenceTables();
     for (int n = 1; n <= 5; ++n) {
         trigger(u"tab%1"_s.arg(n));
         QWidget* window = topLevel(u"Form10%1"_s.arg(n));
         auto* picture = find<QLabel>(window, u"Picture1"_s);
+        const QSize size = layOut(tables[n - 1]).size;
         QCOMPARE(picture->pos(), QPoint(0, 0));
-        QCOMPARE(picture->size(), twipsSize(natural[n - 1].width(), natural[n - 1].height()));
+        QCOMPARE(picture->size(), twipsSize(size.width(), size.height()));
+        QVERIFY(size.width() >= natural[n - 1].width() && size.height() >= natural[n - 1].height());
         QVERIFY(!picture->pixmap().isNull());
     }
 }
@@ -172,47 +184,185 @@ void ReferenceWindowsTest::tablePictureIsCutOffUntilEnlarged()
     QVERIFY(inner->height() >= picture->height());
 }
 
-void ReferenceWindowsTest::tablesHoldOnlySourcedValues()
+namespace {
+
+const ReferenceTable& tableNumber(const QList<ReferenceTable>& tables, int id)
 {
-    // The values the data file holds are the ones the pictures show, in
-    // the cells their rows and columns name.
+    const auto found =
+        std::find_if(tables.begin(), tables.end(), [id](const ReferenceTable& table) { return table.id == id; });
+    if (found == tables.end())
+        qFatal("no table %d", id);
+    return *found;
+}
+
+QList<QStringList> bodyRows(const ReferenceTable& table)
+{
+    QList<QStringList> rows;
+    for (const ReferenceTable::Row& row : table.rows)
+        if (row.group.isEmpty())
+            rows << row.cells;
+    return rows;
+}
+
+// Whether the segments of rules on the line's own straight cover it whole.
+bool liesOnRules(const QLine& line, const QList<QLine>& rules)
+{
+    const bool vertical = line.x1() == line.x2();
+    const int at = vertical ? line.x1() : line.y1();
+    QList<std::pair<int, int>> spans;
+    for (const QLine& rule : rules) {
+        if (vertical && rule.x1() == at && rule.x2() == at)
+            spans << std::minmax(rule.y1(), rule.y2());
+        else if (!vertical && rule.y1() == at && rule.y2() == at)
+            spans << std::minmax(rule.x1(), rule.x2());
+    }
+    std::sort(spans.begin(), spans.end());
+    int reached = vertical ? std::min(line.y1(), line.y2()) : std::min(line.x1(), line.x2());
+    const int end = vertical ? std::max(line.y1(), line.y2()) : std::max(line.x1(), line.x2());
+    for (const auto& [from, to] : spans)
+        if (from <= reached)
+            reached = std::max(reached, to);
+    return reached >= end;
+}
+
+}  // namespace
+
+void ReferenceWindowsTest::tablesHoldTheSourcedValues_data()
+{
+    // The rows as the public source gives them; "–" where it gives nothing.
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QList<QStringList>>("rows");
+    const QStringList outletHeader{u"Parametr"_s, u"Značka"_s, u"Jednotka"_s, u"umyvadlo"_s,
+                                   u"dřez"_s,     u"sprcha"_s, u"vana"_s};
+    QTest::newRow("1 outlets") << 1
+        << QList<QStringList>{
+               outletHeader,
+               {u"Teplota na výtoku"_s, u"t4"_s, u"°C"_s, u"40"_s, u"55 – 80 ¹⁾"_s, u"40"_s, u"40"_s},
+               {u"Průtok vody o teplotě t4 na výtoku"_s, u"Uv"_s, u"dm³/s"_s, u"0,06"_s, u"0,08"_s, u"0,095"_s, u"0,2"_s},
+               {u""_s, u""_s, u"m³/h"_s, u"0,21"_s, u"0,30"_s, u"0,34"_s, u"– ²⁾"_s},
+               {u"Přítok TUV 55 °C do výtoku"_s, u"U0"_s, u"dm³/s"_s, u"0,04"_s, u"0,08"_s, u"0,065"_s, u"0,13"_s},
+               {u""_s, u""_s, u"m³/h"_s, u"0,14"_s, u"0,30"_s, u"0,23"_s, u"0,47"_s},
+               {u"Tepelný výkon přítoku TUV"_s, u"qv"_s, u"kW"_s, u"7,3"_s, u"15,7 – 24,4"_s, u"12,0"_s, u"24,6"_s}};
+    QTest::newRow("2 doses") << 2
+        << QList<QStringList>{
+               {u"Činnost"_s, u"U0"_s, u"Doba dodávky td (s)"_s, u"td (h)"_s, u"Objem dávky Vd (dm³)"_s, u"Vd (m³)"_s,
+                u"Teplo v dávce E2 (kWh)"_s},
+               {u"umyvadlo, mytí rukou"_s, u"0,14 m³/h"_s, u"50"_s, u"0,014"_s, u"2"_s, u"0,002"_s, u"0,10"_s},
+               {u"umyvadlo, mytí těla"_s, u"0,14 m³/h"_s, u"260"_s, u"0,071"_s, u"10"_s, u"0,010"_s, u"0,52"_s},
+               {u"sprcha"_s, u"0,23 m³/h"_s, u"400"_s, u"0,110"_s, u"25"_s, u"0,025"_s, u"1,32"_s},
+               {u"vana"_s, u"0,47 m³/h"_s, u"300"_s, u"0,085"_s, u"40"_s, u"0,040"_s, u"2,10"_s},
+               {u"vana (délka vany 1600 mm)"_s, u"0,47 m³/h"_s, u"610"_s, u"0,170"_s, u"80"_s, u"0,080"_s, u"4,20"_s},
+               {u"pouze výdej jídel, na jedno jídlo (t4 = 55 až 80 °C)"_s, u"0,30 m³/h"_s, u"–"_s, u"–"_s, u"1"_s,
+                u"0,001"_s, u"0,05"_s},
+               {u"vaření + výdej, na jedno jídlo"_s, u"0,30 m³/h"_s, u"–"_s, u"–"_s, u"2"_s, u"0,002"_s, u"0,10"_s},
+               {u"Mytí podlahy + úklid, na 100 m² (t4 = 55 °C)"_s, u"0,30 m³/h"_s, u"–"_s, u"–"_s, u"20"_s, u"0,020"_s,
+                u"1,05"_s}};
+    QTest::newRow("4 per person") << 4
+        << QList<QStringList>{
+               outletHeader,
+               {u"Počet dávek"_s, u"nd"_s, u"–"_s, u"3"_s, u"0,8"_s, u"1"_s, u"0,3"_s},
+               {u"Objem dávek"_s, u"Vd"_s, u"m³"_s, u"0,03"_s, u"0,002"_s, u"0,025"_s, u"0,025"_s},
+               {u"Teplo v dávkách"_s, u"Ed"_s, u"kWh"_s, u"1,5"_s, u"0,1"_s, u"1,3"_s, u"1,4"_s},
+               {u"Součet objemu dávek"_s, u"V2p"_s, u"m³"_s, u"0,082"_s},
+               {u"Součet tepla v dávkách"_s, u"E2p"_s, u"kWh"_s, u"4,3"_s}};
+    // Exactly the six flat counts given: none in between.
+    QTest::newRow("5 simultaneity") << 5
+        << QList<QStringList>{
+               {u"Počet bytů nb"_s, u"10"_s, u"50"_s, u"100"_s, u"150"_s, u"200"_s, u"250"_s},
+               {u"Součinitel současnosti s"_s, u"0,85"_s, u"0,41"_s, u"0,28"_s, u"0,24"_s, u"0,21"_s, u"0,2"_s}};
+}
+
+void ReferenceWindowsTest::tablesHoldTheSourcedValues()
+{
+    QFETCH(int, id);
+    QFETCH(QList<QStringList>, rows);
     const QList<ReferenceTable> tables = loadReferenceTables();
     QCOMPARE(tables.size(), 5);
-    auto cell = [&](int id, const QString& rowLabel, int column) {
-        for (const ReferenceTable& table : tables)
-            if (table.id == id)
-                for (const ReferenceTable::Row& row : table.rows)
-                    if (!row.cells.isEmpty() && row.cells[0] == rowLabel)
-                        return row.cells.value(column);
-        return u"(none)"_s;
-    };
-    QCOMPARE(cell(4, u"součet objemu dávek (l)"_s, 5), u"82 ¹"_s);
-    QCOMPARE(cell(1, u"Průtok vody o teplotě t4 na výtoku"_s, 3), u"0,2 ²"_s);
-    QCOMPARE(cell(5, u"součinitel současnosti"_s, 4), u"–"_s);
+    const ReferenceTable& table = tableNumber(tables, id);
+    QCOMPARE(bodyRows(table), rows);
+    QVERIFY(table.notes.last().startsWith(u"Zdroj: ČVUT, Fakulta stavební"_s));
+    bool hasDash = false;
+    for (const QStringList& row : rows)
+        for (const QString& cell : row)
+            hasDash = hasDash || cell.startsWith(u"–"_s);
+    if (hasDash)
+        QVERIFY(table.legend.startsWith(u"– "_s));
+}
 
-    for (const ReferenceTable& table : tables) {
-        const TableLayout layout = layOut(table);
-        int width = 0;
-        for (int column : table.columns)
-            width += column;
-        QVERIFY2(width <= table.size.width(), qPrintable(u"table %1 is wider than its picture"_s.arg(table.id)));
-        for (const TableText& text : layout.texts)
-            QVERIFY2(QRect(QPoint(0, 0), table.size).contains(text.rect),
-                     qPrintable(u"table %1: %2 outside the picture"_s.arg(table.id).arg(text.text)));
-        // A cell without a sourced value says so in the notes.
-        bool hasDash = false;
-        for (const ReferenceTable::Row& row : table.rows)
-            hasDash = hasDash || row.cells.contains(u"–"_s);
-        if (hasDash)
-            QVERIFY(table.notes.join(u' ').contains(u"– Hodnotu uvádí ČSN 06 0320"_s));
+void ReferenceWindowsTest::windowLinesLieOnTheTableRules()
+{
+    // Line1 and Line2 of each window are drawn over the picture: each must
+    // fall on the table's own rules, from end to end, and strike no text.
+    const QList<ReferenceTable> tables = loadReferenceTables();
+    for (int n = 1; n <= 5; ++n) {
+        const TableLayout layout = layOut(tableNumber(tables, n));
+        for (const LineLayout& line : TableWindow::lines(n)) {
+            const QLine segment(line.x1, line.y1, line.x2, line.y2);
+            QVERIFY2(liesOnRules(segment, layout.rules), qPrintable(u"Form10%1 %2"_s.arg(n).arg(line.name)));
+            for (const TableText& text : layout.texts)
+                QVERIFY2(!text.rect.adjusted(1, 1, -1, -1).intersects(QRect(segment.p1(), segment.p2()).normalized()),
+                         qPrintable(u"Form10%1 %2 strikes \"%3\""_s.arg(n).arg(line.name, text.text)));
+        }
     }
-    // The placed texts carry the value into its column.
-    const ReferenceTable& fourth = tables[3];
-    const TableLayout layout = layOut(fourth);
-    const auto value = std::find_if(layout.texts.begin(), layout.texts.end(),
-                                    [](const TableText& text) { return text.text == u"82 ¹"_s; });
-    QVERIFY(value != layout.texts.end());
-    QVERIFY(value->rect.left() >= 1560 + 4 * 960);
+
+}
+
+void ReferenceWindowsTest::thirdTableGivesTheDwellingsOnly()
+{
+    // Table 3's values: the dwellings row as given, every other kind of
+    // building without a value, since no public source gives one.
+    const QList<ReferenceTable> tables = loadReferenceTables();
+    const ReferenceTable& third = tableNumber(tables, 3);
+    const QList<QStringList> rows = bodyRows(third);
+    QCOMPARE(rows[1], (QStringList{u"Stavby pro bydlení"_s, u"1 osoba"_s, u"umývání, vaření, úklid"_s, u"0,082"_s,
+                                   u"4,3"_s, u"do 35 osob 1,0; až 1000 osob 0,2"_s}));
+    for (qsizetype r = 2; r < rows.size(); ++r)
+        QCOMPARE(rows[r].mid(1), QStringList(5, u"–"_s));
+}
+
+void ReferenceWindowsTest::textsFitTheirPlaces()
+{
+    // Nothing is clipped: each text, wrapped as it is drawn, fits its place.
+    for (const ReferenceTable& table : loadReferenceTables()) {
+        const TableLayout layout = layOut(table);
+        for (const TableText& text : layout.texts) {
+            const QFontMetrics metrics(tableFont(text.role));
+            const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), text.rect.size()),
+                                                      Qt::TextWordWrap | int(text.alignment), text.text);
+            QVERIFY2(needed.width() <= text.rect.width() && needed.height() <= text.rect.height(),
+                     qPrintable(u"table %1: \"%2\" needs %3 × %4 in %5 × %6"_s.arg(table.id)
+                                    .arg(text.text)
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(text.rect.width())
+                                    .arg(text.rect.height())));
+            QVERIFY(QRect(QPoint(0, 0), layout.size).contains(text.rect));
+        }
+    }
+}
+
+void ReferenceWindowsTest::defaultSizeShowsWholeColumnsAndTheLegend()
+{
+    const QList<ReferenceTable> tables = loadReferenceTables();
+    for (int n = 1; n <= 5; ++n) {
+        trigger(u"tab%1"_s.arg(n));
+        QWidget* window = topLevel(u"Form10%1"_s.arg(n));
+        const int shownWidth = qRound(window->width() * twipsPerPixel);
+        const int shownHeight = qRound(window->height() * twipsPerPixel);
+        const TableLayout layout = layOut(tableNumber(tables, n));
+        for (const TableText& text : layout.texts) {
+            // The edge of the window never cuts through a heading or a value.
+            const QRect drawn = QFontMetrics(tableFont(text.role))
+                                    .boundingRect(text.rect, Qt::TextWordWrap | int(text.alignment), text.text);
+            if (text.role == TableText::Role::Header || text.role == TableText::Role::Cell)
+                QVERIFY2(drawn.right() < shownWidth || drawn.left() >= shownWidth,
+                         qPrintable(u"Form10%1 cuts \"%2\""_s.arg(n).arg(text.text)));
+            if (text.role == TableText::Role::Legend || text.role == TableText::Role::Title)
+                QVERIFY2(QRect(0, 0, shownWidth, shownHeight).contains(drawn),
+                         qPrintable(u"Form10%1 hides \"%2\""_s.arg(n).arg(text.text)));
+        }
+        window->close();
+    }
 }
 
 void ReferenceWindowsTest::windowsStayWhenTheScheduleCloses()

@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,6 +50,7 @@ private slots:
 
     void printsOnTheDefaultPrinter();
     void withoutADefaultPrinter();
+    void longCaptionPrintsWhole();
 
 private:
     ResultWindow& window() { return m_shell->resultWindow(); }
@@ -216,6 +219,45 @@ void ResultPrintingTest::withoutADefaultPrinter()
     QCOMPARE(window().client()->grab().toImage(), before);
     QVERIFY(window().isVisible());
     QVERIFY(!m_shell->hasEnded());
+}
+
+void ResultPrintingTest::longCaptionPrintsWhole()
+{
+    // Printed as on the default printer, into a PDF file of the printer's
+    // own: a caption longer than its box prints whole, not its visible tail.
+    QTemporaryDir scratch;
+    const QString pdf = scratch.filePath(u"graf.pdf"_s);
+    const PrintHandler previous = setPrintHandler([&pdf](QWidget* area) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return false;
+        renderScaledToFit(area, painter);
+        return painter.end();
+    });
+    showCurve1();
+    m_messages->answerNext(MessageResult::Yes);
+    choosePrint();
+    auto* box = find<QLineEdit>(&window(), u"Textpopis"_s);
+    const QString caption =
+        u"Bytový dům Na Výsluní 12, varianta s vestavěným zásobníkem, cirkulací a ohřevem v noci, návrh pro 48 bytů"_s;
+    for (const QChar letter : caption)  // typed, Czech letters too
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    QCOMPARE(box->text(), caption);
+    QVERIFY(box->fontMetrics().horizontalAdvance(caption) > box->width());  // longer than its box
+    choosePrint();
+    setPrintHandler(previous);
+
+    const auto text = run(u"pdftotext"_s, {pdf, u"-"_s});
+    QVERIFY(text);
+    const QString printed = QString::fromUtf8(*text).simplified();
+    QVERIFY2(printed.contains(caption), qPrintable(printed));
+    QVERIFY(printed.contains(u"E = 356,5kWh"_s));
+    // The box on the screen is as it was: the whole text, still editable.
+    QVERIFY(box->isVisible() && !box->isReadOnly());
+    QCOMPARE(box->text(), caption);
 }
 
 }  // namespace termiva::ui::testing

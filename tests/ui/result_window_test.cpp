@@ -3,6 +3,7 @@
 #include "core/chart_geometry.h"
 #include "core/design_state.h"
 #include "core/result_layout.h"
+#include "bench/largest_design.h"
 #endif
 #include "caption_fit.h"
 #include "chart_painter.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,7 +48,8 @@ private slots:
     void windowAsDrawn();
     void chartIsPaintedFromTheGeometry();
     void pngExportIsTheWindowsPixels();
-    void longTableGrowsTheWindow();
+    void longTableStaysOnASmallScreen();
+    void largestDesignReadsWhole();
     void scheduleWithoutWater();
     void problemOfTheCalculationIsShown();
     void menuEntries_data();
@@ -73,6 +76,7 @@ private:
     // leaves a bar) and "Výpočet" pressed.
     void calculate(int heatStart = -1, int heatEnd = -1);
     void pressCalculate() { QTest::mouseClick(find<QPushButton>(&heater(), u"Command1"_s), Qt::LeftButton); }
+    void checkWholeAndOnScreen(int rows);
 
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MessageRecorder> m_messages;
@@ -188,6 +192,10 @@ void ResultWindowTest::showsTheDesign()
         QCOMPARE(timeLabel(i)->text(), used ? times[i] : QString());
         if (used)
             QCOMPARE(timeLabel(i)->pos(), twipsPoint(timeEdges[i], 4080));
+        // The end of a row and the start of the next share a place and a
+        // caption: it is drawn once, by the first of the two.
+        if (used && i > 0)
+            QCOMPARE(timeLabel(i)->isVisible(), times[i] != times[i - 1]);
     }
     for (const auto& [name, left] : {std::pair{u"Label7(1)"_s, 4600}, std::pair{u"Label7(2)"_s, 600}}) {
         QCOMPARE(text(name), u"745,77 kWh"_s);
@@ -266,7 +274,48 @@ void ResultWindowTest::pngExportIsTheWindowsPixels()
     QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), window().client()->grab().toImage());
 }
 
-void ResultWindowTest::longTableGrowsTheWindow()
+// Every row, every result and every time caption stands whole within the
+// window, clear of the others, each caption once where it coincides.
+void ResultWindowTest::checkWholeAndOnScreen(int rows)
+{
+    QCOMPARE(window().client()->size(), twipsSize(10605, 8805));
+    // On a 1366 × 768 screen, where the window stands as laid out.
+    QVERIFY2(window().geometry().bottom() < 768, qPrintable(QString::number(window().geometry().bottom())));
+    QVERIFY(window().geometry().right() < 1366);
+
+    const QRect area = window().client()->rect();
+    QList<QWidget*> placed;
+    for (int r = 1; r <= rows; ++r)
+        placed << cas(2 * r - 1) << cas(2 * r) << objem(r);
+    for (const QString& name : {u"Label16"_s, u"Label17"_s, u"Label18"_s, u"Label19"_s, u"Label20"_s, u"Picture1"_s})
+        placed << find<QWidget>(&window(), name);
+    for (QWidget* control : placed) {
+        QVERIFY2(area.contains(control->geometry()) && control->isVisible(), qPrintable(control->objectName()));
+        for (QWidget* other : placed) {
+            // Neighbouring time cells share their edge pixel, as drawn.
+            const QRect inner = control->geometry().adjusted(1, 1, -1, -1);
+            QVERIFY2(other == control || !inner.intersects(other->geometry().adjusted(1, 1, -1, -1)),
+                     qPrintable(control->objectName() + u" on "_s + other->objectName()));
+        }
+    }
+    QVERIFY(!window().findChild<Label*>(u"objem(%1)"_s.arg(rows + 1)) || objem(rows + 1)->text() == u" "_s);
+    QCOMPARE(clippedCaptions(window()), QStringList());
+
+    // A time label for every time of the table, each on its tick, shown
+    // once where the end of one row and the start of the next coincide.
+    QCOMPARE(window().chart()->timeMarks.size(), std::size_t(2 * rows));
+    QSet<QString> drawn;
+    for (int b = 1; b <= 2 * rows; ++b) {
+        Label* label = timeLabel(b - 1);
+        QCOMPARE(label->text(), cas(b)->text());
+        QVERIFY(area.contains(label->geometry()));
+        const QString place = u"%1@%2"_s.arg(label->text()).arg(label->x());
+        QCOMPARE(label->isVisible(), !drawn.contains(place));
+        drawn.insert(place);
+    }
+}
+
+void ResultWindowTest::longTableStaysOnASmallScreen()
 {
     // Sixteen one-hour rows but the last, written as the schedule window
     // holds them; heating from 06,5 to 20,5 cuts two of them: 18 rows.
@@ -283,23 +332,33 @@ void ResultWindowTest::longTableGrowsTheWindow()
     pressCalculate();
 
     QVERIFY(m_messages->shown().isEmpty());
-    const QSize client = window().client()->size();
-    QCOMPARE(client, twipsSize(10605, result_layout::clientHeight(18)));
-    QVERIFY(client.height() > twips(8805));
-    QCOMPARE(window().height(), window().client()->geometry().bottom() + 1);
     QCOMPARE(cas(35)->text(), u"20,5"_s);
     QCOMPARE(cas(36)->text(), u"24,00"_s);
     QCOMPARE(objem(18)->text(), u"38,9"_s);  // what 20,5 to 24 h leaves of 15 to 24 h
-    const QRect area = window().client()->rect();
-    for (int r = 1; r <= 18; ++r)
-        QVERIFY2(area.contains(objem(r)->geometry()) && objem(r)->isVisible(), qPrintable(QString::number(r)));
-    QVERIFY(!window().findChild<Label*>(u"objem(19)"_s));
-    // A time label for every time of the table, each on its tick.
-    QCOMPARE(window().chart()->timeMarks.size(), 36u);
-    for (int b = 1; b <= 36; ++b) {
-        QCOMPARE(timeLabel(b - 1)->text(), cas(b)->text());
-        QVERIFY(area.contains(timeLabel(b - 1)->geometry()));
-        QVERIFY(timeLabel(b - 1)->isVisible());
+    checkWholeAndOnScreen(18);
+    // The rows beyond the fifteenth go on beside the first, under headings.
+    QCOMPARE(objem(16)->y(), objem(1)->y());
+    QVERIFY(objem(16)->x() > objem(1)->geometry().right());
+    QCOMPARE(find<Label>(&window(), u"Label14(1)"_s)->text(), u"objem   (l)"_s);
+    QVERIFY(find<Label>(&window(), u"Label12(1)"_s)->isVisible());
+}
+
+void ResultWindowTest::largestDesignReadsWhole()
+{
+    // Nineteen rows (sixteen intervals, the appended one, two heating
+    // cuts) and the largest heat the program accepts.
+    const bench::LargestDesign design;
+    window().showDesign(design.schedule, design.navrh);
+    window().show();
+    QVERIFY(window().chart());
+    QCOMPARE(window().chart()->timeMarks.size(), 38u);
+    QVERIFY(text(u"Label7(1)"_s).size() >= u"150000,00 kWh"_s.size());
+    checkWholeAndOnScreen(19);
+    for (const QString& name : {u"Label7(1)"_s, u"Label7(2)"_s}) {
+        const Label* label = find<Label>(&window(), name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+        QVERIFY(label->heightForWidth(label->width()) <= label->height() || !label->wordWrap());
     }
 }
 

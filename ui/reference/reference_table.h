@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
 class QPainter;
 
 namespace termiva::ui {
@@ -22,13 +23,15 @@ struct ReferenceTable {
     };
 
     int id = 0;
-    QSize size;  // the picture's natural size
+    QSize size;  // the least size of the picture; it grows to hold the notes
     QStringList title;
     int titleHeight = 0;
     QList<int> columns;  // widths, left to right
     QList<Row> rows;
-    QStringList notes;
-    QRect notesArea;  // where the notes stand; empty: below the table
+    bool groupsInFirstColumn = false;  // a group heading keeps to the first column, the rules run on
+    QString legend;                    // what "–" means, at the right of the title band
+    int legendRight = 0;               // the legend's right edge
+    QStringList notes;                 // one under another below the table, the source last
 };
 
 // The five tables; empty when the data cannot be read.
@@ -39,19 +42,25 @@ QList<ReferenceTable> loadReferenceTables(const QString& path = QStringLiteral("
 struct TableText {
     QRect rect;
     QString text;
-    enum class Role { Title, Header, Group, Cell, Note } role = Role::Cell;
+    enum class Role { Title, Legend, Header, Group, Cell, Note } role = Role::Cell;
+    Qt::Alignment alignment;
 };
 
 struct TableLayout {
+    QSize size;  // of the whole picture
+    QRect table;  // the ruled part
     QList<TableText> texts;
     QList<QLine> rules;
 };
 
 TableLayout layOut(const ReferenceTable& table);
 
+// The face and size a text of the given role is drawn in, in twips.
+QFont tableFont(TableText::Role role);
+
 void paintReferenceTable(QPainter& painter, const ReferenceTable& table);
 
-// The picture at its natural size, sharp at the given device pixel ratio.
+// The picture at its natural size (layOut's size), sharp at the given device pixel ratio.
 QPixmap referenceTablePixmap(const ReferenceTable& table, qreal devicePixelRatio);
 
 }  // namespace termiva::ui

@@ -2,6 +2,7 @@
 
 #include "png_file.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPageSize>
@@ -19,6 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace termiva::ui {
 namespace {
+
+// Room a frameless text box leaves between its edge and its text.
+constexpr int lineEditTextMargin = 2;
 
 PrintHandler& printHandler()
 {
@@ -105,6 +109,33 @@ bool writeAreaPng(QWidget* area, const QString& title, QIODevice& out)
     return writePng(area->size(), band.dotsPerMeterX(), title, rows, out);
 }
 
+// The visible text boxes of the area whose text is wider than the box.
+QList<QLineEdit*> textsLongerThanTheirBox(QWidget* area)
+{
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : area->findChildren<QLineEdit*>()) {
+        const int room = box->contentsRect().width() - 2 * lineEditTextMargin;
+        if (box->isVisibleTo(area) && box->fontMetrics().horizontalAdvance(box->text()) > room)
+            boxes << box;
+    }
+    return boxes;
+}
+
+// A box's whole text where the box stands, its first line where the box
+// shows its text, further lines below it within the area's width.
+void drawWholeText(QPainter& painter, QWidget* area, QLineEdit* box)
+{
+    const QRect where = box->geometry();
+    painter.fillRect(where, box->palette().color(QPalette::Base));
+    painter.setFont(box->font());
+    painter.setPen(box->palette().color(QPalette::Text));
+    const QFontMetrics metrics(box->font());
+    const int left = where.left() + lineEditTextMargin;
+    const int top = where.top() + (where.height() - metrics.height()) / 2;
+    const QRect room(left, top, area->width() - left - lineEditTextMargin, area->height() - top);
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, box->text());
+}
+
 }  // namespace
 
 void renderScaledToFit(QWidget* area, QPainter& painter)
@@ -117,7 +148,15 @@ void renderScaledToFit(QWidget* area, QPainter& painter)
     {
         const TextBoxesAsPrinted look(area);
         QPainter recorder(&picture);
-        area->render(&recorder);
+        // A text box shows only the part of a long text around its cursor;
+        // on paper the whole text stands there, wrapped within the area.
+        QRegion drawn(area->rect());
+        const QList<QLineEdit*> longTexts = textsLongerThanTheirBox(area);
+        for (QLineEdit* box : longTexts)
+            drawn -= box->geometry();
+        area->render(&recorder, QPoint(), drawn);
+        for (QLineEdit* box : longTexts)
+            drawWholeText(recorder, area, box);
     }
     const QRect page = painter.viewport();
     const QSize size = area->size();
