@@ -2,7 +2,10 @@
 
 #include "toolkit/form.h"
 
+class QFontMetrics;
 class QPushButton;
+class QRect;
+class QString;
 
 namespace termiva::ui {
 
@@ -16,6 +19,11 @@ class NoticeWindow : public Form {
     Q_OBJECT
 public:
     explicit NoticeWindow(Shell& shell);
+
+    // Where the contact block stands, in pixels of the inner area: as laid
+    // out while its lines fit there, each line whole, wider and taller
+    // where they need it, clear of the other controls.
+    static QRect contactBlockPlace(const QString& text, const QFontMetrics& metrics);
 
 private:
     void createControls();

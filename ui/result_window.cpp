@@ -23,6 +23,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -290,18 +291,21 @@ void ResultWindow::showChartLabels(const ChartGeometry& chart)
 {
     const int marks = static_cast<int>(chart.timeMarks.size());
     createTimeLabels(marks);
+    // A caption is drawn only where it stands clear of the one before: the
+    // end of a row and the start of the next share their time, and the same
+    // text printed twice over itself looks bold; close times would print
+    // into each other. Every tick stays, and the table gives every time.
+    constexpr int captionGap = 3;  // pixels
+    int drawnRight = std::numeric_limits<int>::min();
     for (int i = 0; i < marks; ++i) {
         const TimeMark& mark = chart.timeMarks[static_cast<std::size_t>(i)];
         Label* label = m_timeLabels[i];
         label->move(twips(mark.x), twips(timeLabelTop));
         label->setText(fromUtf8(mark.caption));
-        // A row's end and the next row's start share their time: the same
-        // caption drawn twice over itself would look bold, so it is drawn once.
-        bool standsThere = false;
-        for (int j = 0; j < i && !standsThere; ++j)
-            standsThere = !m_timeLabels[j]->isHidden() && m_timeLabels[j]->pos() == label->pos() &&
-                          m_timeLabels[j]->text() == label->text();
-        label->setHidden(standsThere);
+        const bool clear = label->x() > drawnRight;
+        label->setHidden(!clear);
+        if (clear)
+            drawnRight = label->x() + label->fontMetrics().horizontalAdvance(label->text()) + captionGap;
     }
     const QString totalHeat = fromUtf8(chart.totalHeatCaption);
     m_totalHeat[1]->move(twipsPoint(ChartGeometry::totalHeatLeftOuter, chart.totalHeatTop));

@@ -301,18 +301,31 @@ void ResultWindowTest::checkWholeAndOnScreen(int rows)
     QVERIFY(!window().findChild<Label*>(u"objem(%1)"_s.arg(rows + 1)) || objem(rows + 1)->text() == u" "_s);
     QCOMPARE(clippedCaptions(window()), QStringList());
 
-    // A time label for every time of the table, each on its tick, shown
-    // once where the end of one row and the start of the next coincide.
+    // A time label for every time of the table, each on its tick. The
+    // captions drawn stand clear of each other; one left out would have
+    // printed into one drawn (the same time twice, or a time close by).
     QCOMPARE(window().chart()->timeMarks.size(), std::size_t(2 * rows));
-    QSet<QString> drawn;
+    auto textOf = [](const Label* label) {
+        return QRect(label->pos(), QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
+    };
+    QList<QRect> drawn;
     for (int b = 1; b <= 2 * rows; ++b) {
         Label* label = timeLabel(b - 1);
         QCOMPARE(label->text(), cas(b)->text());
         QVERIFY(area.contains(label->geometry()));
-        const QString place = u"%1@%2"_s.arg(label->text()).arg(label->x());
-        QCOMPARE(label->isVisible(), !drawn.contains(place));
-        drawn.insert(place);
+        const QRect text = textOf(label);
+        auto within = [&](int gap) {
+            return std::any_of(drawn.begin(), drawn.end(),
+                               [&](const QRect& other) { return other.adjusted(0, 0, gap, 0).intersects(text); });
+        };
+        if (label->isVisible())
+            QVERIFY2(!within(1), qPrintable(label->objectName()));  // clear of every caption drawn
+        else
+            QVERIFY2(within(4), qPrintable(label->objectName()));  // left out only where it would touch one
+        if (label->isVisible())
+            drawn << text;
     }
+    QVERIFY(timeLabel(0)->isVisible());
 }
 
 void ResultWindowTest::longTableStaysOnASmallScreen()

@@ -31,6 +31,8 @@ private slots:
 
     void startsWithTheNoticeAlone();
     void noticeTexts();
+    void contactBlockReadsWhole_data();
+    void contactBlockReadsWhole();
     void acceptingOpensTheScheduleWindow();
     void decliningEnds();
     void closingTheNoticeBeforeAcceptingEnds();
@@ -84,6 +86,40 @@ void ShellTest::noticeTexts()
     QCOMPARE(find<Label>(&notice, u"Label2"_s)->text(), u"Připomínky zašlete na adresu:"_s);
     QCOMPARE(find<QPushButton>(&notice, u"Command2"_s)->text(), u"Neberu na vědomí"_s);
     QCOMPARE(notice.palette().color(QPalette::Window), QColor(162, 172, 185));
+}
+
+void ShellTest::contactBlockReadsWhole_data()
+{
+    QTest::addColumn<QString>("contact");
+    QTest::newRow("as built") << QString();
+    QTest::newRow("postal address") << u"Ing. Jan Novák\nVodní 5\n602 00 Brno\ntel. 541 000 000"_s;
+    QTest::newRow("long lines") << u"Projekční kancelář TZB Novák a syn\npodpora.projekce@example.invalid\n+420 541 000 000"_s;
+    QTest::newRow("many lines") << u"Jan Novák\nVodní 5\n602 00 Brno\ntel. 541 000 000\nmobil 602 000 000"_s;
+}
+
+void ShellTest::contactBlockReadsWhole()
+{
+    // Every line of the block on one line of its own, within the window and
+    // clear of the notice, the heading and the buttons.
+    QFETCH(QString, contact);
+    NoticeWindow& notice = m_program->shell.noticeWindow();
+    auto* block = find<Label>(&notice, u"Label3"_s);
+    if (contact.isEmpty()) {
+        contact = block->text();
+        QVERIFY(!contact.contains(u"Vzorová"_s));  // no placeholder address
+    } else {
+        block->setGeometry(NoticeWindow::contactBlockPlace(contact, block->fontMetrics()));
+        block->setText(contact);
+    }
+    const QRect place = block->geometry();
+    QVERIFY(block->parentWidget()->rect().contains(place));
+    for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Command1"_s, u"Command2"_s})
+        QVERIFY2(!place.intersects(find<QWidget>(&notice, name)->geometry()), qPrintable(name));
+    const QStringList lines = contact.split(u'\n');
+    for (const QString& line : lines)
+        QVERIFY2(block->fontMetrics().horizontalAdvance(line) <= block->contentsRect().width(), qPrintable(line));
+    QVERIFY(lines.size() * block->fontMetrics().lineSpacing() <= block->contentsRect().height());
+    QVERIFY(!block->wordWrap());
 }
 
 void ShellTest::acceptingOpensTheScheduleWindow()
