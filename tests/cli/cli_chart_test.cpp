@@ -196,7 +196,7 @@ TEST(CliChart, OwnFontConfigurationDrawsAsTheMachines)
     EXPECT_EQ(ownPicture.convertToFormat(QImage::Format_RGB32), machinePicture.convertToFormat(QImage::Format_RGB32));
 }
 
-TEST(CliChart, LongTableMakesATallerPicture)
+TEST(CliChart, LongTableGoesOnBesideItselfInAPictureOfTheSameSize)
 {
     // Sixteen one-hour draws, heating from 6,5 to 20,5 h: eighteen rows.
     std::string schedule;
@@ -210,11 +210,12 @@ TEST(CliChart, LongTableMakesATallerPicture)
     ASSERT_EQ(tableRows(run.out).size(), 18u);
     const QImage image(QString::fromStdString((dir.path() / "graf.png").string()));
     EXPECT_EQ(image.width(), pictureWidth);
-    EXPECT_GT(image.height(), pictureHeight);
-    // The last row's volume stands in the picture: it is not white there.
+    EXPECT_EQ(image.height(), pictureHeight);
+    // Row 18 stands in the second block, level with row 3 of the first:
+    // its volume is inked there, in the second block's volume column.
     bool inked = false;
-    for (int x = 2160 / 15; x < (2160 + 1455) / 15; ++x)
-        for (int y = image.height() - 60; y < image.height(); ++y)
+    for (int x = 5400 / 15; x < (5400 + 1095) / 15; ++x)
+        for (int y = 5160 / 15; y < (5160 + 255) / 15; ++y)
             inked = inked || image.pixelColor(x, y) != QColor(Qt::white);
     EXPECT_TRUE(inked);
 }
