@@ -144,7 +144,6 @@ TableLayout layOut(const ReferenceTable& table)
         layout.rules << QLine(0, top, width, top);
     }
     layout.rules << QLine(0, table.titleHeight, 0, top) << QLine(width, table.titleHeight, width, top);
-    layout.table = QRect(0, table.titleHeight, width, top - table.titleHeight);
 
     // Notes one under another, each wrapped within the table's width.
     int noteTop = top + noteGap;

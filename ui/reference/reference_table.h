@@ -48,7 +48,6 @@ struct TableText {
 
 struct TableLayout {
     QSize size;  // of the whole picture
-    QRect table;  // the ruled part
     QList<TableText> texts;
     QList<QLine> rules;
 };
