@@ -241,6 +241,34 @@ def same_pixels(a, b, what):
         raise StepFailed(f"{what}: {count} pixels differ ({a}, {b}, {a}.diff.png)")
 
 
+def pixels(path):
+    """(x, y, (r, g, b)) of every pixel of a grab."""
+    text = subprocess.run(["convert", path, "-depth", "8", "txt:-"], capture_output=True, text=True,
+                          check=True).stdout
+    for line in text.splitlines()[1:]:
+        where, rest = line.split(":", 1)
+        x, y = map(int, where.split(","))
+        values = rest.strip().split(")")[0].strip("(").split(",")
+        yield x, y, tuple(int(float(v)) for v in values[:3])
+
+
+def bluish_pixels(path):
+    # The highlight colour of the focus frame, unlike the bars' greys.
+    return sum(1 for _, _, (r, g, b) in pixels(path) if b > r + 60)
+
+
+def ink_bands(path, left):
+    """The runs of pixel rows that hold dark pixels right of left: the lines
+    of text a grab shows."""
+    rows = {y for x, y, (r, g, b) in pixels(path) if x >= left and (r + g + b) / 3 < 110}
+    bands, previous = 0, None
+    for y in sorted(rows):
+        if previous is None or y > previous + 1:
+            bands += 1
+        previous = y
+    return bands
+
+
 def identify(path):
     return subprocess.run(["identify", "-format", "%wx%h", path], capture_output=True, text=True).stdout.strip()
 
@@ -349,14 +377,19 @@ def scenario_schedule(s):
         form1.click_arrow(volume_bar(2))
         s.keys(*["Down"] * 4)
         form1.wheel(volume_bar(2), notches=2)
+    with step("„Konec intervalů“ shows its whole caption, on two lines"):
+        s.park_pointer()
+        box = form1.grab((3600, row_top(2) - 120, 975, 375), "konec-box.png")
+        if ink_bands(box, 20) < 2:
+            raise StepFailed(f"the caption of konec(2) stands on one line, cut at the box's edge ({box})")
     with step("the focused bar shows a focus mark"):
         s.park_pointer()
         focused = form1.grab(volume_bar(2), "bar-focused.png")
         form1.click(*next_box(2))      # Další on row 2 takes the focus
         s.park_pointer()
         unfocused = form1.grab(volume_bar(2), "bar-unfocused.png")
-        if differing_pixels(focused, unfocused, focused + ".diff.png") == 0:
-            raise StepFailed("VScrollmno(4) looks the same with and without the focus")
+        if bluish_pixels(focused) < 10 or bluish_pixels(unfocused) != 0:
+            raise StepFailed(f"VScrollmno(4) shows no focus frame when focused, or one when not ({focused}, {unfocused})")
     with step("row 3 by clicks: 06,00 to 08,00"):
         form1.click_arrow(start_bar(3), times=2)
         form1.click_arrow(end_bar(3), times=4)

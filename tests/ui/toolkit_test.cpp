@@ -242,7 +242,16 @@ private slots:
         form.moveFocus(form.first);
         const QImage marked = form.first->grab().toImage();
         QCOMPARE(marked.size(), plain.size());
-        QVERIFY(marked != plain);
+        auto highlighted = [&](const QImage& image) {
+            const QRgb mark = form.first->palette().color(QPalette::Highlight).rgb();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixel(x, y) == mark;
+            return count;
+        };
+        QCOMPARE(highlighted(plain), 0);
+        QVERIFY(highlighted(marked) > 20);
         QCOMPARE(form.first->geometry(), QRect(7, 7, 17, 25));
     }
 
