@@ -233,10 +233,21 @@ def differing_pixels(a, b, diff):
     return int(float(result.stderr.split()[0]))
 
 
-def same_pixels(a, b, what):
+LINE_COLOURS = {(0, 0, 0), (128, 0, 128)}   # the demand curve and the supply line
+
+
+def same_pixels(a, b, what, crossings_allowed=0):
+    """The two grabs are alike pixel for pixel. crossings_allowed: where the
+    black demand curve and the purple supply line cross, the window may show
+    the one colour where the picture shows the other, in so many pixels."""
     if identify(a) != identify(b):
         raise StepFailed(f"{what}: {identify(a)} px against {identify(b)} px ({a}, {b})")
     count = differing_pixels(a, b, a + ".diff.png")
+    if count and count <= crossings_allowed:
+        theirs = {(x, y): colour for x, y, colour in pixels(b)}
+        if all(colour in LINE_COLOURS and theirs[(x, y)] in LINE_COLOURS
+               for x, y, colour in pixels(a) if colour != theirs[(x, y)]):
+            return
     if count:
         raise StepFailed(f"{what}: {count} pixels differ ({a}, {b}, {a}.diff.png)")
 
@@ -351,7 +362,7 @@ def compare_result(s, calc_args, name):
                        check=True, capture_output=True)
         width, height = identify(expected).split("x")
         shown = s.grab(result.x, result.top, int(width), int(height), name + "-window.png")
-        same_pixels(shown, expected, "result window against termiva-calc --chart")
+        same_pixels(shown, expected, "result window against termiva-calc --chart", crossings_allowed=3)
 
 
 def scenario_schedule(s):
@@ -366,10 +377,15 @@ def scenario_schedule(s):
     with step("row 1 end: one click on the lower arrow, then Down ×4 (05,00)"):
         form1.click_arrow(end_bar(1))
         s.keys(*["Down"] * 4)
-    with step("a right-click on a bar opens nothing"):
+    with step("a right-click on a bar opens nothing, not even the preset panel"):
         before = s.visible_windows()
+        panel = (2280, 1200, 1800, 285)
+        s.park_pointer()
+        closed = form1.grab(panel, "panel-before.png")
         form1.click_arrow(volume_bar(1), button=3)
         no_new_windows(s, before, "a right-click on VScrollmno(2)")
+        s.park_pointer()
+        same_pixels(form1.grab(panel, "panel-after.png"), closed, "the place of the preset panel")
     with step("one click on row 1's volume gives the late-start message, answered with Enter"):
         form1.click_arrow(volume_bar(1))
         s.answer_box("Upozornění")
@@ -491,7 +507,40 @@ def scenario_sixteen_rows(s):
     compare_result(s, ["--period-end", "8.5", "--schedule", schedule], "sixteen")
 
 
+def scenario_step_settings(s):
+    """A quarter-hour step set with the keys in Nastavení, used by the
+    schedule's bars."""
+    form1 = accept_notice(s)
+    with step("O programu → Nastavení from the menu bar"):
+        s.xdo("mousemove", form1.x + 40, form1.y + s.menu_height // 2)
+        s.xdo("click", 1)
+        s.keys("Up", "Return")   # the menu's last item
+        settings = s.wait_for("Nastavení").client(3255)
+    with step("Down ×14 on the focused bar (15 min), then Nastavit"):
+        s.keys(*["Down"] * 14)
+        settings.click(2280 + 727, 2160 + 247)
+        s.wait_gone("Nastavení")
+    with step("OK; row 1 by keys and clicks: 00,75 to 01,75"):
+        form1.click(*centre(OKI))
+        s.keys("Down", "Down", "Down")
+        form1.click_arrow(end_bar(1))
+        s.keys(*["Down"] * 4)
+    with step("row 1's volume gives the late-start message; row 2's volume, Konec intervalů"):
+        form1.click_arrow(volume_bar(1))
+        s.answer_box("Upozornění")
+        form1.click_arrow(volume_bar(2))
+        form1.click(*close_box(2))
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+    with step("Výpočet"):
+        form2.click(*CALCULATE)
+    schedule = os.path.join(s.dir, "schedule.txt")
+    with open(schedule, "w", encoding="utf-8") as f:
+        f.write("0,75;1,75;10\n")
+    compare_result(s, ["--schedule", schedule], "step")
+
+
 SCENARIOS = {
+    "step-settings": scenario_step_settings,
     "schedule": scenario_schedule,
     "preset": scenario_preset,
     "sixteen-rows": scenario_sixteen_rows,
