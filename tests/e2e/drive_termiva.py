@@ -108,9 +108,14 @@ class Session:
             raise StepFailed(f"{' '.join(args)}: {result.stderr.strip()}")
         return result.stdout
 
-    def xdo(self, *args):
+    def xdo(self, *args, settle=SETTLE):
         self.run("xdotool", *[str(a) for a in args])
-        time.sleep(SETTLE)
+        time.sleep(settle)
+
+    def press_release(self, button):
+        # A person's click holds the button for a moment.
+        self.xdo("mousedown", button, settle=0.03)
+        self.xdo("mouseup", button)
 
     def visible_windows(self):
         if self.program.poll() is not None:
@@ -166,7 +171,7 @@ class Session:
 
     def park_pointer(self):
         # A place on no window, so that no control shows the pointer's hover.
-        self.xdo("mousemove", 1270, 1010)
+        self.xdo("mousemove", 1270, 1010, settle=2 * SETTLE)
 
 
 class Window:
@@ -191,9 +196,8 @@ class Window:
 
     def click(self, left, top, button=1):
         x, y = self.point(left, top)
-        self.session.xdo("mousemove", x, y)
-        self.session.xdo("mousedown", button)
-        self.session.xdo("mouseup", button)
+        self.session.xdo("mousemove", x, y, settle=0.02)
+        self.session.press_release(button)
 
     def click_arrow(self, bar, down=True, times=1, button=1):
         """A click on a vertical bar's lower (or upper) arrow; bar is
@@ -201,14 +205,14 @@ class Window:
         left, top, width, height = bar
         x = self.x + px(left) + px(width) // 2
         y = self.top + px(top) + (px(height) - 4 if down else 3)
-        self.session.xdo("mousemove", x, y)
+        self.session.xdo("mousemove", x, y, settle=0.02)
         for _ in range(times):
-            self.session.xdo("mousedown", button)
-            self.session.xdo("mouseup", button)
+            self.session.press_release(button)
 
     def wheel(self, bar, toward_user=True, notches=1):
         left, top, width, height = bar
-        self.session.xdo("mousemove", self.x + px(left) + px(width) // 2, self.top + px(top) + px(height) // 2)
+        self.session.xdo("mousemove", self.x + px(left) + px(width) // 2, self.top + px(top) + px(height) // 2,
+                         settle=0.02)
         for _ in range(notches):
             self.session.xdo("click", 5 if toward_user else 4)
 
@@ -220,10 +224,12 @@ class Window:
 
 @contextlib.contextmanager
 def step(name):
+    started = time.monotonic()
     try:
         yield
     except StepFailed as fault:
         raise StepFailed(f"step „{name}“: {fault}") from None
+    print(f"  {time.monotonic() - started:5.1f} s  {name}", flush=True)
 
 
 def differing_pixels(a, b, diff):
@@ -244,9 +250,8 @@ def same_pixels(a, b, what, crossings_allowed=0):
         raise StepFailed(f"{what}: {identify(a)} px against {identify(b)} px ({a}, {b})")
     count = differing_pixels(a, b, a + ".diff.png")
     if count and count <= crossings_allowed:
-        theirs = {(x, y): colour for x, y, colour in pixels(b)}
-        if all(colour in LINE_COLOURS and theirs[(x, y)] in LINE_COLOURS
-               for x, y, colour in pixels(a) if colour != theirs[(x, y)]):
+        if all(colour_at(a, x, y) in LINE_COLOURS and colour_at(b, x, y) in LINE_COLOURS
+               for x, y in differing_places(a, b)):
             return
     if count:
         raise StepFailed(f"{what}: {count} pixels differ ({a}, {b}, {a}.diff.png)")
@@ -261,6 +266,19 @@ def pixels(path):
         x, y = map(int, where.split(","))
         values = rest.strip().split(")")[0].strip("(").split(",")
         yield x, y, tuple(int(float(v)) for v in values[:3])
+
+
+def differing_places(a, b):
+    out = subprocess.run(["convert", a, b, "-compose", "difference", "-composite", "-threshold", "0",
+                          "-transparent", "black", "sparse-color:-"], capture_output=True, text=True, check=True).stdout
+    return [tuple(map(int, entry.split(",")[:2])) for entry in out.split()]
+
+
+def colour_at(path, x, y):
+    out = subprocess.run(["convert", path, "-depth", "8", "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                          f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                         capture_output=True, text=True, check=True).stdout
+    return tuple(int(v) for v in out.split(","))
 
 
 def bluish_pixels(path):
@@ -358,11 +376,30 @@ def compare_result(s, calc_args, name):
     s.park_pointer()
     with step("the result window shows what termiva-calc draws for the same design"):
         expected = os.path.join(s.dir, name + "-calc.png")
-        subprocess.run([s.calc, *calc_args, "--chart", expected], env=dict(s.env, QT_QPA_PLATFORM="offscreen"),
-                       check=True, capture_output=True)
+        calc = subprocess.run([s.calc, *calc_args, "--chart", expected], env=dict(s.env, QT_QPA_PLATFORM="offscreen"),
+                              capture_output=True, text=True)
+        if calc.returncode != 0:
+            raise StepFailed(f"termiva-calc {' '.join(calc_args)}: status {calc.returncode}: {calc.stderr.strip()}")
         width, height = identify(expected).split("x")
         shown = s.grab(result.x, result.top, int(width), int(height), name + "-window.png")
         same_pixels(shown, expected, "result window against termiva-calc --chart", crossings_allowed=3)
+
+
+def close_and_compare(s, form1, row, schedule_text, name, calc_args=(), in_heater_window=None):
+    """Konec intervalů on a row, Výpočet in the heater window (after
+    in_heater_window, given the window), and the result against termiva-calc
+    for the schedule in the file format."""
+    with step(f"Konec intervalů on row {row} opens the heater window"):
+        form1.click(*close_box(row))
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+    if in_heater_window:
+        in_heater_window(form2)
+    with step("Výpočet"):
+        form2.click(*CALCULATE)
+    schedule = os.path.join(s.dir, "schedule.txt")
+    with open(schedule, "w", encoding="utf-8") as f:
+        f.write(schedule_text)
+    compare_result(s, [*calc_args, "--schedule", schedule], name)
 
 
 def scenario_schedule(s):
@@ -415,19 +452,13 @@ def scenario_schedule(s):
     with step("row 4's volume: a click and Page Down ×2 (30 l)"):
         form1.click_arrow(volume_bar(4))
         s.keys("Next", "Next")
-    with step("Konec intervalů on row 4 opens the heater window"):
-        form1.click(*close_box(4))
-        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
-    with step("a right-click on the losses bar opens nothing"):
-        before = s.visible_windows()
-        form2.click_arrow(LOSSES_BAR, button=3)
-        no_new_windows(s, before, "a right-click on ztrátyVS")
-    with step("Výpočet"):
-        form2.click(*CALCULATE)
-    schedule = os.path.join(s.dir, "schedule.txt")
-    with open(schedule, "w", encoding="utf-8") as f:
-        f.write("3;5;70\n6;8;30\n")
-    compare_result(s, ["--schedule", schedule], "schedule")
+    def right_click_on_losses(form2):
+        with step("a right-click on the losses bar opens nothing"):
+            before = s.visible_windows()
+            form2.click_arrow(LOSSES_BAR, button=3)
+            no_new_windows(s, before, "a right-click on ztrátyVS")
+
+    close_and_compare(s, form1, 4, "3;5;70\n6;8;30\n", "schedule", in_heater_window=right_click_on_losses)
 
 
 def scenario_preset(s):
@@ -492,19 +523,11 @@ def scenario_sixteen_rows(s):
         s.keys("Down", "Tab", "Down")
         form1.click_arrow(volume_bar(16))
         s.answer_box("Upozornění")
-    with step("row 16 without the pause: Up on its start, a click on its volume, Konec intervalů"):
+    with step("row 16 without the pause: Up on its start, a click on its volume"):
         form1.click_arrow(start_bar(16), down=False)
         form1.click_arrow(volume_bar(16))
-        form1.click(*close_box(16))
-        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
-    with step("Výpočet"):
-        form2.click(*CALCULATE)
-    schedule = os.path.join(s.dir, "schedule.txt")
-    with open(schedule, "w", encoding="utf-8") as f:
-        for k in range(1, 16):
-            f.write(f"{(k - 1) / 2};{k / 2};10\n")
-        f.write("7.5;8.5;20\n")
-    compare_result(s, ["--period-end", "8.5", "--schedule", schedule], "sixteen")
+    rows = "".join(f"{(k - 1) / 2};{k / 2};10\n" for k in range(1, 16)) + "7.5;8.5;20\n"
+    close_and_compare(s, form1, 16, rows, "sixteen", calc_args=["--period-end", "8.5"])
 
 
 def scenario_step_settings(s):
@@ -525,18 +548,11 @@ def scenario_step_settings(s):
         s.keys("Down", "Down", "Down")
         form1.click_arrow(end_bar(1))
         s.keys(*["Down"] * 4)
-    with step("row 1's volume gives the late-start message; row 2's volume, Konec intervalů"):
+    with step("row 1's volume gives the late-start message; a click on row 2's volume"):
         form1.click_arrow(volume_bar(1))
         s.answer_box("Upozornění")
         form1.click_arrow(volume_bar(2))
-        form1.click(*close_box(2))
-        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
-    with step("Výpočet"):
-        form2.click(*CALCULATE)
-    schedule = os.path.join(s.dir, "schedule.txt")
-    with open(schedule, "w", encoding="utf-8") as f:
-        f.write("0,75;1,75;10\n")
-    compare_result(s, ["--schedule", schedule], "step")
+    close_and_compare(s, form1, 2, "0,75;1,75;10\n", "step")
 
 
 SCENARIOS = {
