@@ -471,8 +471,10 @@ def scenario_preset(s):
         form1.click(*surface, button=3)
         s.park_pointer()
         opaque = form1.grab(prompt, "prompt-opaque-cover.png")
-    with step("Opusť, OK and a right-click again: the prompt over the rows stays legible"):
+    with step("Opusť, then Down ×2 reach no control the user does not see"):
         form1.click(3240 + 367, 1200 + 127)
+        s.keys("Down", "Down")
+    with step("OK and a right-click again: the prompt over the rows stays legible"):
         form1.click(*centre(OKI))
         form1.click(*surface, button=3)
         s.park_pointer()
