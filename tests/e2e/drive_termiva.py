@@ -19,7 +19,8 @@ import sys
 import time
 
 TWIPS_PER_PIXEL = 15
-SETTLE = 0.12          # seconds for the program to handle one input
+# Seconds for the program to handle one input.
+SETTLE = float(os.environ.get("TERMIVA_E2E_SETTLE", "0.12"))
 REPEAT_WAIT = 1.2      # longer than a held arrow's first repeat (0,5 s)
 TIMEOUT = 15.0
 
@@ -565,8 +566,16 @@ SCENARIOS = {
 }
 
 
+NEEDED = ("Xvfb", "xdotool", "xwininfo", "import", "compare", "convert", "identify")
+SKIPPED = 77   # ctest's SKIP_RETURN_CODE: tools/test installs what is needed
+
+
 def main(argv):
     termiva, calc, workdir = argv[1:4]
+    missing = [tool for tool in NEEDED if not shutil.which(tool)]
+    if missing:
+        print(f"SKIP: not installed: {' '.join(missing)} (tools/packages.sh lists their packages)")
+        return SKIPPED
     names = argv[4:] or list(SCENARIOS)
     failed = []
     for name in names:

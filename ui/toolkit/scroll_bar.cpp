@@ -10,7 +10,8 @@
 namespace termiva::ui {
 namespace {
 
-// The bar under a held left button, if any; one pointer holds one bar.
+// The bar under a held left button, if any (one pointer holds one bar); it
+// forgets a bar that is destroyed.
 QPointer<ScrollBar>& pressedBar()
 {
     static QPointer<ScrollBar> bar;
@@ -30,12 +31,6 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
     setPageStep(1);  // a click on the track moves by one, like an arrow
     applyLimits();
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::changed);
-}
-
-ScrollBar::~ScrollBar()
-{
-    if (pressedBar() == this)
-        pressedBar() = nullptr;
 }
 
 void ScrollBar::setMin(int min)

@@ -19,7 +19,6 @@ class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     explicit ScrollBar(QWidget* parent = nullptr);
-    ~ScrollBar() override;
 
     int min() const { return m_min; }
     int max() const { return m_max; }
