@@ -66,8 +66,10 @@ class Session:
         self.env = dict(os.environ)
         for name_ in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "QT_STYLE_OVERRIDE"):
             self.env.pop(name_, None)
+        runtime = os.path.join(self.dir, "runtime")
+        os.makedirs(runtime, mode=0o700)
         self.env.update(FONTCONFIG_FILE=fonts, QT_SCALE_FACTOR="1", QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=self.dir, LANG="C.UTF-8")
+                        XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8")
         self.env.pop("DISPLAY", None)
 
     def __enter__(self):
@@ -99,6 +101,11 @@ class Session:
                     process.kill()
                     process.wait()
         self.log.close()
+        if kind is None:
+            with open(self.log.name, encoding="utf-8", errors="replace") as log:
+                faults = [line.strip() for line in log if "AddressSanitizer" in line or "runtime error:" in line]
+            if faults:
+                raise StepFailed(f"the sanitizers reported: {faults[0]} ({self.log.name})")
         return False
 
     # -- the X server, from outside ----------------------------------------
