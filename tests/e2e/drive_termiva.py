@@ -199,6 +199,11 @@ class Window:
         self.top = self.y + self.height - px(client_height_twips)
         return self
 
+    def expect_place(self, left, top, width):
+        expected = (px(left), px(top), px(width))
+        if (self.x, self.y, self.width) != expected:
+            raise StepFailed(f"at {self.x}, {self.y}, {self.width} px wide instead of {expected}")
+
     def point(self, left, top):
         return self.x + px(left), self.top + px(top)
 
@@ -363,6 +368,8 @@ def accept_notice(s):
         s.keys("Return")
         form1 = s.wait_for("Zadávání množství vody").client(FORM1_HEIGHT)
         s.wait_gone("Kontakt")
+    with step("the schedule window stands where its layout places it"):
+        form1.expect_place(2385, 2055, 4800)
     # The result window's menu bar is as high as this one; its inner area
     # grows with a long table, so its height tells nothing.
     s.menu_height = form1.top - form1.y
@@ -400,6 +407,9 @@ def close_and_compare(s, form1, row, schedule_text, name, calc_args=(), in_heate
     with step(f"Konec intervalů on row {row} opens the heater window"):
         form1.click(*close_box(row))
         form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+        form2.expect_place(3900, 5925, 7110)
+        if s.windows_titled("Zadávání množství vody"):
+            raise StepFailed("the schedule window is still shown")
     if in_heater_window:
         in_heater_window(form2)
     with step("Výpočet"):
