@@ -11,4 +11,5 @@ test_packages=(
   librsvg2-bin librsvg2-common libgdk-pixbuf2.0-bin
   clang libclang-rt-14-dev
   cups printer-driver-cups-pdf poppler-utils
+  python3 xvfb xdotool x11-utils imagemagick
 )

@@ -101,6 +101,8 @@ void ScheduleWindow::createRows()
     m_times[2]->setBackColor(colors::white());
 
     m_cover = static_cast<Label*>(createControl(*this, {Kind::Label, u"Label2"_s, 120, 1560, 4455, 6975, u" "_s}));
+    // The preset prompt stays legible over the headings a clear cover shows.
+    m_cover->setTextBackdrop(true);
 
     for (int k = 1; k <= rows; ++k) {
         const int y = rowTop(k);
@@ -258,10 +260,12 @@ void ScheduleWindow::onLoad()
 void ScheduleWindow::onOk()
 {
     m_cover->setTransparent(true);
-    m_ok->hide();
+    // The row's bars first: hiding OK then hands the keyboard to row 1's
+    // start, the next control in the tab order.
     m_timeBars[1]->show();
     m_timeBars[2]->show();
     m_volumeBars[2]->show();
+    m_ok->hide();
 }
 
 void ScheduleWindow::onPeriodEndChanged()

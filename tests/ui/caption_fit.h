@@ -1,8 +1,10 @@
 #pragma once
 
+#include "toolkit/check_box.h"
 #include "toolkit/label.h"
 
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -22,13 +24,30 @@ inline bool captionFits(const Label& label)
     return words.isEmpty() || label.heightForWidth(label.width()) <= label.height() + metrics.lineSpacing() / 2;
 }
 
-// The labels of a window whose captions do not fit, by name and caption.
+// Whether a button shows its whole caption on its face.
+inline bool captionFits(const QPushButton& button)
+{
+    return QFontMetrics(button.font()).horizontalAdvance(button.text()) <= button.contentsRect().width();
+}
+
+// The controls of a window whose captions do not fit, by name and caption:
+// the visible labels (a hidden one may hold no value yet), and every button
+// and check box, hidden or not, since each caption shows at some time.
 inline QStringList clippedCaptions(const QWidget& window)
 {
     QStringList clipped;
+    auto note = [&](const QWidget& control, const QString& text) {
+        clipped << control.objectName() + QStringLiteral(": ") + text;
+    };
     for (const Label* label : window.findChildren<Label*>())
         if (label->isVisible() && !captionFits(*label))
-            clipped << label->objectName() + QStringLiteral(": ") + label->text();
+            note(*label, label->text());
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (!captionFits(*button))
+            note(*button, button->text());
+    for (const CheckBox* box : window.findChildren<CheckBox*>())
+        if (!box->captionFits())
+            note(*box, box->text());
     return clipped;
 }
 

@@ -2,6 +2,7 @@
 #ifndef Q_MOC_RUN
 #include "core/design_state.h"
 #endif
+#include "caption_fit.h"
 #include "notice_window.h"
 #include "schedule_window.h"
 #include "shell.h"
@@ -10,6 +11,7 @@
 #include "ui_test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -42,6 +44,7 @@ private slots:
     void emptyMenuEntryDoesNothing();
     void acceptingAgainKeepsTheSchedule();
     void acceptingBringsAHiddenScheduleBack();
+    void everyCaptionOfEveryWindowFits();
 
 private:
     void accept() { m_program->acceptNotice(); }
@@ -221,6 +224,24 @@ void ShellTest::acceptingBringsAHiddenScheduleBack()
     m_program->shell.scheduleWindow().hide();  // as the heater window hides it
     accept();
     QVERIFY(m_program->shell.scheduleWindow().isVisible());
+}
+
+void ShellTest::everyCaptionOfEveryWindowFits()
+{
+    accept();
+    Shell& shell = m_program->shell;
+    shell.showStepSettingsWindow();
+    shell.showHelpWindow();
+    shell.showProfileWindow();
+    for (int number = 1; number <= 5; ++number)
+        shell.showTableWindow(number);
+    shell.showNoticeWindow();
+    shell.openHeaterWindow(u"100"_s);
+    QStringList clipped;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<Form*>(window))
+            clipped << clippedCaptions(*window);
+    QCOMPARE(clipped, QStringList());
 }
 
 }  // namespace termiva::ui::testing

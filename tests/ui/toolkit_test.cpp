@@ -1,3 +1,4 @@
+#include "toolkit/check_box.h"
 #include "toolkit/form.h"
 #include "toolkit/form_slot.h"
 #include "toolkit/label.h"
@@ -21,6 +22,7 @@
 #include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -140,6 +142,148 @@ private slots:
         connect(form.second, &ScrollBar::changed, this, [&] { events << u"change@"_s + QString::number(form.second->value()); });
         QTest::mouseClick(form.second, Qt::LeftButton, {}, QPoint(form.second->width() / 2, form.second->height() - 3));
         QCOMPARE(events, (QList<QString>{u"focus@0"_s, u"change@1"_s}));
+    }
+
+    void keysAndWheelFollowTheArrows_data()
+    {
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<int>("key");  // 0: the wheel, turned by wheelSteps
+        QTest::addColumn<int>("wheelSteps");
+        QTest::addColumn<int>("expected");
+        // From 5 in 0..10 (reversed: min 10, max 0): toward the lower arrow
+        // is toward max.
+        QTest::newRow("Down") << false << int(Qt::Key_Down) << 0 << 6;
+        QTest::newRow("Up") << false << int(Qt::Key_Up) << 0 << 4;
+        QTest::newRow("Page Down") << false << int(Qt::Key_PageDown) << 0 << 6;
+        QTest::newRow("Page Up") << false << int(Qt::Key_PageUp) << 0 << 4;
+        QTest::newRow("wheel toward the user") << false << 0 << -120 << 6;
+        QTest::newRow("wheel away") << false << 0 << 120 << 4;
+        QTest::newRow("reversed Down") << true << int(Qt::Key_Down) << 0 << 4;
+        QTest::newRow("reversed Up") << true << int(Qt::Key_Up) << 0 << 6;
+        QTest::newRow("reversed wheel toward the user") << true << 0 << -120 << 4;
+    }
+
+    void keysAndWheelFollowTheArrows()
+    {
+        QFETCH(bool, reversed);
+        QFETCH(int, key);
+        QFETCH(int, wheelSteps);
+        QFETCH(int, expected);
+        ProbeForm form;
+        form.show();
+        form.first->setLimits(reversed ? 10 : 0, reversed ? 0 : 10);
+        form.first->setValue(5);
+        form.moveFocus(form.first);
+        if (key) {
+            QTest::keyClick(form.first, Qt::Key(key));
+        } else {
+            const QPointF inside(5, 5);
+            QWheelEvent wheel(inside, form.first->mapToGlobal(inside), {}, QPoint(0, wheelSteps), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(form.first, &wheel);
+        }
+        QCOMPARE(form.first->value(), expected);
+    }
+
+    void aBoxOpenedInsideAnArrowClickLetsTheBarGo()
+    {
+        // The release goes to the box, not the bar: without letting the bar go
+        // its auto-repeat would step on behind the box.
+        ProbeForm form;
+        form.show();
+        MessageRecorder recorder;
+        connect(form.first, &ScrollBar::changed, this, [&] { showMessage(&form, u"Pozor"_s); });
+        QTest::mousePress(form.first, Qt::LeftButton, {}, QPoint(form.first->width() / 2, form.first->height() - 3));
+        QTest::qWait(800);  // past the first repeat
+        QCOMPARE(form.first->value(), 1);
+        QCOMPARE(recorder.shown().size(), 1);
+    }
+
+    void aFocusMovedInsideAnArrowClickLetsTheBarGo()
+    {
+        ProbeForm form;
+        form.show();
+        connect(form.first, &ScrollBar::changed, this, [&] { form.moveFocus(form.second); });
+        QTest::mousePress(form.first, Qt::LeftButton, {}, QPoint(form.first->width() / 2, form.first->height() - 3));
+        QTest::qWait(800);
+        QCOMPARE(form.first->value(), 1);
+        QCOMPARE(form.focusedControl(), form.second);
+    }
+
+    void rightButtonOnABarDoesNothing()
+    {
+        ProbeForm form;
+        form.show();
+        int rightPresses = 0;
+        connect(&form, &Form::rightButtonPressed, this, [&] { ++rightPresses; });
+        form.moveFocus(form.box);
+        QTest::mouseClick(form.first, Qt::RightButton, {}, QPoint(form.first->width() / 2, form.first->height() - 3));
+        QCOMPARE(form.first->value(), 0);
+        QCOMPARE(form.firstFocus, 0);
+        QCOMPARE(rightPresses, 0);
+        QCOMPARE(form.first->contextMenuPolicy(), Qt::PreventContextMenu);
+    }
+
+    void aControlBeyondTheEdgeNeverTakesTheFocus()
+    {
+        ProbeForm form;  // 3000 × 2000 twips
+        auto* beyond = createControl(form, {ControlLayout::Kind::ScrollBar, u"beyond"_s, 100, 2100, 255, 375});
+        auto* edge = createControl(form, {ControlLayout::Kind::ScrollBar, u"edge"_s, 1000, 1900, 255, 375});
+        QCOMPARE(beyond->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(edge->focusPolicy(), Qt::TabFocus);  // partly seen, partly reachable
+    }
+
+    void aFocusedBarIsMarked()
+    {
+        ProbeForm form;
+        form.show();
+        form.moveFocus(form.box);
+        const QImage plain = form.first->grab().toImage();
+        form.moveFocus(form.first);
+        const QImage marked = form.first->grab().toImage();
+        QCOMPARE(marked.size(), plain.size());
+        auto highlighted = [&](const QImage& image) {
+            const QRgb mark = form.first->palette().color(QPalette::Highlight).rgb();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixel(x, y) == mark;
+            return count;
+        };
+        QCOMPARE(highlighted(plain), 0);
+        QVERIFY(highlighted(marked) > 20);
+        QCOMPARE(form.first->geometry(), QRect(7, 7, 17, 25));
+    }
+
+    void aLongCheckBoxCaptionWrapsBeforeItShrinks()
+    {
+        ProbeForm form;
+        auto* box = static_cast<CheckBox*>(createControl(
+            form, {ControlLayout::Kind::CheckBox, u"konec"_s, 0, 0, 975, 375, u"Konec intervalů"_s}));
+        QVERIFY(box->captionFits());
+        QVERIFY(box->font().pointSizeF() >= 7.5);
+        QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) > box->captionRect().width());
+    }
+
+    void aBackdropKeepsATransparentLabelsTextLegible()
+    {
+        QWidget area;
+        area.resize(200, 40);
+        auto* behind = new Label(&area);
+        behind->setGeometry(0, 0, 200, 40);
+        behind->setText(u"WWWWWWWWWWWWWWWWWWWW"_s);
+        auto* prompt = new Label(&area);
+        prompt->setGeometry(0, 0, 200, 40);
+        prompt->setText(u"Zadej"_s);
+        prompt->setBackColor(colors::white());
+        const QImage alone = [&] { behind->hide(); QImage image = area.grab().toImage(); behind->show(); return image; }();
+        prompt->setTransparent(true);
+        prompt->setTextBackdrop(true);
+        const QImage over = area.grab().toImage();
+        const QRect where = prompt->fontMetrics().boundingRect(prompt->contentsRect(),
+                                                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, u"Zadej"_s);
+        QCOMPARE(over.copy(where), alone.copy(where));  // the text reads as on its own
+        QVERIFY(over != alone);                         // the rest shows through
     }
 
     void rightButtonOnTheSurfaceOnly()

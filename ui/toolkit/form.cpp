@@ -105,6 +105,9 @@ bool Form::focusNextPrevChild(bool next)
 
 void Form::raiseGotFocus(QWidget* control)
 {
+    // The focus leaves a bar whose arrow may still be held: the click that
+    // led here took its one step.
+    ScrollBar::releasePressed(control);
     m_focused = control;
     if (auto* bar = qobject_cast<ScrollBar*>(control))
         emit bar->gotFocus();

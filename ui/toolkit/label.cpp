@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 namespace termiva::ui {
@@ -33,6 +34,22 @@ void Label::setTransparent(bool transparent)
     // What shows through a transparent label also takes its clicks.
     setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
     update();
+}
+
+void Label::setTextBackdrop(bool backdrop)
+{
+    m_textBackdrop = backdrop;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (m_textBackdrop && isTransparent() && !text().trimmed().isEmpty()) {
+        QPainter painter(this);
+        const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        painter.fillRect(fontMetrics().boundingRect(contentsRect(), flags, text()), m_backColor);
+    }
+    QLabel::paintEvent(event);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

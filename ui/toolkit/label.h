@@ -17,15 +17,20 @@ public:
     QColor backColor() const { return m_backColor; }
     void setTransparent(bool transparent);
     bool isTransparent() const { return !autoFillBackground(); }
+    // A transparent label that still hides what lies behind its own text,
+    // so that the text stays legible.
+    void setTextBackdrop(bool backdrop);
 
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_backColor;
+    bool m_textBackdrop = false;
 };
 
 // The colours the windows use.

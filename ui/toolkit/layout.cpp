@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "check_box.h"
 #include "form.h"
 #include "label.h"
 #include "scroll_bar.h"
@@ -14,15 +15,28 @@ namespace termiva::ui {
 namespace {
 
 // The layouts were drawn for a narrower system face: a caption that would be
-// clipped in its button or box gets a slightly smaller font instead.
-void fitCaption(QWidget* control, const QString& text, int margin)
+// clipped gets a slightly smaller font instead. A check box's caption first
+// wraps within the box's height; only what does not fit even so shrinks.
+constexpr double smallestPointSize = 6.5;
+
+void fitCaption(QPushButton* button, const QString& text)
 {
-    QFont font = control->font();
-    constexpr double smallest = 6.5;
-    while (QFontMetrics(font).horizontalAdvance(text) + margin > control->width() && font.pointSizeF() > smallest)
+    constexpr int margin = 8;
+    QFont font = button->font();
+    while (QFontMetrics(font).horizontalAdvance(text) + margin > button->width() &&
+           font.pointSizeF() > smallestPointSize)
         font.setPointSizeF(font.pointSizeF() - 0.25);
-    if (font != control->font())
-        control->setFont(font);
+    if (font != button->font())
+        button->setFont(font);
+}
+
+void fitCaption(CheckBox* box)
+{
+    while (!box->captionFits() && box->font().pointSizeF() > smallestPointSize) {
+        QFont font = box->font();
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        box->setFont(font);
+    }
 }
 
 }  // namespace
@@ -42,7 +56,7 @@ QWidget* createControl(Form& form, const ControlLayout& entry)
         control = new QPushButton(entry.text, form.client());
         break;
     case ControlLayout::Kind::CheckBox:
-        control = new QCheckBox(entry.text, form.client());
+        control = new CheckBox(entry.text, form.client());
         break;
     case ControlLayout::Kind::TextBox:
         control = new QLineEdit(entry.text, form.client());
@@ -52,9 +66,13 @@ QWidget* createControl(Form& form, const ControlLayout& entry)
     control->setGeometry(twipsRect(entry.left, entry.top, entry.width, entry.height));
     control->setVisible(entry.visible);
     if (entry.kind == ControlLayout::Kind::Button)
-        fitCaption(control, entry.text, 8);
+        fitCaption(static_cast<QPushButton*>(control), entry.text);
     else if (entry.kind == ControlLayout::Kind::CheckBox)
-        fitCaption(control, entry.text, 20);
+        fitCaption(static_cast<CheckBox*>(control));
+    // A control placed beyond the window's edge is never seen, so it never
+    // takes the focus either: the keys would change it unseen.
+    if (!form.client()->rect().intersects(control->geometry()))
+        control->setFocusPolicy(Qt::NoFocus);
     if (control->focusPolicy() != Qt::NoFocus)
         form.watchFocusOf(control);
     return control;

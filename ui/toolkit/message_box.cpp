@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "toolkit/build_settings.h"
+#include "toolkit/scroll_bar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +48,10 @@ QString applicationTitle()
 
 MessageResult showMessage(QWidget* parent, const QString& text, MessageButtons buttons, const QString& title)
 {
+    // A box opened from inside a click on an arrow takes the button's
+    // release: the bar is let go now, or it would go on stepping behind the
+    // box and after it.
+    ScrollBar::releasePressed();
     const MessageRequest request{title.isEmpty() ? applicationTitle() : title, text, buttons};
     return messageHandler() ? messageHandler()(parent, request) : showDialog(parent, request);
 }

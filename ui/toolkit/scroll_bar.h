@@ -10,6 +10,11 @@ namespace termiva::ui {
 // every change of the value, also when a new limit moves the value into
 // range, inside whatever handler set the limit, and re-entrantly.
 // gotFocus() is emitted by the window's focus tracking (see Form).
+//
+// Like an arrow, Down, Page Down and the wheel turned toward the user move
+// the value toward max. Only the left button works the bar; the right one
+// does nothing, and no menu opens. A focused bar carries a frame in the
+// highlight colour, drawn over its edge so the layout does not move.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -21,12 +26,21 @@ public:
     void setMax(int max);
     void setLimits(int min, int max);
 
+    // A handler that opens a message box or moves the focus while the mouse
+    // button is still down on a bar's arrow: the bar is let go as if the
+    // button had come up, so its auto-repeat stops at the one step taken.
+    // The release itself then goes to the box, or arrives with no press left.
+    // keep: a bar that is to stay pressed (the one the click gave the focus).
+    static void releasePressed(const QWidget* keep = nullptr);
+
 signals:
     void changed();
     void gotFocus();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyLimits();
