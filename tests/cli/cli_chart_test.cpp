@@ -393,16 +393,6 @@ TEST(CliChart, FailingStdoutLeavesNoPicture)
 
 // Targets that are not regular files are written into or refused, never
 // replaced; a symbolic link is written through.
-TEST(CliChart, DeviceBehindALinkIsWrittenInto)
-{
-    const TempDir dir;
-    fs::create_symlink("/dev/null", dir.path() / "nikam.png");
-    const CalcRun run = runCalc({"--chart", "nikam.png"}, dir.path());
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(fs::is_symlink(dir.path() / "nikam.png"));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
-}
-
 TEST(CliChart, LinkedFileGetsThePicture)
 {
     const TempDir dir;
@@ -417,6 +407,8 @@ TEST(CliChart, LinkedFileGetsThePicture)
     EXPECT_EQ(filesIn(dir.path() / "obrazky"), std::vector<std::string>{"graf.png"});
 }
 
+// The nodes are the test's own: a program that replaced its target would
+// otherwise replace the machine's /dev/null.
 TEST(CliChart, DeviceNodeStaysADevice)
 {
     const TempDir dir;
@@ -424,8 +416,12 @@ TEST(CliChart, DeviceNodeStaysADevice)
     const fs::path null = dir.path() / "nic.png";
     if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0 || mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
         GTEST_SKIP() << "making device nodes needs root";
-    const CalcRun ok = runCalc({"--chart", "nic.png"}, dir.path());
-    EXPECT_EQ(ok.status, 0) << ok.err;
+    fs::create_symlink("nic.png", dir.path() / "odkaz.png");
+    for (const char* target : {"nic.png", "odkaz.png"}) {
+        const CalcRun ok = runCalc({"--chart", target}, dir.path());
+        EXPECT_EQ(ok.status, 0) << target << ": " << ok.err;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "odkaz.png"));
     const CalcRun failed = runCalc({"--chart", "plny.png"}, dir.path());
     EXPECT_EQ(failed.status, 2);
     EXPECT_EQ(failed.err, "termiva-calc: --chart: soubor „plny.png“ nelze zapsat: na disku není místo\n");

@@ -15,6 +15,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -130,8 +131,9 @@ bool sendJob(PrintServer& server, const QByteArray& title, const QByteArray& pdf
 }
 
 // The area as one PDF page of the printer's default size, inside the
-// margins the printer can print: vectors and text, as the printer's
-// filters expect.
+// margins the printer can print (1 cm at least; cups_size_t counts in
+// hundredths of a millimetre): vectors and text, as the printer's filters
+// expect.
 QByteArray pageOf(QWidget* area, const cups_size_t& page)
 {
     QByteArray pdf;
@@ -143,7 +145,12 @@ QByteArray pageOf(QWidget* area, const cups_size_t& page)
         writer.setTitle(area->window()->windowTitle().trimmed());
         writer.setPageSize(
             QPageSize(QSizeF(page.width, page.length) / 100, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(page.left, page.top, page.right, page.bottom) / 100, QPageLayout::Millimeter);
+        // A printer that reports no margins (a PDF queue) still gets a
+        // white edge: what the page shows is the window, not a cut of it.
+        constexpr int leastMargin = 1000;
+        const QMarginsF margins(std::max(page.left, leastMargin), std::max(page.top, leastMargin),
+                                std::max(page.right, leastMargin), std::max(page.bottom, leastMargin));
+        writer.setPageMargins(margins / 100, QPageLayout::Millimeter);
         QPainter painter;
         if (!painter.begin(&writer))
             return {};
