@@ -67,6 +67,13 @@ std::vector<std::string> filesIn(const fs::path& dir)
     return names;
 }
 
+std::vector<std::string> sortedFilesIn(const fs::path& dir)
+{
+    std::vector<std::string> names = filesIn(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // The chart of curve 1 with the defaults, as the core draws it.
 ChartGeometry curve1Chart()
 {
@@ -399,12 +406,18 @@ TEST(CliChart, LinkedFileGetsThePicture)
     fs::create_directory(dir.path() / "obrazky");
     writeFile(dir.path() / "obrazky" / "graf.png", oldContent);
     fs::create_symlink("obrazky/graf.png", dir.path() / "odkaz.png");
-    const CalcRun run = runCalc({"--chart", "odkaz.png"}, dir.path());
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(fs::is_symlink(dir.path() / "odkaz.png"));
-    const QImage image(QString::fromStdString((dir.path() / "obrazky" / "graf.png").string()));
-    EXPECT_EQ(image.size(), QSize(pictureWidth, pictureHeight));
-    EXPECT_EQ(filesIn(dir.path() / "obrazky"), std::vector<std::string>{"graf.png"});
+    // A link to a file not there yet makes that file, as the shell does.
+    fs::create_symlink("obrazky/novy.png", dir.path() / "novy.png");
+    for (const char* link : {"odkaz.png", "novy.png"}) {
+        const CalcRun run = runCalc({"--chart", link}, dir.path());
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(fs::is_symlink(dir.path() / link));
+    }
+    for (const char* file : {"graf.png", "novy.png"}) {
+        const QImage image(QString::fromStdString((dir.path() / "obrazky" / file).string()));
+        EXPECT_EQ(image.size(), QSize(pictureWidth, pictureHeight)) << file;
+    }
+    EXPECT_EQ(sortedFilesIn(dir.path() / "obrazky"), (std::vector<std::string>{"graf.png", "novy.png"}));
 }
 
 // The nodes are the test's own: a program that replaced its target would
@@ -508,13 +521,6 @@ private:
     fs::path m_where;
     bool m_mounted = false;
 };
-
-std::vector<std::string> sortedFilesIn(const fs::path& dir)
-{
-    std::vector<std::string> names = filesIn(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(CliChart, FullAndReadOnlyDiskKeepTheOldFile)
 {
