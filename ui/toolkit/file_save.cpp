@@ -160,7 +160,8 @@ std::optional<QString> writeRegularFile(const QString& path, const QByteArray& b
     // number is the cause the user is told.
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // Qt refuses an existing file it may not write before any call.
+        // An existing file that may not be written is refused by Qt itself,
+        // with no failed call to tell why: a missing permission.
         return cannotCreate(path, errno != 0 ? errno : EACCES);
     }
     qsizetype done = 0;
