@@ -1,5 +1,7 @@
 #include "cli/chart_file.h"
 
+#include "cli/visible_text.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ constexpr const char* moduleName = "termiva-chart.so";
 
 std::string quoted(const std::string& text)
 {
-    return "„" + text + "“";
+    return "„" + visibleText(text, 200) + "“";
 }
 
 Problem chartProblem(const std::string& message)

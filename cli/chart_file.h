@@ -2,6 +2,7 @@
 
 #include "core/outcome.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ struct ChartRequest {
     const Navrh* navrh = nullptr;  // after a passing parameter check
     std::string path;
     ChartFormat format = ChartFormat::Png;
+    // Called once the picture is complete on the disk and before it takes
+    // the target's place; a problem it returns stops the export with the
+    // target as it was, and is passed on as the fault.
+    std::function<std::optional<std::string>()> beforeReplace;
 };
 
 // Writes the result window of the design into the file, whole or not at

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,21 +62,17 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const
     // A picture has no window frame: the icon is not rendered.
     termiva::ui::applyWindowFont(app);
 
-    const QString path = QFile::decodeName(request.path.c_str());
-    const std::string quoted = "„" + request.path + "“";
-    // The picture goes to a file beside the target, which replaces it
-    // once complete; a failure leaves nothing behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        problem = "soubor " + quoted + " nelze vytvořit";
-        return false;
-    }
-    if (!termiva::ui::writeResultPicture(*request.schedule, *request.navrh, pictureFormat(request.format), file)) {
-        problem = "obrázek se nepodařilo nakreslit";
-        return false;
-    }
-    if (!file.commit()) {
-        problem = "soubor " + quoted + " nelze zapsat";
+    std::function<std::optional<QString>()> beforeReplace;
+    if (request.beforeReplace)
+        beforeReplace = [&request]() -> std::optional<QString> {
+            if (auto problem = request.beforeReplace())
+                return QString::fromStdString(*problem);
+            return std::nullopt;
+        };
+    const auto saved = termiva::ui::saveResultPicture(*request.schedule, *request.navrh, pictureFormat(request.format),
+                                                      QFile::decodeName(request.path.c_str()), beforeReplace);
+    if (saved) {
+        problem = saved->toStdString();
         return false;
     }
     return true;

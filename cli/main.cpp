@@ -6,8 +6,11 @@
 #include "cli/json_report.h"
 #include "cli/options.h"
 #include "cli/text_report.h"
+#include "core/system_error_text.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +21,16 @@ namespace {
 bool write(std::FILE* stream, std::string_view text)
 {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+}
+
+// The text on stdout, or the line that says what kept it from there.
+std::optional<std::string> writeOut(std::string_view what, std::string_view text)
+{
+    errno = 0;
+    if (write(stdout, text))
+        return std::nullopt;
+    return termiva::cli::programLine(std::string(what) + " nelze zapsat na standardní výstup: " +
+                                     termiva::systemErrorText(errno));
 }
 
 int fail(int status, const std::string& line)
@@ -35,8 +48,10 @@ int main(int argc, char** argv)
     const auto options = parseOptions(args);
     if (!options)
         return fail(exitBadInput, programLine(options.problem().message));
-    if (options->help)
-        return write(stdout, usage) ? exitOk : exitBadInput;
+    if (options->help) {
+        const auto problem = writeOut("nápovědu", usage);
+        return problem ? fail(exitBadInput, *problem) : exitOk;
+    }
 
     const auto run = runDesign(*options);
     if (const auto* failure = std::get_if<Failure>(&run))
@@ -44,14 +59,25 @@ int main(int argc, char** argv)
     // The whole report exists before the first byte goes out, so a fault
     // never leaves half of it behind.
     const DesignRun& design = std::get<DesignRun>(run);
-    // The picture first: when it cannot be written, nothing goes to stdout.
-    if (options->chartFile) {
-        const ChartRequest chart{&design.loaded.schedule, &design.navrh, *options->chartFile, options->chartFormat};
-        if (const auto problem = writeChart(chart))
-            return fail(exitBadInput, programLine(problem->message));
-    }
     const std::string report = options->json ? jsonReport(*options, design) : textReport(*options, design);
-    if (!write(stdout, report))
-        return fail(exitBadInput, programLine("výsledek nelze zapsat na standardní výstup"));
-    return exitOk;
+    // The report goes out once the picture is complete on the disk, and
+    // the picture takes its place only once the report is out: a fault in
+    // either leaves no picture, and a picture that cannot be written sends
+    // nothing to stdout.
+    std::optional<std::string> reportProblem;
+    bool reportWritten = false;
+    const auto writeReport = [&]() -> std::optional<std::string> {
+        reportWritten = true;
+        reportProblem = writeOut("výsledek", report);
+        return reportProblem;
+    };
+    if (options->chartFile) {
+        const ChartRequest chart{&design.loaded.schedule, &design.navrh, *options->chartFile, options->chartFormat,
+                                 writeReport};
+        if (const auto problem = writeChart(chart))
+            return fail(exitBadInput, reportProblem ? *reportProblem : programLine(problem->message));
+    }
+    if (!reportWritten)
+        writeReport();
+    return reportProblem ? fail(exitBadInput, *reportProblem) : exitOk;
 }

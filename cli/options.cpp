@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "cli/input_number.h"
+#include "cli/visible_text.h"
 #include "core/number_format.h"
 #include "core/preset_curves.h"
 
@@ -42,14 +43,15 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
 
 namespace {
 
+// What the user typed, as an error line may show it (visible_text.h).
 std::string quoted(std::string_view text)
 {
-    return "„" + std::string(text) + "“";
+    return "„" + visibleText(text, 200) + "“";
 }
 
 Problem optionProblem(std::string_view name, const std::string& message)
 {
-    return Problem{std::string(name) + ": " + message};
+    return Problem{visibleText(name) + ": " + message};
 }
 
 Outcome<Fixed4> number(std::string_view name, std::string_view typed)
@@ -71,7 +73,7 @@ std::optional<Problem> outsideRange(std::string_view name, std::string_view type
 {
     if (value >= min && value <= max)
         return std::nullopt;
-    return optionProblem(name, std::string(typed) + " je mimo rozsah " + rangeText(min, max, unit));
+    return optionProblem(name, visibleText(typed) + " je mimo rozsah " + rangeText(min, max, unit));
 }
 
 // A whole number from min to max.
@@ -82,7 +84,7 @@ Outcome<std::int64_t> wholeNumber(std::string_view name, std::string_view typed,
     if (!value)
         return value.problem();
     if (!isWhole(*value))
-        return optionProblem(name, std::string(typed) + " není celé číslo");
+        return optionProblem(name, visibleText(typed) + " není celé číslo");
     if (auto problem = outsideRange(name, typed, *value, Fixed4::fromInt(min), Fixed4::fromInt(max), unit))
         return *problem;
     return value->raw() / Fixed4::scale;
@@ -95,7 +97,7 @@ Outcome<Fixed4> halfHours(std::string_view name, std::string_view typed)
     if (!value)
         return value.problem();
     if (!isHalfHour(*value))
-        return optionProblem(name, std::string(typed) + " není celá ani půl hodina");
+        return optionProblem(name, visibleText(typed) + " není celá ani půl hodina");
     return *value;
 }
 

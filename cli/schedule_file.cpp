@@ -1,6 +1,7 @@
 #include "cli/schedule_file.h"
 
 #include "cli/input_number.h"
+#include "cli/visible_text.h"
 #include "core/int16.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
@@ -20,9 +21,21 @@ constexpr int maxVolume = std::numeric_limits<std::int16_t>::max();
 // such as a device from being read without end.
 constexpr std::size_t maxFileBytes = 1 << 20;
 
+// What the file holds, as an error line shows it (visible_text.h).
+std::string shown(std::string_view text)
+{
+    return visibleText(text);
+}
+
 std::string quoted(std::string_view text)
 {
-    return "„" + std::string(text) + "“";
+    return "„" + shown(text) + "“";
+}
+
+// A file's name is cut later than a field: its end tells which file it is.
+std::string shownPath(std::string_view path)
+{
+    return visibleText(path, 200);
 }
 
 // Where a fault lies: every problem line starts "name:line: field: ".
@@ -31,7 +44,7 @@ public:
     LinePlace(std::string_view fileName, int line) : m_fileName(fileName), m_line(line) {}
     Problem problem(std::string_view field, const std::string& message) const
     {
-        return Problem{std::string(m_fileName) + ":" + std::to_string(m_line) + ": " + std::string(field) + ": " +
+        return Problem{shownPath(m_fileName) + ":" + std::to_string(m_line) + ": " + std::string(field) + ": " +
                        message};
     }
 
@@ -68,14 +81,14 @@ Outcome<Time> readTime(std::string_view typed, std::string_view field, const Lin
     if (!value)
         return place.problem(field, quoted(typed) + " není číslo");
     if (*value < Fixed4{})
-        return place.problem(field, std::string(typed) + " je záporný čas");
+        return place.problem(field, shown(typed) + " je záporný čas");
     Time time;
     time.typed = typed;
     time.text = formatPattern(*parseUserNumber(keepDecimals(typed, 3)), patterns::scheduleTime);
     // A held text too long to read back is far beyond any period too.
     const auto held = parseFixed4(time.text);
     if (!held || *held > periodEnd.value)
-        return place.problem(field, std::string(typed) + " leží za koncem periody " + periodEnd.text);
+        return place.problem(field, shown(typed) + " leží za koncem periody " + periodEnd.text);
     time.value = *held;
     return time;
 }
@@ -85,7 +98,7 @@ Outcome<std::int16_t> readVolume(std::string_view typed, const LinePlace& place)
     const auto value = parseUserNumber(typed);
     if (!value)
         return place.problem("objem", quoted(typed) + " není číslo");
-    const std::string litres = std::string(typed) + " l";
+    const std::string litres = shown(typed) + " l";
     if (*value < Fixed4{})
         return place.problem("objem", litres + " je záporný");
     if (!isWhole(*value))
@@ -148,11 +161,11 @@ Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_vie
         if (!volume)
             return volume.problem();
         if (start->value < previousEnd)
-            return place.problem("začátek", std::string(start->typed) + " je dřív než konec předchozího intervalu " +
-                                                std::string(previousEndTyped));
+            return place.problem("začátek", shown(start->typed) + " je dřív než konec předchozího intervalu " +
+                                                shown(previousEndTyped));
         if (end->value < start->value)
             return place.problem("konec",
-                                 std::string(end->typed) + " je dřív než začátek " + std::string(start->typed));
+                                 shown(end->typed) + " je dřív než začátek " + shown(start->typed));
 
         // The window fills a gap before an interval with a row of no draw.
         if (start->value > previousEnd)
@@ -172,7 +185,7 @@ Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_vie
     }
 
     if (intervals.empty())
-        return Problem{std::string(fileName) + ": rozpis: neobsahuje žádný interval"};
+        return Problem{shownPath(fileName) + ": rozpis: neobsahuje žádný interval"};
     // Up to the period end the window appends one more interval of no draw,
     // beyond the rows the user filled in.
     if (previousEnd < periodEnd.value) {
@@ -185,18 +198,20 @@ Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_vie
 Outcome<LoadedSchedule> readScheduleFile(const std::string& path, const PeriodEnd& periodEnd)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return Problem{path + (errno == ENOENT ? ": soubor neexistuje" : ": soubor nelze otevřít")};
+    if (!file) {
+        const bool missing = errno == ENOENT;
+        return Problem{shownPath(path) + (missing ? ": soubor neexistuje" : ": soubor nelze otevřít")};
+    }
     std::string text;
     char buffer[4096];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
         text.append(buffer, count);
         if (text.size() > maxFileBytes)
-            return Problem{path + ": soubor je na rozpis odběru příliš velký"};
+            return Problem{shownPath(path) + ": soubor je na rozpis odběru příliš velký"};
     }
     if (std::ferror(file.get()))
-        return Problem{path + ": soubor nelze přečíst"};
+        return Problem{shownPath(path) + ": soubor nelze přečíst"};
     return parseScheduleText(text, path, periodEnd);
 }
 

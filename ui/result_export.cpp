@@ -2,6 +2,9 @@
 
 #include "result_window.h"
 #include "shell.h"
+#include "toolkit/file_save.h"
+
+using namespace Qt::StringLiterals;
 
 namespace termiva::ui {
 
@@ -13,6 +16,18 @@ bool writeResultPicture(const Schedule& schedule, const Navrh& navrh, PictureFor
     if (!window.chart())
         return false;
     return writeAreaPicture(window.client(), format, window.windowTitle().trimmed(), out);
+}
+
+std::optional<QString> saveResultPicture(const Schedule& schedule, const Navrh& navrh, PictureFormat format,
+                                         const QString& path,
+                                         const std::function<std::optional<QString>()>& beforeReplace)
+{
+    bool drawn = true;
+    const auto draw = [&](QIODevice& out) { return drawn = writeResultPicture(schedule, navrh, format, out); };
+    auto problem = saveFileWhole(path, draw, beforeReplace);
+    if (problem && !drawn)
+        return u"obrázek se nepodařilo nakreslit"_s;
+    return problem;
 }
 
 }  // namespace termiva::ui

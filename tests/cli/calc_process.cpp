@@ -40,7 +40,7 @@ private:
 
 }  // namespace
 
-CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir)
+CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir, const CalcSetting& setting)
 {
     CaptureFile out;
     CaptureFile err;
@@ -53,19 +53,32 @@ CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::pat
         argv.push_back(arg.data());
     argv.push_back(nullptr);
     const std::string dir = workDir.string();
+    std::vector<std::string> environment = setting.environment;
+    // The added ones first: the first of two equal names is the one read.
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    for (char** variable = environ; *variable; ++variable)
+        envp.push_back(*variable);
+    envp.push_back(nullptr);
+    const int outFd = setting.standardOutput.empty() ? out.fd() : open(setting.standardOutput.c_str(), O_WRONLY);
+    if (outFd < 0)
+        throw std::runtime_error("cannot open " + setting.standardOutput.string());
 
     const pid_t pid = fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
         const int devNull = open("/dev/null", O_RDONLY);
-        if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0 || dup2(out.fd(), STDOUT_FILENO) < 0 ||
+        if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0 || dup2(outFd, STDOUT_FILENO) < 0 ||
             dup2(err.fd(), STDERR_FILENO) < 0 || (!dir.empty() && chdir(dir.c_str()) != 0))
             _exit(127);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     int waitStatus = 0;
+    if (outFd != out.fd())
+        close(outFd);
     if (waitpid(pid, &waitStatus, 0) != pid)
         throw std::runtime_error("waitpid failed");
 

@@ -13,9 +13,18 @@ struct CalcRun {
     int status = -1;  // the exit status; -1 when it did not exit normally
 };
 
+// How a run differs from a plain one: variables added to its environment
+// ("NAME=value"), and a file its standard output goes to instead of being
+// captured ("/dev/full").
+struct CalcSetting {
+    std::vector<std::string> environment;
+    std::filesystem::path standardOutput;
+};
+
 // Runs the real program with `args`, in `workDir` when one is given, with
 // standard input empty.
-CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir = {});
+CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir = {},
+                const CalcSetting& setting = {});
 
 // The same with `scheduleText`, when not null, written to "rozpis.txt" in a
 // fresh directory that the program runs in, and "--schedule rozpis.txt"

@@ -52,6 +52,9 @@ const std::string pausesFillTheWindow = [] {
     return text;
 }();
 
+// Fields whose bytes would act on the terminal, or flood it.
+const std::string megabyteField = "5;6;" + std::string(1'000'000, '9') + "x\n";
+
 INSTANTIATE_TEST_SUITE_P(
     ScheduleFile, CliErrors,
     testing::Values(
@@ -81,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "rozpis.txt:1: začátek: 9 leží za koncem periody 08,0"},
         ErrorCase{"TimeNotANumber", {}, "5;půl sedmé;100\n", 2, "rozpis.txt:1: konec: „půl sedmé“ není číslo"},
         ErrorCase{"EmptyField", {}, ";6;100\n", 2, "rozpis.txt:1: začátek: „“ není číslo"},
+        ErrorCase{"TerminalEscapes", {}, "5;\x1b[2J\x1b[31m;100\n", 2,
+                  "rozpis.txt:1: konec: „\\x1b[2J\\x1b[31m“ není číslo"},
+        ErrorCase{"MegabyteField", {}, megabyteField.c_str(), 2,
+                  "rozpis.txt:1: objem: „" + std::string(40, '9') + "…“ není číslo"},
         ErrorCase{"TwoFields", {}, "5;6\n", 2, "rozpis.txt:1: řádek: čekám tři údaje „začátek;konec;litry“, je jich 2"},
         ErrorCase{"FourFields", {}, "5;6;100;\n", 2,
                   "rozpis.txt:1: řádek: čekám tři údaje „začátek;konec;litry“, je jich 4"},
@@ -150,6 +157,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"ColdWarmerThanOutlet", {"--cold", "60", "--outlet", "40"}, nullptr, 1,
                               "termiva-calc: Je zvykem, že studená je chladnější než teplá"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+// NUL bytes and bytes that are not UTF-8 reach the line escaped, like the
+// control characters above; an option's value too.
+TEST(CliErrorsShown, NulAndBadUtf8)
+{
+    const TempDir dir;
+    writeFile(dir.path() / "rozpis.txt", std::string("5;6;1\0\xff\xc3\n", 9));
+    const CalcRun run = runCalc({"--schedule", "rozpis.txt"}, dir.path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "rozpis.txt:1: objem: „1\\x00\\xff\\xc3“ není číslo\n");
+
+    const CalcRun option = runCalc({"--cold", "\x1b]0;titulek\x07\x9b"});
+    EXPECT_EQ(option.err, "termiva-calc: --cold: „\\x1b]0;titulek\\x07\\x9b“ není číslo\n");
+}
 
 }  // namespace
 }  // namespace termiva::cli::test

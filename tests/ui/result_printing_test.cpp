@@ -1,7 +1,8 @@
-// The result window printed for real: through Qt Print Support and a CUPS
-// queue that writes PDF files (tools/printer-queue), and with no default
-// printer at all. Each case runs as its own ctest entry, in the environment
-// it needs (tests/ui/CMakeLists.txt).
+// The result window printed for real: on a CUPS queue that writes PDF files
+// (tools/printer-queue), on that queue while it refuses jobs, on a print
+// server that has stopped answering, and with no default printer at all.
+// Each case runs as its own ctest entry, in the environment it needs
+// (tests/ui/CMakeLists.txt).
 
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
@@ -29,6 +30,14 @@
 #include <QTest>
 #include <QThread>
 
+#include <QTimer>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -49,6 +58,8 @@ private slots:
     void cleanup();
 
     void printsOnTheDefaultPrinter();
+    void queueRefusingJobs();
+    void printServerStopped();
     void withoutADefaultPrinter();
     void longCaptionPrintsWhole();
 
@@ -56,6 +67,7 @@ private:
     ResultWindow& window() { return m_shell->resultWindow(); }
     void showCurve1();
     void choosePrint() { window().findChild<QAction*>(u"kone"_s)->trigger(); }
+    void expectFailureMessage();
 
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MessageRecorder> m_messages;
@@ -88,6 +100,85 @@ QString waitForPdf(const QDir& dir, int seconds)
     }
     return {};
 }
+
+// The test run's queue as the default printer of this process, or empty.
+QString useTheRunsQueue()
+{
+    const QString queue = qEnvironmentVariable("TERMIVA_PRINT_QUEUE");
+    if (!queue.isEmpty()) {
+        qputenv("PRINTER", queue.toLocal8Bit());
+        qunsetenv("LPDEST");
+    }
+    return queue;
+}
+
+// A print server of the test's own, on a socket in a scratch directory:
+// the machine's scheduler, which other test runs use, is left alone.
+class OwnPrintServer {
+public:
+    OwnPrintServer()
+    {
+        const QString root = m_dir.path();
+        m_socket = m_dir.filePath(u"cups.sock"_s);
+        for (const char* sub : {"cache", "spool", "state", "tmp"})
+            QDir(root).mkdir(QString::fromLatin1(sub));
+        writeText(u"cupsd.conf"_s, u"Listen %1\nLogLevel warn\nBrowsing No\n"
+                                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"_s.arg(m_socket));
+        writeText(u"cups-files.conf"_s,
+                  u"ServerRoot %1\nCacheDir %1/cache\nRequestRoot %1/spool\nStateDir %1/state\nTempDir %1/tmp\n"
+                  "ErrorLog %1/error_log\nAccessLog %1/access_log\nPageLog %1/page_log\n"_s.arg(
+                      root));
+        m_cupsd.setProgram(u"/usr/sbin/cupsd"_s);
+        m_cupsd.setArguments({u"-f"_s, u"-c"_s, m_dir.filePath(u"cupsd.conf"_s), u"-s"_s,
+                              m_dir.filePath(u"cups-files.conf"_s)});
+        m_cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_cupsd.start();
+        if (!m_cupsd.waitForStarted(10000))
+            return;
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && m_cupsd.state() == QProcess::Running && !answers())
+            QThread::msleep(50);
+    }
+    ~OwnPrintServer()
+    {
+        if (m_cupsd.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGCONT);
+        m_cupsd.terminate();
+        if (!m_cupsd.waitForFinished(10000))
+            m_cupsd.kill();
+        m_cupsd.waitForFinished(10000);
+    }
+    OwnPrintServer(const OwnPrintServer&) = delete;
+    OwnPrintServer& operator=(const OwnPrintServer&) = delete;
+
+    bool running() const { return m_cupsd.state() == QProcess::Running && answers(); }
+    const QString& socket() const { return m_socket; }
+    bool stop() { return ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGSTOP) == 0; }
+
+private:
+    void writeText(const QString& name, const QString& text)
+    {
+        QFile file(m_dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    }
+    bool answers() const
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = m_socket.toLocal8Bit();
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_socket;
+    QProcess m_cupsd;
+};
 
 bool isPurple(QRgb pixel)
 {
@@ -136,13 +227,11 @@ void ResultPrintingTest::showCurve1()
 
 void ResultPrintingTest::printsOnTheDefaultPrinter()
 {
-    const QString queue = qEnvironmentVariable("TERMIVA_PRINT_QUEUE");
+    // The queue is the default of this process only.
+    const QString queue = useTheRunsQueue();
     const QDir pdfDir(qEnvironmentVariable("TERMIVA_PRINT_PDF_DIR"));
     if (queue.isEmpty() || pdfDir.path() == u"."_s)
         QSKIP("needs the PDF queue of tools/printer-queue (tools/test sets it up)");
-    // The queue is the default of this process only.
-    qputenv("PRINTER", queue.toLocal8Bit());
-    qunsetenv("LPDEST");
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), queue);
     for (const QString& name : pdfDir.entryList({u"*.pdf"_s}, QDir::Files))
         QVERIFY(QFile::remove(pdfDir.filePath(name)));
@@ -200,6 +289,51 @@ void ResultPrintingTest::printsOnTheDefaultPrinter()
     QVERIFY(!darkNear(page, onPage(2500, 1000), 3));
 }
 
+void ResultPrintingTest::expectFailureMessage()
+{
+    QCOMPARE(m_messages->shown().size(), 2);
+    QCOMPARE(m_messages->shown()[0].buttons, MessageButtons::YesNo);
+    const MessageRequest failure = m_messages->shown()[1];
+    QCOMPARE(failure.text, u"The form can't be printed."_s);
+    QCOMPARE(failure.title, u"Termiva"_s);
+    QCOMPARE(failure.buttons, MessageButtons::Ok);
+}
+
+void ResultPrintingTest::queueRefusingJobs()
+{
+    const QString queue = useTheRunsQueue();
+    if (queue.isEmpty())
+        QSKIP("needs the PDF queue of tools/printer-queue (tools/test sets it up)");
+    QVERIFY(run(u"cupsreject"_s, {queue}));
+    showCurve1();
+    choosePrint();
+    QVERIFY(run(u"cupsaccept"_s, {queue}));
+    expectFailureMessage();
+    QVERIFY(!m_shell->navrh().popisekVyzadan);
+}
+
+void ResultPrintingTest::printServerStopped()
+{
+    OwnPrintServer server;
+    if (!server.running())
+        QSKIP("cupsd could not be started here");
+    qputenv("CUPS_SERVER", server.socket().toLocal8Bit());
+    qputenv("PRINTER", "Zastavena");
+    showCurve1();
+    QVERIFY(server.stop());
+
+    // The window keeps answering while the printout waits on the server.
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(100);
+    choosePrint();
+    clock.stop();
+    expectFailureMessage();
+    QVERIFY2(ticks > 10, qPrintable(u"%1 ticks while waiting"_s.arg(ticks)));
+    QVERIFY(window().isVisible());
+}
+
 void ResultPrintingTest::withoutADefaultPrinter()
 {
     // ctest points this process at a CUPS server that does not exist.
@@ -207,13 +341,7 @@ void ResultPrintingTest::withoutADefaultPrinter()
     showCurve1();
     const QImage before = window().client()->grab().toImage();
     choosePrint();
-
-    QCOMPARE(m_messages->shown().size(), 2);
-    QCOMPARE(m_messages->shown()[0].buttons, MessageButtons::YesNo);
-    const MessageRequest failure = m_messages->shown()[1];
-    QCOMPARE(failure.text, u"The form can't be printed."_s);
-    QCOMPARE(failure.title, u"Termiva"_s);
-    QCOMPARE(failure.buttons, MessageButtons::Ok);
+    expectFailureMessage();
     QVERIFY(!m_shell->navrh().popisekVyzadan);
     QVERIFY(!find<QLineEdit>(&window(), u"Textpopis"_s)->isVisible());
     QCOMPARE(window().client()->grab().toImage(), before);

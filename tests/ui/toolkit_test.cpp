@@ -1,4 +1,5 @@
 #include "toolkit/check_box.h"
+#include "toolkit/file_save.h"
 #include "toolkit/form.h"
 #include "toolkit/form_slot.h"
 #include "toolkit/label.h"
@@ -13,6 +14,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -20,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResource>
+#include <QTemporaryDir>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QWheelEvent>
@@ -445,6 +448,61 @@ private slots:
         file.open(QIODevice::WriteOnly);
         QVERIFY(!writePng(QImage(), u"Graf"_s, file));
         QCOMPARE(file.size(), 0);
+    }
+
+    // A save that stops before the end, whether the content or the step
+    // before the rename refuses, leaves the folder as it was: the old file,
+    // or none, and nothing beside it.
+    void savedFileWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<bool>("oldFile");
+        QTest::addColumn<bool>("contentMade");
+        QTest::addColumn<bool>("replaceAllowed");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("new") << false << true << true << QString();
+        QTest::newRow("replaced") << true << true << true << QString();
+        QTest::newRow("no content, no file") << false << false << true
+                                            << u"obsah souboru „a.txt“ se nepodařilo vytvořit"_s;
+        QTest::newRow("no content, old kept") << true << false << true
+                                              << u"obsah souboru „a.txt“ se nepodařilo vytvořit"_s;
+        QTest::newRow("stopped before the rename") << true << true << false << u"zastaveno"_s;
+    }
+    void savedFileWholeOrNotAtAll()
+    {
+        QFETCH(bool, oldFile);
+        QFETCH(bool, contentMade);
+        QFETCH(bool, replaceAllowed);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"a.txt"_s);
+        if (oldFile) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        const auto write = [&](QIODevice& out) { return out.write("new") == 3 && contentMade; };
+        bool asked = false;
+        bool targetAsItWas = false;
+        const auto beforeReplace = [&]() -> std::optional<QString> {
+            asked = true;
+            QFile target(path);
+            targetAsItWas = oldFile ? target.open(QIODevice::ReadOnly) && target.readAll() == "old" : !target.exists();
+            return replaceAllowed ? std::nullopt : std::optional(u"zastaveno"_s);
+        };
+        const QString workDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const auto result = saveFileWhole(u"a.txt"_s, write, beforeReplace);
+        QDir::setCurrent(workDir);
+        QCOMPARE(targetAsItWas, contentMade);
+        QCOMPARE(result.value_or(QString()), problem);
+        QCOMPARE(asked, contentMade);
+        const QStringList expected = oldFile || problem.isEmpty() ? QStringList{u"a.txt"_s} : QStringList{};
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), expected);
+        if (!expected.isEmpty()) {
+            QFile saved(path);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), problem.isEmpty() ? "new" : "old");
+        }
     }
 };
 

@@ -2,27 +2,187 @@
 
 #include "printing.h"
 
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
+#include <QTimer>
 #include <QWidget>
 
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
 namespace termiva::ui {
+namespace {
+
+// The longest one exchange with the print server may take. A server that
+// answers at all answers within milliseconds; one that has stopped would
+// otherwise hold the printout for a minute or more.
+constexpr int patienceMs = 5000;
+
+// What a printout needs from the print server, shared by the thread that
+// talks to the server and the window that waits for it: a thread that
+// outlives its wait still finds everything it uses, and frees it last.
+struct PrintServer {
+    http_t* http = nullptr;
+    cups_dest_t* printer = nullptr;
+    cups_dinfo_t* info = nullptr;
+    cups_size_t page = {};
+    QDeadlineTimer deadline;
+    std::atomic<bool> done = false;
+
+    PrintServer() = default;
+    PrintServer(const PrintServer&) = delete;
+    PrintServer& operator=(const PrintServer&) = delete;
+    ~PrintServer()
+    {
+        if (info)
+            cupsFreeDestInfo(info);
+        if (printer)
+            cupsFreeDests(1, printer);
+        if (http)
+            httpClose(http);
+    }
+};
+
+// libcups asks this whenever the server has been silent for a second: 0
+// gives the exchange up.
+int stillPatient(http_t*, void* data)
+{
+    return static_cast<PrintServer*>(data)->deadline.hasExpired() ? 0 : 1;
+}
+
+// Runs one exchange with the server on a thread of its own, while the
+// windows go on drawing themselves. The exchange gives itself up at the
+// deadline; the wait ends a little later in any case, should a call of
+// libcups not ask stillPatient.
+bool talkToServer(const std::shared_ptr<PrintServer>& server, std::function<bool(PrintServer&)> exchange)
+{
+    server->deadline = QDeadlineTimer(patienceMs);
+    server->done = false;
+    auto ok = std::make_shared<std::atomic<bool>>(false);
+    std::thread([server, ok, exchange = std::move(exchange)] {
+        *ok = exchange(*server);
+        server->done = true;
+    }).detach();
+
+    const QDeadlineTimer givenUp(patienceMs + 2000);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (server->done || givenUp.hasExpired())
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return server->done && *ok;
+}
+
+bool findDefaultPrinter(PrintServer& server)
+{
+    int cancel = 0;
+    server.http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, patienceMs, &cancel);
+    if (!server.http)
+        return false;
+    httpSetTimeout(server.http, 1.0, stillPatient, &server);
+    server.printer = cupsGetNamedDest(server.http, nullptr, nullptr);
+    if (!server.printer)
+        return false;
+    server.info = cupsCopyDestInfo(server.http, server.printer);
+    if (!server.info)
+        return false;
+    if (!cupsGetDestMediaDefault(server.http, server.printer, server.info, 0, &server.page)) {
+        // A printer that names no default page: A4, as Czech offices use.
+        server.page = {};
+        server.page.width = 21000;
+        server.page.length = 29700;
+    }
+    return server.page.width > 0 && server.page.length > 0;
+}
+
+bool sendJob(PrintServer& server, const QByteArray& title, const QByteArray& pdf)
+{
+    int job = 0;
+    if (cupsCreateDestJob(server.http, server.printer, server.info, &job, title.constData(), 0, nullptr) !=
+        IPP_STATUS_OK)
+        return false;
+    const bool sent = cupsStartDestDocument(server.http, server.printer, server.info, job, title.constData(),
+                                            CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
+                      cupsWriteRequestData(server.http, pdf.constData(), static_cast<size_t>(pdf.size())) ==
+                          HTTP_STATUS_CONTINUE;
+    // The document is finished even after a failed write, so that the
+    // server closes the job; a job left half sent is cancelled.
+    const bool finished = cupsFinishDestDocument(server.http, server.printer, server.info) == IPP_STATUS_OK;
+    if (sent && finished)
+        return true;
+    cupsCancelDestJob(server.http, server.printer, job);
+    return false;
+}
+
+// The area as one PDF page of the printer's default size, inside the
+// margins the printer can print (1 cm at least; cups_size_t counts in
+// hundredths of a millimetre): vectors and text, as the printer's filters
+// expect.
+QByteArray pageOf(QWidget* area, const cups_size_t& page)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(u"Termiva"_s);
+        writer.setTitle(area->window()->windowTitle().trimmed());
+        writer.setPageSize(
+            QPageSize(QSizeF(page.width, page.length) / 100, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        // A printer that reports no margins (a PDF queue) still gets a
+        // white edge: what the page shows is the window, not a cut of it.
+        constexpr int leastMargin = 1000;
+        const QMarginsF margins(std::max(page.left, leastMargin), std::max(page.top, leastMargin),
+                                std::max(page.right, leastMargin), std::max(page.bottom, leastMargin));
+        writer.setPageMargins(margins / 100, QPageLayout::Millimeter);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {};
+        renderScaledToFit(area, painter);
+        if (!painter.end())
+            return {};
+    }
+    return pdf;
+}
+
+// A wait cursor over every window while the printout is on its way.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
 
 bool printOnDefaultPrinter(QWidget* area)
 {
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull())
+    const WaitCursor waiting;
+    const auto server = std::make_shared<PrintServer>();
+    if (!talkToServer(server, findDefaultPrinter))
         return false;
-    // The printer's own resolution: the widgets paint their text and lines
-    // into it as vectors rather than as a screen-sized picture blown up.
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setDocName(area->window()->windowTitle().trimmed());
-    QPainter painter;
-    if (!painter.begin(&printer))
+    const QByteArray pdf = pageOf(area, server->page);
+    if (pdf.isEmpty())
         return false;
-    renderScaledToFit(area, painter);
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    const QByteArray title = area->window()->windowTitle().trimmed().toUtf8();
+    return talkToServer(server, [title, pdf](PrintServer& s) { return sendJob(s, title, pdf); });
 }
 
 }  // namespace termiva::ui

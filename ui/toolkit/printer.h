@@ -4,11 +4,16 @@ class QWidget;
 
 namespace termiva::ui {
 
-// Prints a window's inner area on the system's default printer through Qt
-// Print Support and CUPS, at the printer's resolution, scaled to the page.
-// False when there is no default printer or the printout fails. The program
-// installs it as its print handler (setPrintHandler); apart from it, so that
-// what only draws windows into files does not load Print Support.
+// Prints a window's inner area on the system's default printer through
+// CUPS, scaled to the width of the printer's default page, as a PDF of
+// vectors and text. False when there is no default printer, the queue
+// refuses the job or the print server does not answer.
+//
+// No wait on the print server lasts more than a few seconds, and the
+// windows go on drawing themselves meanwhile (under a wait cursor; the
+// user's clicks and keys wait). The program installs it as its print
+// handler (setPrintHandler); apart from the windows, so that what only
+// draws windows into files does not load CUPS.
 bool printOnDefaultPrinter(QWidget* area);
 
 }  // namespace termiva::ui

@@ -1,0 +1,50 @@
+#include "core/system_error_text.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace termiva {
+
+std::string systemErrorText(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+        return "na disku není místo";
+    case EDQUOT:
+        return "vyčerpána kvóta disku";
+    case EROFS:
+        return "disk je jen pro čtení";
+    case EACCES:
+    case EPERM:
+        return "chybí oprávnění k zápisu";
+    case ENOENT:
+        return "složka neexistuje";
+    case ENOTDIR:
+        return "část cesty není složka";
+    case EISDIR:
+        return "je to složka";
+    case ENAMETOOLONG:
+        return "název je příliš dlouhý";
+    case EFBIG:
+        return "soubor by byl příliš velký";
+    case EIO:
+        return "chyba vstupu a výstupu zařízení";
+    case EPIPE:
+        return "druhá strana roury už nečte";
+    case ENXIO:
+        return "zařízení není připojeno";
+    case ETXTBSY:
+        return "soubor právě používá jiný program";
+    case ELOOP:
+        return "příliš mnoho symbolických odkazů";
+    case EMFILE:
+    case ENFILE:
+        return "příliš mnoho otevřených souborů";
+    case 0:
+        return "neznámá chyba";
+    default:
+        return std::strerror(errorNumber);
+    }
+}
+
+}  // namespace termiva
