@@ -6,6 +6,7 @@
 #include "cli/chart_fonts.h"
 #include "result_export.h"
 #include "toolkit/app_style.h"
+#include "toolkit/whole_file.h"
 
 #include <QApplication>
 #include <QFile>
@@ -78,6 +79,23 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const
     }
     if (!file.commit()) {
         problem = "soubor " + quoted + " nelze zapsat";
+        return false;
+    }
+    return true;
+}
+
+// termiva-calc --save-design: the design file through the windows' own
+// writer, whole or not at all. No application is needed for a file.
+extern "C" __attribute__((visibility("default"))) bool termiva_write_design(const std::string& path,
+                                                                            const std::string& text,
+                                                                            std::string& problem)
+{
+    qInstallMessageHandler(quietQt);
+    const auto failure = termiva::ui::writeFileWhole(QFile::decodeName(path.c_str()), [&](QIODevice& file) {
+        return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    });
+    if (failure) {
+        problem = "návrh nelze uložit do „" + path + "“: " + failure->toStdString();
         return false;
     }
     return true;

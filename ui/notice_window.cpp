@@ -69,6 +69,7 @@ void NoticeWindow::onAccept()
 {
     m_shell.showScheduleWindow();
     hide();
+    m_shell.noticeAccepted();
 }
 
 }  // namespace termiva::ui
