@@ -40,10 +40,13 @@ private:
 
 }  // namespace
 
-CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir)
+CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir, const std::string& input)
 {
     CaptureFile out;
     CaptureFile err;
+    CaptureFile in;
+    if (write(in.fd(), input.data(), input.size()) != static_cast<ssize_t>(input.size()) || lseek(in.fd(), 0, SEEK_SET) != 0)
+        throw std::runtime_error("standard input not written");
     // Everything the child needs is made before fork: after it only
     // async-signal-safe calls are allowed.
     std::string program = TERMIVA_CALC;
@@ -58,8 +61,7 @@ CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::pat
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
-        const int devNull = open("/dev/null", O_RDONLY);
-        if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0 || dup2(out.fd(), STDOUT_FILENO) < 0 ||
+        if (dup2(in.fd(), STDIN_FILENO) < 0 || dup2(out.fd(), STDOUT_FILENO) < 0 ||
             dup2(err.fd(), STDERR_FILENO) < 0 || (!dir.empty() && chdir(dir.c_str()) != 0))
             _exit(127);
         execv(argv[0], argv.data());

@@ -14,8 +14,9 @@ struct CalcRun {
 };
 
 // Runs the real program with `args`, in `workDir` when one is given, with
-// standard input empty.
-CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir = {});
+// `input` on its standard input (empty unless given).
+CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir = {},
+                const std::string& input = {});
 
 // The same with `scheduleText`, when not null, written to "rozpis.txt" in a
 // fresh directory that the program runs in, and "--schedule rozpis.txt"
