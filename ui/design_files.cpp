@@ -39,7 +39,9 @@ QString lastDesignFolder()
     const QString folder = QSettings().value(folderKey).toString();
     if (!folder.isEmpty() && QDir(folder).exists())
         return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A folder that does not exist would stand in the dialog as a file name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 Outcome<DesignFile> designInWindows(Shell& shell)
