@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -79,12 +81,15 @@ private slots:
     void invalidFileChangesNothing_data();
     void invalidFileChangesNothing();
     void failedSaveKeepsTheDesign();
+    void saveOnAFullDiskKeepsTheOldFile();
     void designNamedAtStartOpensAfterTheNotice();
 
 private:
     // Answers the next file dialog by typing into its name box: `prepare`
     // runs first, while the dialog stands. The dialog's folder is kept.
     void answerFileDialog(const QString& typed, std::function<void(QFileDialog&)> prepare = {});
+    // Answers the file dialog's question whether to replace the file: yes.
+    void confirmReplace();
     // The key press of a menu entry's shortcut, on the window that has it,
     // and then the file dialog answered.
     void press(QWidget* window, const QKeySequence& keys, const QString& typed,
@@ -138,9 +143,24 @@ void DesignFilesTest::answerFileDialog(const QString& typed, std::function<void(
         auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
         QVERIFY(name);
         QTest::keyClicks(name, typed);
+        // Replacing a file is confirmed, as the user would.
+        if (QFile::exists(dialog->directory().filePath(typed)))
+            confirmReplace();
         QTest::keyClick(name, Qt::Key_Return);
         if (dialog->isVisible())  // the dialog refused: do not hang the test
             dialog->reject();
+    });
+}
+
+void DesignFilesTest::confirmReplace()
+{
+    QTimer::singleShot(10, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            confirmReplace();
+            return;
+        }
+        box->button(QMessageBox::Yes)->click();
     });
 }
 
@@ -301,6 +321,31 @@ void DesignFilesTest::failedSaveKeepsTheDesign()
                                      .arg(QDir::toNativeSeparators(folder + u"/navrh.tuv"_s)));
     QVERIFY(shell.heaterWindow().isVisible());
     QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label2"_s)->text(), u"5750"_s);
+}
+
+// Run by tests/ui/full_disk.sh on a full tmpfs of its own, which holds an
+// earlier design "navrh.tuv"; skipped elsewhere.
+void DesignFilesTest::saveOnAFullDiskKeepsTheOldFile()
+{
+    const QString disk = qEnvironmentVariable("TERMIVA_FULL_DISK");
+    if (disk.isEmpty())
+        QSKIP("needs a full disk: tests/ui/full_disk.sh");
+    const QString path = disk + u"/navrh.tuv"_s;
+    const QByteArray before = readFile(path);
+    QVERIFY(!before.isEmpty());
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"3"_s);
+    QSettings().setValue(u"navrhy/posledniSlozka"_s, disk);
+    press(&shell.heaterWindow(), QKeySequence::Save, u"navrh.tuv"_s);
+
+    const auto& shown = m_program->messages.shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, u"Návrh se nepodařilo uložit do souboru %1: na disku není dost místa. Návrh "
+                                  "zůstává v oknech, zkuste jiné místo."_s
+                                     .arg(path));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(disk).entryList(QDir::Files).size(), 2);  // the design and the filler, nothing half-written
+    QVERIFY(shell.heaterWindow().isVisible());
 }
 
 void DesignFilesTest::designNamedAtStartOpensAfterTheNotice()
