@@ -207,7 +207,7 @@ TEST(CliHelp, PrintsUsageAndSucceeds)
         EXPECT_EQ(run.status, 0) << flag;
         EXPECT_EQ(run.err, "") << flag;
         EXPECT_TRUE(run.out.starts_with("Použití: termiva-calc [volby]\n")) << run.out;
-        for (const char* line : {"  -h, --help ", "  --version ", "  --design SOUBOR ", "  --save-design SOUBOR ",
+        for (const char* line : {"  -h, --help ", "  --version ", "  --design SOUBOR ", "  --save-design SOUBOR\n",
                                  "Předvolený rozpis běží vždy do 24 h, ať --period-end říká cokoli;\n"})
             EXPECT_NE(run.out.find(line), std::string::npos) << line;
     }
