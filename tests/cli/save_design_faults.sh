@@ -2,10 +2,10 @@
 # --save-design on a full disk and into a read-only folder, for real: each on
 # a small tmpfs in a mount namespace of the test's own, which vanishes with it.
 # The existing design must survive, and the user is told why in Czech.
-# Needs root (or user namespaces); skipped (77) where mounting is not allowed.
+# Needs root; skipped (77) where mounting is not allowed.
 set -u
 calc=$1
-unshare -m --map-root-user true 2>/dev/null || unshare -m true 2>/dev/null || exit 77
+unshare -m true 2>/dev/null || exit 77
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/disk"
