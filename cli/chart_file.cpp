@@ -26,9 +26,10 @@ Problem chartProblem(const std::string& message)
     return Problem{"--chart: " + message};
 }
 
-// Beside the program in a build tree; in the library directory once
-// installed (TERMIVA_CHART_MODULE_DIR, relative to the program's own).
-ChartWriter loadWriter(std::string& problem)
+// One of the module's entry points. The module lies beside the program in a
+// build tree, in the library directory once installed
+// (TERMIVA_CHART_MODULE_DIR, relative to the program's own).
+void* loadEntry(const char* entryName, std::string& problem)
 {
     std::error_code ignored;
     const fs::path programDir = fs::read_symlink("/proc/self/exe", ignored).parent_path();
@@ -39,13 +40,28 @@ ChartWriter loadWriter(std::string& problem)
             continue;
         // Kept loaded to the end: Qt does not expect to be unloaded.
         if (void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            if (auto* writer = reinterpret_cast<ChartWriter>(dlsym(handle, chartWriterName)))
-                return writer;
+            if (void* entry = dlsym(handle, entryName))
+                return entry;
         }
         reasons += std::string(" (") + dlerror() + ")";
     }
-    problem = std::string("obrázek nelze nakreslit: chybí knihovna ") + moduleName + reasons;
+    problem = std::string("chybí knihovna ") + moduleName + reasons;
     return nullptr;
+}
+
+// What can be told without the module is told before it is loaded.
+std::optional<std::string> placeProblem(const std::string& target)
+{
+    std::error_code ignored;
+    const fs::path path(target);
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::exists(dir, ignored))
+        return "složka " + quoted(dir.string()) + " neexistuje";
+    if (!fs::is_directory(dir, ignored))
+        return quoted(dir.string()) + " není složka";
+    if (fs::is_directory(path, ignored))
+        return quoted(target) + " je složka, ne soubor";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -71,21 +87,28 @@ std::optional<ChartFormat> chartFormatOf(std::string_view path)
 
 std::optional<Problem> writeChart(const ChartRequest& request)
 {
-    // What can be told without the windows is told before they are loaded.
-    std::error_code ignored;
-    const fs::path path(request.path);
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (!fs::exists(dir, ignored))
-        return chartProblem("složka " + quoted(dir.string()) + " neexistuje");
-    if (!fs::is_directory(dir, ignored))
-        return chartProblem(quoted(dir.string()) + " není složka");
-    if (fs::is_directory(path, ignored))
-        return chartProblem(quoted(request.path) + " je složka, ne soubor");
-
+    if (auto problem = placeProblem(request.path))
+        return chartProblem(*problem);
     std::string problem;
-    const ChartWriter writer = loadWriter(problem);
-    if (!writer || !writer(request, problem))
+    const auto writer = reinterpret_cast<ChartWriter>(loadEntry(chartWriterName, problem));
+    if (!writer)
+        return chartProblem("obrázek nelze nakreslit: " + problem);
+    if (!writer(request, problem))
         return chartProblem(problem);
+    return std::nullopt;
+}
+
+std::optional<Problem> writeDesignFile(const std::string& path, const std::string& text)
+{
+    const auto designProblem = [](const std::string& message) { return Problem{"--save-design: " + message}; };
+    if (auto problem = placeProblem(path))
+        return designProblem(*problem);
+    std::string problem;
+    const auto writer = reinterpret_cast<DesignWriter>(loadEntry(designWriterName, problem));
+    if (!writer)
+        return designProblem("návrh nelze uložit: " + problem);
+    if (!writer(path, text, problem))
+        return designProblem(problem);
     return std::nullopt;
 }
 

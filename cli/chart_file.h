@@ -46,4 +46,13 @@ std::optional<Problem> writeChart(const ChartRequest& request);
 using ChartWriter = bool (*)(const ChartRequest& request, std::string& problem);
 inline constexpr const char* chartWriterName = "termiva_write_chart";
 
+// Writes a design file's text through the same module, so that every file
+// the program writes appears whole or not at all. A fault is one Czech line
+// without the program's name.
+std::optional<Problem> writeDesignFile(const std::string& path, const std::string& text);
+
+// The module's second entry point: false with the fault in `problem`.
+using DesignWriter = bool (*)(const std::string& path, const std::string& text, std::string& problem);
+inline constexpr const char* designWriterName = "termiva_write_design";
+
 }  // namespace termiva::cli

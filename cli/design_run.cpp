@@ -40,10 +40,38 @@ std::string programLine(std::string_view message)
     return std::string(programName) + ": " + std::string(message);
 }
 
+namespace {
+
+// The parameters the options give, beside the schedule they describe.
+DesignFile designOf(const Options& options, const LoadedSchedule& loaded)
+{
+    DesignFile design;
+    design.periodEnd = options.periodEnd.text;
+    design.schedule = loaded.schedule;
+    design.pridanKonec = loaded.pridanKonec;
+    design.cold = options.cold;
+    design.outlet = options.outlet;
+    design.losses = options.losses;
+    design.heatStart = options.heatStart;
+    design.heatEnd = options.heatEnd;
+    return design;
+}
+
+}  // namespace
+
 std::variant<DesignRun, Failure> runDesign(const Options& options)
 {
     DesignRun run;
-    if (options.scheduleFile) {
+    if (options.designFile) {
+        auto design = readDesignFile(*options.designFile);
+        if (!design)
+            return Failure{exitBadInput, design.problem().message};
+        run.source = *options.designFile == "-" ? "návrh ze standardního vstupu" : "návrh " + *options.designFile;
+        run.design = std::move(design).value();
+        run.loaded.schedule = run.design.schedule;
+        run.loaded.pridanKonec = run.design.pridanKonec;
+        run.loaded.objemCelkem = designTotalVolume(run.design);
+    } else if (options.scheduleFile) {
         auto loaded = readScheduleFile(*options.scheduleFile, options.periodEnd);
         if (!loaded)
             return Failure{exitBadInput, loaded.problem().message};
@@ -56,14 +84,21 @@ std::variant<DesignRun, Failure> runDesign(const Options& options)
             return Failure{exitBadInput, programLine(loaded.problem().message)};
         run.source = "předvolba " + std::to_string(number);
         run.loaded = std::move(loaded).value();
+        if (options.periodEnd.value != Fixed4::fromInt(24))
+            run.warnings.push_back(programLine(
+                "upozornění: řádky předvolby " + std::to_string(number) + " běží do 24 h, perioda však končí v " +
+                options.periodEnd.text + " h, ztráty a E se proto berou za periodu do " + options.periodEnd.text +
+                " h"));
     }
+    if (!options.designFile)
+        run.design = designOf(options, run.loaded);
     // For a preset this is the curve's own total, as loading it writes.
     run.totalVolume = plainText(std::int64_t{run.loaded.objemCelkem});
 
     run.navrh.objemCelkem = run.loaded.objemCelkem;
     run.navrh.pridanKonec = run.loaded.pridanKonec;
-    const HeaterTexts texts{options.losses,  options.outlet,    options.cold,
-                            run.totalVolume, options.heatStart, options.heatEnd};
+    const DesignFile& d = run.design;
+    const HeaterTexts texts{d.losses, d.outlet, d.cold, run.totalVolume, d.heatStart, d.heatEnd};
     if (const auto problem = checkParameters(run.navrh, texts))
         return Failure{exitCheckFailed, programLine(withoutLeadingBlank(problem->message))};
 

@@ -3,11 +3,13 @@
 #include "cli/options.h"
 #include "cli/schedule_file.h"
 #include "core/design.h"
+#include "core/design_file.h"
 #include "core/design_state.h"
 
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace termiva::cli {
 
@@ -23,11 +25,13 @@ std::string programLine(std::string_view message);
 
 // One design, everything the reports show.
 struct DesignRun {
-    std::string source;  // "předvolba 1" or the schedule file's name
+    std::string source;  // "předvolba 1", the schedule or design file's name
     LoadedSchedule loaded;
+    DesignFile design;        // the schedule and the heater window's texts, as a design file holds them
     std::string totalVolume;  // the heater window's total volume text, "9500"
     Navrh navrh;
     DesignResult result;
+    std::vector<std::string> warnings;  // whole lines for stderr; the run goes on
 };
 
 struct Failure {

@@ -1,9 +1,22 @@
 #include "cli/json_report.h"
 
 #include "cli/json_writer.h"
+#include "core/number_parse.h"
 
 namespace termiva::cli {
 namespace {
+
+constexpr int jsonFormatVersion = 1;
+
+// A text's number beside it, for programs; null where the text holds none.
+void numberField(JsonWriter& json, std::string_view name, std::string_view text)
+{
+    json.key(name);
+    if (const auto number = parseDouble(text))
+        json.value(*number);
+    else
+        json.null();
+}
 
 void writeSchedule(JsonWriter& json, const LoadedSchedule& loaded)
 {
@@ -18,21 +31,25 @@ void writeSchedule(JsonWriter& json, const LoadedSchedule& loaded)
         json.field("start", interval.start);
         json.field("end", interval.end);
         json.field("volume", interval.volume);
+        numberField(json, "startHours", interval.start);
+        numberField(json, "endHours", interval.end);
+        numberField(json, "litres", interval.volume);
         json.endObject();
     }
     json.endArray();
     json.endObject();
 }
 
-void writeHeaterTexts(JsonWriter& json, const Options& options, const DesignRun& run)
+void writeHeaterTexts(JsonWriter& json, const DesignRun& run)
 {
+    const DesignFile& design = run.design;
     json.beginObject();
-    json.field("losses", options.losses);
-    json.field("outlet", options.outlet);
-    json.field("cold", options.cold);
+    json.field("losses", design.losses);
+    json.field("outlet", design.outlet);
+    json.field("cold", design.cold);
     json.field("totalVolume", run.totalVolume);
-    json.field("heatStart", options.heatStart);
-    json.field("heatEnd", options.heatEnd);
+    json.field("heatStart", design.heatStart);
+    json.field("heatEnd", design.heatEnd);
     json.endObject();
 }
 
@@ -65,14 +82,21 @@ void writeTable(JsonWriter& json, const ResultTable& table, const Sizing& sizing
         json.field("start", row.start);
         json.field("end", row.end);
         json.field("volume", row.volume);
+        json.field("startHours", row.startHours);
+        json.field("endHours", row.endHours);
+        numberField(json, "litres", row.volume);
         json.field("teploVodyRadku", row.teploVody);
         json.field("teploZtratRadku", row.teploZtrat);
         json.field("soucetOdberu", values.soucetOdberu);
         json.field("dodavka", values.dodavka);
         json.field("krokyDeficitu", values.krokyDeficitu);
-        if (values.ostnavsude) {
-            json.field("ostnavsude", *values.ostnavsude);
-        }
+        // Every row has the same members: before the first heated row
+        // the excess does not exist.
+        json.key("ostnavsude");
+        if (values.ostnavsude)
+            json.value(*values.ostnavsude);
+        else
+            json.null();
         json.endObject();
     }
     json.endArray();
@@ -139,15 +163,16 @@ void writeChart(JsonWriter& json, const ChartGeometry& chart)
 
 }  // namespace
 
-std::string jsonReport(const Options& options, const DesignRun& run)
+std::string jsonReport(const DesignRun& run)
 {
     JsonWriter json;
     json.beginObject();
+    json.field("formatVersion", jsonFormatVersion);
     json.field("source", run.source);
     json.key("schedule");
     writeSchedule(json, run.loaded);
     json.key("heaterTexts");
-    writeHeaterTexts(json, options, run);
+    writeHeaterTexts(json, run);
     json.key("navrh");
     writeNavrh(json, run.navrh);
     json.key("table");
@@ -156,6 +181,20 @@ std::string jsonReport(const Options& options, const DesignRun& run)
     writeSizing(json, run.result.sizing);
     json.key("chart");
     writeChart(json, run.result.chart);
+    json.endObject();
+    return json.text();
+}
+
+std::string jsonError(int exitStatus, std::string_view message)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.field("formatVersion", jsonFormatVersion);
+    json.key("error");
+    json.beginObject();
+    json.field("exitStatus", exitStatus);
+    json.field("message", message);
+    json.endObject();
     json.endObject();
     return json.text();
 }

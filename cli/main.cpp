@@ -8,6 +8,7 @@
 #include "cli/text_report.h"
 #include "core/system_error_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -33,10 +34,21 @@ std::optional<std::string> writeOut(std::string_view what, std::string_view text
                                      termiva::systemErrorText(errno));
 }
 
-int fail(int status, const std::string& line)
+// The fault on stderr; with --json also as a JSON object on stdout, so that
+// a program reading the output always gets JSON (unless stdout itself is
+// what failed).
+int fail(int status, const std::string& line, bool json)
 {
     write(stderr, line + "\n");
+    if (json)
+        write(stdout, termiva::cli::jsonError(status, line));
     return status;
+}
+
+// Whether --json stands among the arguments, even when they do not parse.
+bool asksForJson(const std::vector<std::string_view>& args)
+{
+    return std::find(args.begin(), args.end(), std::string_view("--json")) != args.end();
 }
 
 }  // namespace
@@ -47,19 +59,30 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const auto options = parseOptions(args);
     if (!options)
-        return fail(exitBadInput, programLine(options.problem().message));
-    if (options->help) {
-        const auto problem = writeOut("nápovědu", usage);
-        return problem ? fail(exitBadInput, *problem) : exitOk;
+        return fail(exitBadInput, programLine(options.problem().message), asksForJson(args));
+    if (options->help || options->version) {
+        const auto problem = options->help ? writeOut("nápovědu", usage) : writeOut("verzi", versionLine);
+        return problem ? fail(exitBadInput, *problem, false) : exitOk;
     }
+    const bool json = options->json;
 
     const auto run = runDesign(*options);
     if (const auto* failure = std::get_if<Failure>(&run))
-        return fail(failure->exitStatus, failure->line);
+        return fail(failure->exitStatus, failure->line, json);
     // The whole report exists before the first byte goes out, so a fault
     // never leaves half of it behind.
     const DesignRun& design = std::get<DesignRun>(run);
-    const std::string report = options->json ? jsonReport(*options, design) : textReport(*options, design);
+    for (const std::string& warning : design.warnings)
+        write(stderr, warning + "\n");
+    // The files first: when one cannot be written, nothing goes to stdout.
+    if (options->saveDesignFile) {
+        const auto text = termiva::writeDesignText(design.design);
+        if (!text)
+            return fail(exitBadInput, programLine("--save-design: " + text.problem().message), json);
+        if (const auto problem = writeDesignFile(*options->saveDesignFile, *text))
+            return fail(exitBadInput, programLine(problem->message), json);
+    }
+    const std::string report = json ? jsonReport(design) : textReport(design);
     // The report goes out once the picture is complete on the disk, and
     // the picture takes its place only once the report is out: a fault in
     // either leaves no picture, and a picture that cannot be written sends
@@ -75,9 +98,10 @@ int main(int argc, char** argv)
         const ChartRequest chart{&design.loaded.schedule, &design.navrh, *options->chartFile, options->chartFormat,
                                  writeReport};
         if (const auto problem = writeChart(chart))
-            return fail(exitBadInput, reportProblem ? *reportProblem : programLine(problem->message));
+            return reportProblem ? fail(exitBadInput, *reportProblem, false)
+                                 : fail(exitBadInput, programLine(problem->message), json);
     }
     if (!reportWritten)
         writeReport();
-    return reportProblem ? fail(exitBadInput, *reportProblem) : exitOk;
+    return reportProblem ? fail(exitBadInput, *reportProblem, false) : exitOk;
 }

@@ -18,8 +18,14 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "Rozpis odběru (bez volby se použije předvolba 1):\n"
                                "  --preset N         předvolený rozpis N, 1 až 8\n"
                                "  --schedule SOUBOR  rozpis ze souboru, na řádku „začátek;konec;litry“;\n"
-                               "                     časy v hodinách (drží se na setiny), # uvozuje poznámku;\n"
-                               "                     mezery a zbytek periody doplní řádky bez odběru\n"
+                               "                     časy v hodinách (drží se na setiny), objemy v celých\n"
+                               "                     litrech, # uvozuje poznámku; mezery a zbytek periody\n"
+                               "                     doplní řádky bez odběru; „-“ čte standardní vstup\n"
+                               "  --design SOUBOR    uložený návrh (.tuv): rozpis i parametry; „-“ čte\n"
+                               "                     standardní vstup; s ním nelze zadat rozpis ani parametry\n"
+                               "\n"
+                               "Předvolený rozpis běží vždy do 24 h, ať --period-end říká cokoli;\n"
+                               "ztráty a E se pak počítají pro zadanou periodu.\n"
                                "\n"
                                "Parametry (výchozí hodnota v závorce):\n"
                                "  --period-end H     konec periody odběru v hodinách, 0,5 až 48 po půlhodinách (24)\n"
@@ -33,13 +39,18 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "  --json             výsledek ve formátu JSON\n"
                                "  --chart SOUBOR     graf, tabulka a výsledky okna výsledku jako obrázek;\n"
                                "                     formát podle přípony: .png, .svg nebo .pdf\n"
-                               "  --help             tato nápověda\n"
+                               "  --save-design SOUBOR\n"
+                               "                     uloží návrh, který popisují ostatní volby (.tuv)\n"
+                               "  -h, --help         tato nápověda\n"
+                               "  --version          verze programu\n"
                                "\n"
                                "Čísla lze psát s desetinnou čárkou i tečkou. Hodnota volby může\n"
                                "následovat jako další argument, nebo za rovnítkem (--cold=12).\n"
                                "\n"
                                "Návratový kód: 0 výsledek vypsán, 1 parametry neprošly kontrolou,\n"
                                "2 chybný vstup nebo výpočet nelze provést.\n";
+
+const std::string_view versionLine = "termiva-calc " TERMIVA_VERSION "\n";
 
 namespace {
 
@@ -122,12 +133,16 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             options.help = true;
             return options;
         }
+        if (arg == "--version") {
+            options.version = true;
+            return options;
+        }
         if (!arg.starts_with("--"))
             return Problem{"nečekaný argument " + quoted(arg) + " (nápovědu vypíše --help)"};
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         static constexpr std::string_view known[] = {"--json",       "--chart",      "--preset",   "--schedule",
-                                                     "--period-end", "--heat-start", "--heat-end", "--cold",
+                                                     "--design",     "--save-design", "--period-end", "--heat-start", "--heat-end", "--cold",
                                                      "--outlet",     "--losses"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
             return Problem{"neznámá volba " + quoted(name) + " (nápovědu vypíše --help)"};
@@ -158,6 +173,10 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             if (typed.empty())
                 return optionProblem(name, "chybí název souboru");
             options.scheduleFile = std::string(typed);
+        } else if (name == "--design" || name == "--save-design") {
+            if (typed.empty())
+                return optionProblem(name, "chybí název souboru");
+            (name == "--design" ? options.designFile : options.saveDesignFile) = std::string(typed);
         } else if (name == "--chart") {
             if (typed.empty())
                 return optionProblem(name, "chybí název souboru");
@@ -204,6 +223,16 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
 
     if (options.preset && options.scheduleFile)
         return Problem{"volby --preset a --schedule nelze použít zároveň"};
+    // A design brings its schedule and every parameter along.
+    if (options.designFile) {
+        for (std::string_view name : {"--preset", "--schedule", "--period-end", "--heat-start", "--heat-end", "--cold",
+                                      "--outlet", "--losses"})
+            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+                return optionProblem(name, "nelze spojit s --design: rozpis i parametry má návrh v sobě");
+    }
+    // Standard output carries the report.
+    if (options.saveDesignFile == "-")
+        return optionProblem("--save-design", "návrh se ukládá do souboru, ne na standardní výstup");
     if (options.heatEnd.empty())
         options.heatEnd = options.periodEnd.text;
     for (const HeatingTime& time : heatingTimes) {

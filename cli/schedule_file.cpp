@@ -93,8 +93,12 @@ Outcome<Time> readTime(std::string_view typed, std::string_view field, const Lin
     return time;
 }
 
+// Whole litres in digits alone: "1.000" or "1,000" would otherwise pass as
+// one litre, and "83,5" is no volume the schedule window can hold.
 Outcome<std::int16_t> readVolume(std::string_view typed, const LinePlace& place)
 {
+    if (typed.find_first_of(",.") != std::string_view::npos && parseUserNumber(typed))
+        return place.problem("objem", quoted(typed) + ": objemy jsou celé litry bez desetinné čárky a bez oddělovače tisíců");
     const auto value = parseUserNumber(typed);
     if (!value)
         return place.problem("objem", quoted(typed) + " není číslo");
@@ -106,18 +110,6 @@ Outcome<std::int16_t> readVolume(std::string_view typed, const LinePlace& place)
     if (*value > Fixed4::fromInt(maxVolume))
         return place.problem("objem", litres + " je víc než " + std::to_string(maxVolume) + " l");
     return static_cast<std::int16_t>(value->raw() / Fixed4::scale);
-}
-
-std::vector<std::string_view> splitFields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const std::size_t semicolon = line.find(';');
-        fields.push_back(trimBlanks(line.substr(0, semicolon)));
-        if (semicolon == std::string_view::npos)
-            return fields;
-        line.remove_prefix(semicolon + 1);
-    }
 }
 
 }  // namespace
@@ -197,7 +189,11 @@ Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_vie
 
 Outcome<LoadedSchedule> readScheduleFile(const std::string& path, const PeriodEnd& periodEnd)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    // "-" is standard input, which is not closed here.
+    const bool standardInput = path == "-";
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        standardInput ? stdin : std::fopen(path.c_str(), "rb"),
+        [](std::FILE* f) { return f == stdin ? 0 : std::fclose(f); });
     if (!file) {
         const bool missing = errno == ENOENT;
         return Problem{shownPath(path) + (missing ? ": soubor neexistuje" : ": soubor nelze otevřít")};

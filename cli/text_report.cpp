@@ -35,16 +35,17 @@ void appendTableLine(std::string& out, std::string_view number, std::string_view
 
 }  // namespace
 
-std::string textReport(const Options& options, const DesignRun& run)
+std::string textReport(const DesignRun& run)
 {
+    const DesignFile& design = run.design;
     const Schedule& schedule = run.loaded.schedule;
     std::string out;
     out += "Rozpis odběru: " + run.source + "\n";
     out += "Perioda odběru: " + schedule.periodStart + " až " + schedule.periodEnd + " h\n";
-    out += "Ohřev: " + options.heatStart + " až " + options.heatEnd + " h\n";
-    out += "Teplota studené vody: " + options.cold + " °C\n";
-    out += "Teplota výstupní vody: " + options.outlet + " °C\n";
-    out += "Tepelné ztráty: " + options.losses + " %\n";
+    out += "Ohřev: " + design.heatStart + " až " + design.heatEnd + " h\n";
+    out += "Teplota studené vody: " + design.cold + " °C\n";
+    out += "Teplota výstupní vody: " + design.outlet + " °C\n";
+    out += "Tepelné ztráty: " + design.losses + " %\n";
     out += "Celková potřeba vody: " + run.totalVolume + " l\n";
     out += '\n';
 

@@ -9,6 +9,6 @@ namespace termiva::cli {
 
 // The result in Czech, as the result window shows it, after a short account of
 // the inputs. Golden files hold this text byte for byte: change it on purpose.
-std::string textReport(const Options& options, const DesignRun& run);
+std::string textReport(const DesignRun& run);
 
 }  // namespace termiva::cli

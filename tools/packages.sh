@@ -7,7 +7,7 @@ build_packages=(
 )
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream shared-mime-info libxml2-utils python3-jsonschema
   librsvg2-bin librsvg2-common libgdk-pixbuf2.0-bin
   clang libclang-rt-14-dev
   cups printer-driver-cups-pdf poppler-utils

@@ -1,10 +1,12 @@
 #include "heater_window.h"
 
+#include "core/design_file.h"
 #include "core/design_state.h"
 #include "core/heat_demand.h"
 #include "core/heater_entry.h"
 #include "core/number_parse.h"
 #include "core/schedule_entry.h"
+#include "design_files.h"
 #include "schedule_window.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
@@ -15,7 +17,10 @@
 #include "toolkit/scroll_bar.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QPushButton>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +35,18 @@ HeaterWindow::HeaterWindow(Shell& shell) : Form(u"Form2"_s, 7110, 4410), m_shell
 {
     setWindowTitle(u"Zadávání "_s);
     placeAtTwips(3900, 5925);
+    createMenu();
     createControls();
     connectEvents();
+}
+
+// A complete design stands here: it can be kept as a file.
+void HeaterWindow::createMenu()
+{
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(u"menu"_s);
+    addSaveDesignMenu(menuBar, m_shell, this);
+    setMenuBar(menuBar);
 }
 
 void HeaterWindow::createControls()
@@ -123,6 +138,38 @@ Navrh& HeaterWindow::navrh() const
 void HeaterWindow::setTotalVolume(const QString& litres)
 {
     m_totalVolumeText->setText(litres);
+}
+
+HeaterWindow::Texts HeaterWindow::texts() const
+{
+    return {m_losses->text(), m_cold->text(), m_outlet->text(), m_heatStart->text(), m_heatEnd->text()};
+}
+
+void HeaterWindow::applyDesign(const DesignFile& design)
+{
+    const auto position = [](const std::string& text, double perStep) {
+        const auto value = parseDouble(text);
+        return value ? static_cast<int>(std::lround(*value / perStep)) : 0;
+    };
+    m_lossesBar->setValue(position(design.losses, 10));
+    m_coldBar->setValue(position(design.cold, 1));
+    m_outletBar->setValue(position(design.outlet, 1));
+    // The heating bars take the period's limits first, as their first click would.
+    const ScheduleWindow& schedule = m_shell.scheduleWindow();
+    if (const auto limits = heater_entry::heatingLimits(utf8(schedule.periodStartText()), utf8(schedule.periodEndText()))) {
+        m_heatStartBar->setLimits(limits->min, limits->max);
+        m_heatEndBar->setLimits(limits->min, limits->max);
+    }
+    m_heatStartBar->setValue(position(design.heatStart, 0.5));
+    m_heatEndBar->setValue(position(design.heatEnd, 0.5));
+    // Losses the bar cannot show (55 %) and the period's own texts
+    // ("00,00") stay as the design has them.
+    m_losses->setText(fromUtf8(design.losses));
+    m_cold->setText(fromUtf8(design.cold));
+    m_outlet->setText(fromUtf8(design.outlet));
+    m_heatStart->setText(fromUtf8(design.heatStart));
+    m_heatEnd->setText(fromUtf8(design.heatEnd));
+    parameterChanged();
 }
 
 void HeaterWindow::onLoad()

@@ -7,6 +7,7 @@
 class QPushButton;
 
 namespace termiva {
+struct DesignFile;
 struct Navrh;
 }
 
@@ -29,6 +30,20 @@ public:
     // The schedule window's total volume, as plain integer litres.
     void setTotalVolume(const QString& litres);
 
+    // The parameter texts as they stand, what "Výpočet" would read.
+    struct Texts {
+        QString losses;
+        QString cold;
+        QString outlet;
+        QString heatStart;
+        QString heatEnd;
+    };
+    Texts texts() const;
+
+    // An opened design's parameters: the bars move to them (their handlers
+    // run as for a click), then the labels show the design's own texts.
+    void applyDesign(const DesignFile& design);
+
 protected:
     void onLoad() override;
     // Nothing else is visible while this window is: closing it ends the
@@ -37,6 +52,7 @@ protected:
 
 private:
     void createControls();
+    void createMenu();
     void connectEvents();
 
     void onLossesChanged();

@@ -35,6 +35,10 @@ int main(int argc, char* argv[])
     termiva::ui::setPrintHandler(termiva::ui::printOnDefaultPrinter);
     termiva::ui::Shell shell;
     QObject::connect(&shell, &termiva::ui::Shell::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    // "termiva FILE", as a desktop opens a design file with the program.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        shell.openDesignAfterNotice(arguments.at(1));
     shell.start();
     return app.exec();
 }

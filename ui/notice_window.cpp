@@ -119,6 +119,7 @@ void NoticeWindow::onAccept()
 {
     m_shell.showScheduleWindow();
     hide();
+    m_shell.noticeAccepted();
 }
 
 }  // namespace termiva::ui

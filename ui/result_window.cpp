@@ -5,6 +5,7 @@
 #include "core/design_state.h"
 #include "core/result_layout.h"
 #include "core/schedule.h"
+#include "design_files.h"
 #include "schedule_window.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
@@ -195,6 +196,9 @@ void ResultWindow::createMenu()
         item->setObjectName(name);
         return item;
     };
+    // The design behind the result can be kept as a file; files come first,
+    // where desktop programs keep them.
+    addSaveDesignMenu(menuBar, m_shell, this);
     QAction* blank = entry(u"kokokonec"_s, u" "_s);
     QAction* quit = entry(u"soubor"_s, u"&Konec"_s);
     QAction* print = entry(u"kone"_s, u" &Tisk"_s);

@@ -1,9 +1,11 @@
 #include "schedule_window.h"
 
+#include "core/design_file.h"
 #include "core/design_state.h"
 #include "core/preset_curves.h"
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
+#include "design_files.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
 #include "toolkit/label.h"
@@ -140,6 +142,15 @@ void ScheduleWindow::createMenu()
         return item;
     };
     auto separator = [](QMenu* menu, const QString& name) { menu->addSeparator()->setObjectName(name); };
+
+    // Files come first, where every desktop program keeps them; the menus
+    // after it are the program's own, unchanged.
+    QMenu* files = menuBar->addMenu(u"Soubor"_s);
+    files->setObjectName(u"soubory"_s);
+    files->menuAction()->setObjectName(u"soubory"_s);
+    QAction* open = action(files, u"otevritNavrh"_s, u"Otevřít návrh…"_s);
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, [this] { openDesignWithDialog(m_shell, this); });
 
     QMenu* program = menuBar->addMenu(u"O programu"_s);
     program->setObjectName(u"programm"_s);
@@ -565,6 +576,31 @@ void ScheduleWindow::onLoadCurve()
     m_timeLabelCount->setText(fromUtf8(preset.text1));
     navrh().objemCelkem = static_cast<std::int16_t>(presetCurve(*number).total);
     m_shell.openHeaterWindow(fromUtf8(preset.totalVolume));
+}
+
+void ScheduleWindow::loadDesign(const DesignFile& design)
+{
+    const auto& intervals = design.schedule.intervals;
+    const int rowsRead = static_cast<int>(intervals.size()) - (design.pridanKonec ? 1 : 0);
+    m_periodEnd->setText(fromUtf8(design.periodEnd));
+    for (int k = 1; k <= static_cast<int>(intervals.size()); ++k) {
+        const ScheduleInterval& interval = intervals[static_cast<std::size_t>(k - 1)];
+        setCas(2 * k - 1, fromUtf8(interval.start));
+        setCas(2 * k, fromUtf8(interval.end));
+        m_volumes[2 * k]->setText(fromUtf8(interval.volume));
+    }
+    if (design.pridanKonec) {
+        const int k = rowsRead + 1;
+        for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
+            label->show();
+    }
+    m_timeLabelCount->setText(QString::number(2 * rowsRead));
+    navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * rowsRead);
+    navrh().pridanKonec = design.pridanKonec;
+    navrh().krok = design.krok;
+    const std::int16_t total = designTotalVolume(design);
+    navrh().objemCelkem = total;
+    m_shell.openHeaterWindow(QString::number(total));
 }
 
 }  // namespace termiva::ui

@@ -9,6 +9,7 @@ class QMenuBar;
 class QPushButton;
 
 namespace termiva {
+struct DesignFile;
 struct Navrh;
 struct ScheduleLabels;
 }  // namespace termiva
@@ -34,6 +35,11 @@ public:
     ScheduleLabels scheduleLabels() const;
     QString periodStartText() const;
     QString periodEndText() const;
+
+    // An opened design, loaded as a preset curve is: the period, the rows
+    // and the appended interval into the labels, the entry step into navrh,
+    // then on to the heater window with the total.
+    void loadDesign(const DesignFile& design);
 
 protected:
     void onLoad() override;

@@ -1,6 +1,7 @@
 #include "shell.h"
 
 #include "core/design_state.h"
+#include "design_files.h"
 #include "heater_window.h"
 #include "help_window.h"
 #include "notice_window.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace termiva::ui {
 
@@ -36,6 +38,14 @@ Shell::~Shell() = default;
 void Shell::start()
 {
     showNoticeWindow();
+}
+
+void Shell::noticeAccepted()
+{
+    if (m_designToOpen.isEmpty())
+        return;
+    const QString path = std::exchange(m_designToOpen, QString());
+    openDesign(*this, path, &scheduleWindow());
 }
 
 void Shell::end()

@@ -3,6 +3,7 @@
 #include "toolkit/form_slot.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -35,6 +36,11 @@ public:
 
     // The notice window alone, as the program starts.
     void start();
+    // A design file named on the command line, opened once the notice is
+    // accepted for the first time.
+    void openDesignAfterNotice(const QString& path) { m_designToOpen = path; }
+    // The notice window's accept button has shown the schedule window.
+    void noticeAccepted();
     // Ends the program at once: nothing is asked or saved.
     void end();
     bool hasEnded() const { return m_ended; }
@@ -71,6 +77,7 @@ private:
     // Behind a pointer: the core's headers are C++20 that moc cannot read.
     std::unique_ptr<Navrh> m_navrh;
     bool m_ended = false;
+    QString m_designToOpen;
     FormSlot<NoticeWindow> m_notice;
     FormSlot<ScheduleWindow> m_schedule;
     FormSlot<HeaterWindow> m_heater;

@@ -44,6 +44,9 @@ CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::pat
 {
     CaptureFile out;
     CaptureFile err;
+    CaptureFile in;
+    if (write(in.fd(), setting.input.data(), setting.input.size()) != static_cast<ssize_t>(setting.input.size()) || lseek(in.fd(), 0, SEEK_SET) != 0)
+        throw std::runtime_error("standard input not written");
     // Everything the child needs is made before fork: after it only
     // async-signal-safe calls are allowed.
     std::string program = TERMIVA_CALC;
@@ -69,8 +72,7 @@ CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::pat
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
-        const int devNull = open("/dev/null", O_RDONLY);
-        if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0 || dup2(outFd, STDOUT_FILENO) < 0 ||
+        if (dup2(in.fd(), STDIN_FILENO) < 0 || dup2(outFd, STDOUT_FILENO) < 0 ||
             dup2(err.fd(), STDERR_FILENO) < 0 || (!dir.empty() && chdir(dir.c_str()) != 0))
             _exit(127);
         execve(argv[0], argv.data(), envp.data());
@@ -87,6 +89,13 @@ CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::pat
     run.out = out.text();
     run.err = err.text();
     return run;
+}
+
+CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir, const std::string& input)
+{
+    CalcSetting setting;
+    setting.input = input;
+    return runCalc(args, workDir, setting);
 }
 
 CalcRun runCalcWithSchedule(std::vector<std::string> args, const char* scheduleText)

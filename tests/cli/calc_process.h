@@ -19,12 +19,15 @@ struct CalcRun {
 struct CalcSetting {
     std::vector<std::string> environment;
     std::filesystem::path standardOutput;
+    std::string input;  // what its standard input reads
 };
 
 // Runs the real program with `args`, in `workDir` when one is given, with
-// standard input empty.
+// standard input empty unless `setting` gives one.
 CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir = {},
                 const CalcSetting& setting = {});
+// The same with `input` on its standard input.
+CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::path& workDir, const std::string& input);
 
 // The same with `scheduleText`, when not null, written to "rozpis.txt" in a
 // fresh directory that the program runs in, and "--schedule rozpis.txt"

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{"VolumeTooLarge", {}, "5;6;100\n6;7;40000\n", 2, "rozpis.txt:2: objem: 40000 l je víc než 32767 l"},
         ErrorCase{"VolumeNegative", {}, "5;6;-5\n", 2, "rozpis.txt:1: objem: -5 l je záporný"},
-        ErrorCase{"VolumeNotWhole", {}, "5;6;2,5\n", 2, "rozpis.txt:1: objem: 2,5 l není celý počet litrů"},
+        ErrorCase{"VolumeNotWhole", {}, "5;6;2,5\n", 2, "rozpis.txt:1: objem: „2,5“: objemy jsou celé litry bez desetinné čárky a bez oddělovače tisíců"},
+        ErrorCase{"VolumeWithThousandsPoint", {}, "5;6;120\n7;8;1.000\n", 2, "rozpis.txt:2: objem: „1.000“: objemy jsou celé litry bez desetinné čárky a bez oddělovače tisíců"},
         ErrorCase{"VolumeNotANumber", {}, "5;6;hodně\n", 2, "rozpis.txt:1: objem: „hodně“ není číslo"},
         ErrorCase{"TotalTooLarge", {}, "# dvě velké vany\n0;5;20000\n5;6;12767\n6;7;1\n", 2,
                   "rozpis.txt:4: objem: součet objemů 32768 l je víc než 32767 l"},

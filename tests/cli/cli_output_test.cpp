@@ -68,6 +68,7 @@ struct KnownCase {
     const char* scheduleText;            // a schedule file to run, or null
     std::vector<std::string> fragments;  // each must appear in the output
     Rows rows;                           // the whole result table, unless empty
+    std::string warning = "";            // all of stderr
 };
 
 void PrintTo(const KnownCase& c, std::ostream* os)
@@ -82,7 +83,7 @@ TEST_P(CliKnownValues, ReportShowsThem)
     const KnownCase& c = GetParam();
     const CalcRun run = runCalcWithSchedule(c.args, c.scheduleText);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, c.warning);
     for (const std::string& fragment : c.fragments)
         EXPECT_NE(run.out.find(fragment), std::string::npos) << "missing: " << fragment << "\n" << run.out;
     if (!c.rows.empty()) {
@@ -126,13 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Celková potřeba vody: 0 l\n", "E = 0,0kWh\n",
                    "Rozpis nepotřebuje žádné teplo, zásobník ani ohřev tedy nejsou třeba.\n"},
                   {{"00,00", "24,00", "0"}}},
-        // A preset keeps the period end: its rows run on past it.
+        // A preset keeps the period end: its rows run on past it, and the
+        // user is told so.
         KnownCase{"PresetWithShorterPeriod",
                   {"--preset", "3", "--period-end", "8"},
                   nullptr,
                   {"Rozpis odběru: předvolba 3\n", "Perioda odběru: 00,00 až 08,0 h\n", "Ohřev: 00,00 až 08,0 h\n",
                    "Celková potřeba vody: 1600 l\n"},
-                  {}},
+                  {},
+                  "termiva-calc: upozornění: řádky předvolby 3 běží do 24 h, perioda však končí v 08,0 h, "
+                  "ztráty a E se proto berou za periodu do 08,0 h\n"},
+        KnownCase{"PresetWithLongerPeriod",
+                  {"--preset", "1", "--period-end", "30"},
+                  nullptr,
+                  {"Perioda odběru: 00,00 až 30,0 h\n"},
+                  {},
+                  "termiva-calc: upozornění: řádky předvolby 1 běží do 24 h, perioda však končí v 30,0 h, "
+                  "ztráty a E se proto berou za periodu do 30,0 h\n"},
         KnownCase{"MoreRowsThanTheWindowShows",
                   {},
                   "0;1;10\n2;3;10\n4;5;10\n6;7;10\n8;9;10\n10;11;10\n12;13;10\n14;15;10\n",
@@ -196,6 +207,9 @@ TEST(CliHelp, PrintsUsageAndSucceeds)
         EXPECT_EQ(run.status, 0) << flag;
         EXPECT_EQ(run.err, "") << flag;
         EXPECT_TRUE(run.out.starts_with("Použití: termiva-calc [volby]\n")) << run.out;
+        for (const char* line : {"  -h, --help ", "  --version ", "  --design SOUBOR ", "  --save-design SOUBOR\n",
+                                 "Předvolený rozpis běží vždy do 24 h, ať --period-end říká cokoli;\n"})
+            EXPECT_NE(run.out.find(line), std::string::npos) << line;
     }
 }
 

@@ -11,6 +11,7 @@ set(expected
   bin/termiva-calc
   share/applications/cz.termiva.Termiva.desktop
   share/metainfo/cz.termiva.Termiva.metainfo.xml
+  share/mime/packages/cz.termiva.Termiva.xml
   share/icons/hicolor/scalable/apps/cz.termiva.Termiva.svg)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/cz.termiva.Termiva.png)
@@ -51,4 +52,31 @@ execute_process(COMMAND ${PREFIX}/bin/termiva-calc --chart ${PREFIX}/graf.png
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
 if(NOT result EQUAL 0 OR NOT EXISTS ${PREFIX}/graf.png)
   message(FATAL_ERROR "the installed termiva-calc cannot write a chart: ${result} ${errors}")
+endif()
+
+# The design files' type: the definition builds into a MIME database without
+# a word from the builder, the database knows the extension and the magic,
+# and the desktop entry opens that type.
+find_program(UPDATE_MIME_DATABASE update-mime-database REQUIRED)
+execute_process(COMMAND ${UPDATE_MIME_DATABASE} ${PREFIX}/share/mime
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+# Its note that a scratch prefix lies outside XDG_DATA_DIRS is no fault.
+if(NOT result EQUAL 0 OR errors MATCHES "[Ww]arning|[Ee]rror|[Ii]nvalid|[Uu]nknown")
+  message(FATAL_ERROR "update-mime-database refuses the design file type: ${result} ${errors}")
+endif()
+file(READ ${PREFIX}/share/mime/globs2 globs)
+if(NOT globs MATCHES "application/x-termiva-navrh:\\*\\.tuv")
+  message(FATAL_ERROR "the MIME database does not know *.tuv: ${globs}")
+endif()
+file(STRINGS ${PREFIX}/share/mime/magic magic REGEX "termiva-navrh")
+if(NOT magic)
+  message(FATAL_ERROR "the MIME database has no magic for design files")
+endif()
+file(STRINGS ${PREFIX}/share/applications/cz.termiva.Termiva.desktop mime_line REGEX "^MimeType=")
+if(NOT mime_line MATCHES "^MimeType=application/x-termiva-navrh")
+  message(FATAL_ERROR "the desktop entry does not open design files: ${mime_line}")
+endif()
+file(STRINGS ${PREFIX}/share/applications/cz.termiva.Termiva.desktop exec_line REGEX "^Exec=")
+if(NOT exec_line MATCHES "%[fFuU]")
+  message(FATAL_ERROR "the desktop entry does not pass the file: ${exec_line}")
 endif()

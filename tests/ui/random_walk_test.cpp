@@ -10,8 +10,10 @@
 
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
+#include "core/design_file.h"
 #include "core/number_parse.h"
 #include "core/schedule.h"
+#include "design_files.h"
 #endif
 #include "notice_window.h"
 #include "schedule_window.h"
@@ -111,6 +113,7 @@ private:
     int m_designsChecked = 0;
     int m_designsBeyondTheCalculator = 0;
     int m_designsWithGaps = 0;
+    int m_designsSaved = 0;
     bool m_failed = false;
 };
 
@@ -139,8 +142,9 @@ void RandomWalkTest::walks()
         if (m_failed)
             return;
     }
-    qInfo("random walk: %d steps, %d designs compared with termiva-calc, %d beyond what it accepts, %d with gaps",
-          totalSteps, m_designsChecked, m_designsBeyondTheCalculator, m_designsWithGaps);
+    qInfo("random walk: %d steps, %d designs compared with termiva-calc, %d beyond what it accepts, %d with gaps, "
+          "%d saved and run again from their files",
+          totalSteps, m_designsChecked, m_designsBeyondTheCalculator, m_designsWithGaps, m_designsSaved);
     if (seedFromEnvironment.isEmpty())
         QVERIFY(m_designsChecked > 0);
 }
@@ -347,6 +351,28 @@ void RandomWalkTest::checkResult(QWidget* result)
     }
     if (*resultNumber(energy) < 0)
         return fail(u"a negative storage energy: "_s + energy);
+
+    // Every design the windows compute can be saved, and its file gives
+    // termiva-calc the same results, gaps and all.
+    const auto design = designInWindows(*m_shell);
+    if (!design)
+        return fail(u"the design in the windows cannot be saved: "_s + QString::fromStdString(design.problem().message));
+    const auto designText = writeDesignText(*design);
+    if (!designText)
+        return fail(u"the design in the windows cannot be written: "_s +
+                    QString::fromStdString(designText.problem().message));
+    QProcess fromFile;
+    fromFile.start(QStringLiteral(TERMIVA_CALC_PATH), {u"--design"_s, u"-"_s});
+    fromFile.write(QByteArray::fromStdString(*designText));
+    fromFile.closeWriteChannel();
+    fromFile.waitForFinished(20000);
+    const QString reopened = QString::fromUtf8(fromFile.readAllStandardOutput());
+    for (const QString& text : {energy, volume, power})
+        if (!reopened.contains(text))
+            return fail(u"the saved design gives another \"%1\":\n%2\n%3%4"_s.arg(
+                text, reopened, QString::fromUtf8(fromFile.readAllStandardError()),
+                QString::fromStdString(*designText)));
+    ++m_designsSaved;
 
     // The same schedule and parameters through termiva-calc.
     QWidget* schedule = nullptr;

@@ -175,8 +175,13 @@ void ShellTest::menuBarInOrder()
     QStringList top;
     for (QAction* action : bar->actions())
         top << action->objectName() + u'=' + action->text();
-    QCOMPARE(top,
-             (QStringList{u"programm=O programu"_s, u"me="_s, u"tabulky=Tabulky z ČSN 06 0320"_s, u"endik=Konec"_s}));
+    // The design files' menu first, then the program's own menus unchanged.
+    QCOMPARE(top, (QStringList{u"soubory=Soubor"_s, u"programm=O programu"_s, u"me="_s,
+                               u"tabulky=Tabulky z ČSN 06 0320"_s, u"endik=Konec"_s}));
+    QStringList files;
+    for (QAction* action : menuItem(u"soubory"_s)->menu()->actions())
+        files << action->text() + u'=' + action->shortcut().toString();
+    QCOMPARE(files, (QStringList{u"Otevřít návrh…=Ctrl+O"_s}));
     QStringList program;
     for (QAction* action : menuItem(u"programm"_s)->menu()->actions())
         program << (action->isSeparator() ? u"-"_s : action->text());

@@ -1,0 +1,312 @@
+// Design files: what is saved opens again as the same design, and what is
+// not a design is refused with the line and the problem.
+
+#include "core/design.h"
+#include "core/design_file.h"
+#include "core/heat_demand.h"
+#include "core/number_format.h"
+#include "core/preset_curves.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace termiva {
+namespace {
+
+DesignFile presetDesign(int number, std::string periodEnd = "24,0")
+{
+    DesignFile design;
+    const PresetLabels labels = presetLabels(number);
+    for (std::size_t k = 1; 2 * k < labels.cas.size(); ++k)
+        design.schedule.intervals.push_back({labels.cas[2 * k - 1], labels.cas[2 * k], labels.spotreba[2 * k]});
+    design.periodEnd = design.schedule.periodEnd = periodEnd;
+    design.heatEnd = periodEnd;
+    return design;
+}
+
+DesignFile handDesign(std::vector<ScheduleInterval> rows, bool appended, std::string periodEnd = "24,0")
+{
+    DesignFile design;
+    design.schedule.intervals = std::move(rows);
+    design.pridanKonec = appended;
+    design.periodEnd = design.schedule.periodEnd = periodEnd;
+    design.heatEnd = periodEnd;
+    return design;
+}
+
+// Everything the result window shows, as text.
+std::string shownResult(const DesignFile& design)
+{
+    Navrh navrh;
+    navrh.pridanKonec = design.pridanKonec;
+    const std::string total = std::to_string(designTotalVolume(design));
+    const HeaterTexts texts{design.losses, design.outlet, design.cold, total, design.heatStart, design.heatEnd};
+    if (const auto problem = checkParameters(navrh, texts))
+        return "check: " + problem->message;
+    const auto result = calculateResult(design.schedule, navrh);
+    if (!result)
+        return "result: " + result.problem().message;
+    std::string shown;
+    for (const ResultRow& row : result->table.rows)
+        shown += row.start + "|" + row.end + "|" + row.volume + "\n";
+    shown += result->sizing.energyText + "|" + result->sizing.volumeText + "|" + result->sizing.powerText + "\n";
+    const ChartGeometry& chart = result->chart;
+    for (const ChartPoint& point : chart.demand)
+        shown += std::to_string(point.x) + "," + std::to_string(point.y) + " ";
+    shown += std::to_string(chart.supply.from.y) + " " + std::to_string(chart.supply.to.y) + " " + chart.totalHeatCaption;
+    return shown;
+}
+
+struct RoundTrip {
+    const char* name;
+    DesignFile design;
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DesignRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(DesignRoundTrip, OpensAsTheSameDesign)
+{
+    const DesignFile& saved = GetParam().design;
+    const auto text = writeDesignText(saved);
+    ASSERT_TRUE(text) << text.problem().message;
+    const auto opened = readDesignText(*text);
+    ASSERT_TRUE(opened) << opened.problem().message << "\n" << *text;
+    EXPECT_EQ(opened->schedule.intervals, saved.schedule.intervals);
+    EXPECT_EQ(opened->schedule.periodEnd, saved.schedule.periodEnd);
+    EXPECT_EQ(opened->pridanKonec, saved.pridanKonec);
+    EXPECT_EQ(opened->krok, saved.krok);
+    for (auto field : {&DesignFile::periodEnd, &DesignFile::cold, &DesignFile::outlet, &DesignFile::losses,
+                       &DesignFile::heatStart, &DesignFile::heatEnd})
+        EXPECT_EQ((*opened).*field, saved.*field);
+    EXPECT_EQ(shownResult(*opened), shownResult(saved));
+    EXPECT_EQ(writeDesignText(*opened).value(), *text);  // and saved again, byte for byte
+}
+
+std::vector<RoundTrip> roundTrips()
+{
+    std::vector<RoundTrip> cases;
+    static const char* presetNames[] = {"Preset1", "Preset2", "Preset3", "Preset4",
+                                        "Preset5", "Preset6", "Preset7", "Preset8"};
+    for (int number = 1; number <= presetCurveCount; ++number)
+        cases.push_back({presetNames[number - 1], presetDesign(number)});
+
+    // Pause rows, a late first draw and the appended interval, as the window holds them.
+    DesignFile family = handDesign({{"00,00", "06,00", "0"},
+                                    {"06,00", "07,50", "120"},
+                                    {"07,50", "08,00", "30"},
+                                    {"08,00", "18,00", "0"},
+                                    {"18,00", "21,25", "200"},
+                                    {"21,25", "24,0", "0"}},
+                                   true);
+    cases.push_back({"PauseRowsLateStartAppended", family});
+
+    DesignFile cut = presetDesign(1);
+    cut.heatStart = "06,0";
+    cut.heatEnd = "22,0";
+    cut.cold = "12";
+    cut.outlet = "60";
+    cut.losses = "120";
+    cases.push_back({"HeatingCutTwice", cut});
+
+    DesignFile shift = handDesign({{"00,00", "02,00", "40"}, {"02,00", "06,50", "300"}, {"06,50", "08,0", "0"}},
+                                  true, "08,0");
+    shift.heatStart = "01,5";
+    shift.heatEnd = "07,0";
+    shift.krok = Fixed4::fromRaw(1170);  // 7 minutes
+    cases.push_back({"EightHourShiftSevenMinuteStep", shift});
+
+    cases.push_back({"PresetInAShortPeriod", presetDesign(3, "08,0")});
+    cases.push_back({"PresetInALongPeriod", presetDesign(1, "30,0")});
+
+    std::vector<ScheduleInterval> sixteen;
+    for (int k = 0; k < 16; ++k)
+        sixteen.push_back({formatPattern(Fixed4::fromInt(k), patterns::scheduleTime),
+                           formatPattern(Fixed4::fromInt(k + 1), patterns::scheduleTime), "2000"});
+    sixteen.push_back({"16,00", "24,0", "0"});
+    cases.push_back({"SixteenRowsAndTheAppendedOne", handDesign(sixteen, true)});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, DesignRoundTrip, testing::ValuesIn(roundTrips()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const std::string head = "termiva-navrh 1\n"
+                         "konec periody: 24,0\n"
+                         "krok: 0,500\n"
+                         "studená voda: 10\n"
+                         "výstupní voda: 55\n"
+                         "ztráty: 50\n"
+                         "začátek ohřevu: 00,00\n"
+                         "konec ohřevu: 24,0\n"
+                         "rozpis:\n";  // lines 1 to 9
+
+std::string withItem(const std::string& key, const std::string& value)
+{
+    std::string text = head;
+    const std::size_t at = text.find(key + ": ");
+    const std::size_t end = text.find('\n', at);
+    return text.replace(at, end - at, key + ": " + value) + "0;24;100\n";
+}
+
+struct BadFile {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+void PrintTo(const BadFile& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BadDesignFile : public testing::TestWithParam<BadFile> {};
+
+TEST_P(BadDesignFile, IsRefusedNamingLineAndProblem)
+{
+    const auto design = readDesignText(GetParam().text);
+    ASSERT_FALSE(design);
+    EXPECT_EQ(design.problem().message, GetParam().message);
+}
+
+std::vector<BadFile> badFiles()
+{
+    std::string seventeen = head;
+    for (int hour = 0; hour < 17; ++hour)
+        seventeen += std::to_string(hour) + ";" + std::to_string(hour + 1) + ";10\n";
+    std::string huge(maxDesignFileBytes + 1, '#');
+    return {
+        {"Empty", "", "soubor je prázdný, návrh v něm není"},
+        {"OnlyComments", "# nic\n\n", "soubor je prázdný, návrh v něm není"},
+        {"NotADesign", "0;5;100\n", "řádek 1: chybí záhlaví „termiva-navrh 1“, soubor není návrh zásobníku"},
+        {"LaterVersion", "\xEF\xBB\xBF# z novější verze\ntermiva-navrh 2\n",
+         "řádek 2: verzi „2“ tento program nezná, čte verzi 1"},
+        {"Binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "řádek 1: není text v UTF-8, soubor nejspíš není návrh"},
+        {"NulInText", head + std::string("0;5;1\0", 6) + "\n", "řádek 10: není text v UTF-8, soubor nejspíš není návrh"},
+        {"Latin2", head + "# oh\xF8" "ev\n", "řádek 10: není text v UTF-8, soubor nejspíš není návrh"},
+        {"TooLarge", huge, "soubor je větší než 64 KiB, návrh zásobníku to není"},
+        {"NoSchedule", "termiva-navrh 1\nkrok: 0,500\n",
+         "řádek 2: chybí rozpis odběru (řádek „rozpis:“ a pod ním intervaly)"},
+        {"NoRows", head, "řádek 9: rozpis neobsahuje žádný interval"},
+        {"MissingItem", "termiva-navrh 1\nrozpis:\n0;5;1\n", "řádek 3: chybí údaj „konec periody: …“"},
+        {"UnknownItem", "termiva-navrh 1\nteplota: 10\n", "řádek 2: neznámý údaj „teplota“"},
+        {"ItemTwice", "termiva-navrh 1\nkrok: 0,500\nkrok: 0,250\n", "řádek 3: údaj „krok“ už stojí na řádku 2"},
+        {"NotAnItem", "termiva-navrh 1\nkrok 0,5\n", "řádek 2: čekám údaj ve tvaru „název: hodnota“, je tu „krok 0,5“"},
+        {"PeriodBeyond48", withItem("konec periody", "48,5"), "řádek 2: konec periody: 48,5 je mimo rozsah 0,5 až 48 h"},
+        {"PeriodNotHalfHour", withItem("konec periody", "7,25"), "řádek 2: konec periody: 7,25 není celá ani půl hodina"},
+        {"StepNotSettable", withItem("krok", "0,123"),
+         "řádek 3: krok: „0,123“ h nelze nastavit, krok je 1 až 60 minut, 0,017 až 1,000 h"},
+        {"ColdTooWarm", withItem("studená voda", "61"), "řádek 4: studená voda: 61 je mimo rozsah 5 až 60 °C"},
+        {"OutletNotWhole", withItem("výstupní voda", "55,5"), "řádek 5: výstupní voda: „55,5“ není celé číslo"},
+        {"LossesNegative", withItem("ztráty", "-10"), "řádek 6: ztráty: „-10“ není celé číslo"},
+        {"LossesTooHigh", withItem("ztráty", "2510"), "řádek 6: ztráty: 2510 je mimo rozsah 0 až 2500 %"},
+        {"HeatingBeyondPeriod", withItem("konec ohřevu", "24,5"), "řádek 8: konec ohřevu: 24,5 je mimo rozsah 0 až 24 h"},
+        {"TwoFields", head + "0;5\n", "řádek 10: čekám „začátek;konec;litry“, údajů je 2"},
+        {"NotATime", head + "0;pět;5\n", "řádek 10: konec „pět“ není čas v hodinách"},
+        {"NegativeTime", head + "-1;5;5\n", "řádek 10: začátek „-1“ není čas v hodinách"},
+        {"ThousandthsOfAnHour", head + "0;5,125;5\n", "řádek 10: konec 5,125: čas se zadává nejvýš na setiny hodiny"},
+        {"EndBeforeStart", head + "0;5;0\n5;4;10\n", "řádek 11: konec 4 je dřív než začátek 5"},
+        {"StartBeforePreviousEnd", head + "0;8;0\n7;9;10\n", "řádek 11: začátek 7 je dřív než konec předchozího řádku 8"},
+        {"BeyondThePeriod", head + "0;24,5;10\n", "řádek 10: konec 24,5 leží za koncem periody 24,0 h"},
+        {"ThousandsPoint", head + "0;5;1.000\n",
+         "řádek 10: objem „1.000“: objemy jsou celé litry, bez desetinné čárky i bez oddělovače tisíců"},
+        {"DecimalVolume", head + "0;5;83,5\n",
+         "řádek 10: objem „83,5“: objemy jsou celé litry, bez desetinné čárky i bez oddělovače tisíců"},
+        {"VolumeTooLarge", head + "0;5;40000\n", "řádek 10: objem 40000 l je víc než 32767 l"},
+        {"TotalTooLarge", head + "0;5;20000\n5;6;12768\n", "řádek 11: součet objemů je víc než 32767 l"},
+        {"SeventeenIntervals", seventeen, "řádek 26: rozpis má víc než 16 intervalů"},
+        {"AppendedNotLast", head + "0;5;10;doplněno\n5;6;10\n",
+         "řádek 10: doplněný interval do konce periody musí být poslední řádek rozpisu"},
+        {"AppendedWithWater", head + "0;5;10\n5;24,0;10;doplněno\n",
+         "řádek 11: v doplněném intervalu se vodu neodebírá, objem musí být 0"},
+        {"AppendedShort", head + "0;5;10\n5;20;0;doplněno\n",
+         "řádek 11: doplněný interval musí končit koncem periody 24,0"},
+        {"FourthFieldUnknown", head + "0;5;10;ano\n", "řádek 10: čtvrtý údaj řádku může být jen „doplněno“, je tu „ano“"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadDesignFile, testing::ValuesIn(badFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFileText, ReadsWhatAPersonWrites)
+{
+    // CRLF, comments after values, a point for the comma, keys in another
+    // order, blank lines.
+    const auto design = readDesignText("termiva-navrh 1\r\n"
+                                       "# rodinný dům\r\n"
+                                       "ztráty: 60   # víc kvůli cirkulaci\r\n"
+                                       "konec periody: 24\r\n"
+                                       "krok: 0,25\r\n"
+                                       "studená voda: 8\r\n"
+                                       "výstupní voda: 55\r\n"
+                                       "začátek ohřevu: 6\r\n"
+                                       "konec ohřevu: 22.5\r\n"
+                                       "\r\n"
+                                       "rozpis:\r\n"
+                                       "0; 6 ;0\r\n"
+                                       "6;7.5;120  # sprchy\r\n"
+                                       "7,5;24;0\r\n");
+    ASSERT_TRUE(design) << design.problem().message;
+    EXPECT_EQ(design->periodEnd, "24,0");
+    EXPECT_EQ(design->krok, Fixed4::fromRaw(2500));
+    EXPECT_EQ(design->losses, "60");
+    EXPECT_EQ(design->heatEnd, "22,5");
+    const std::vector<ScheduleInterval> rows{{"0", "6", "0"}, {"6", "7,5", "120"}, {"7,5", "24", "0"}};
+    EXPECT_EQ(design->schedule.intervals, rows);
+    EXPECT_FALSE(design->pridanKonec);
+    EXPECT_EQ(designTotalVolume(*design), 120);
+}
+
+class DesignFileOnDisk : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("termiva-design-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::filesystem::path m_dir;
+};
+
+TEST_F(DesignFileOnDisk, MissingFileIsNamed)
+{
+    const std::string path = (m_dir / "není.tuv").string();
+    EXPECT_EQ(readDesignFile(path).problem().message, path + ": soubor neexistuje");
+}
+
+TEST_F(DesignFileOnDisk, FolderIsNotReadAsAFile)
+{
+    EXPECT_EQ(readDesignFile(m_dir.string()).problem().message, m_dir.string() + ": soubor nelze přečíst");
+}
+
+// Gigabytes that take no room: reading stops at the limit, whatever follows.
+TEST_F(DesignFileOnDisk, GigabytesStopAtTheLimit)
+{
+    const auto path = m_dir / "obrovsky.tuv";
+    std::ofstream(path) << "termiva-navrh 1\n";
+    std::filesystem::resize_file(path, std::uintmax_t{3} << 30);
+    EXPECT_EQ(readDesignFile(path.string()).problem().message,
+              path.string() + ": soubor je větší než 64 KiB, návrh zásobníku to není");
+}
+
+TEST(DesignFileText, WritingRefusesWhatCouldNotBeOpened)
+{
+    DesignFile design = presetDesign(1);
+    design.cold = "70";
+    const auto text = writeDesignText(design);
+    ASSERT_FALSE(text);
+    EXPECT_EQ(text.problem().message, "řádek 5: studená voda: 70 je mimo rozsah 5 až 60 °C");
+}
+
+}  // namespace
+}  // namespace termiva

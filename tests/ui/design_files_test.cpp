@@ -1,0 +1,365 @@
+// Design files through the windows, as a user works: "Otevřít návrh…" and
+// "Uložit návrh…" with the keyboard, the file dialog answered by typing, and
+// a saved design opened in a fresh program showing the same result.
+
+#ifndef Q_MOC_RUN
+#include "core/design_file.h"
+#include "core/design_state.h"
+#include "core/schedule.h"
+#endif
+#include "heater_window.h"
+#include "pipeline_driver.h"
+#include "result_window.h"
+#include "schedule_window.h"
+#include "shell.h"
+#include "toolkit/label.h"
+#include "toolkit/scroll_bar.h"
+#include "ui_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui::testing {
+namespace {
+
+// Rows with a pause, a late first draw and the appended interval, in an
+// 8-hour shift; heating cut on both sides; losses the bar cannot show.
+const QByteArray shiftDesign = "termiva-navrh 1\n"
+                               "konec periody: 08,0\n"
+                               "krok: 0,117\n"
+                               "studená voda: 12\n"
+                               "výstupní voda: 60\n"
+                               "ztráty: 55\n"
+                               "začátek ohřevu: 01,5\n"
+                               "konec ohřevu: 07,0\n"
+                               "rozpis:\n"
+                               "00,00;01,00;0\n"
+                               "01,00;02,00;150\n"
+                               "02,00;04,50;0\n"
+                               "04,50;06,25;300\n"
+                               "06,25;08,0;0;doplněno\n";
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class DesignFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void openedDesignGoesOnToTheHeaterWindow();
+    void savedDesignOpensWithTheSameResult();
+    void invalidFileChangesNothing_data();
+    void invalidFileChangesNothing();
+    void failedSaveKeepsTheDesign();
+    void saveOnAFullDiskKeepsTheOldFile();
+    void designNamedAtStartOpensAfterTheNotice();
+
+private:
+    // Answers the next file dialog by typing into its name box: `prepare`
+    // runs first, while the dialog stands. The dialog's folder is kept.
+    void answerFileDialog(const QString& typed, std::function<void(QFileDialog&)> prepare = {});
+    // Answers the file dialog's question whether to replace the file: yes.
+    void confirmReplace();
+    // The key press of a menu entry's shortcut, on the window that has it,
+    // and then the file dialog answered.
+    void press(QWidget* window, const QKeySequence& keys, const QString& typed,
+               std::function<void(QFileDialog&)> prepare = {});
+    void openDesign(const QString& fileName);
+    QString resultTexts() const;
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<RunningProgram> m_program;
+    QString m_dialogFolder;
+    bool m_waitingForDialog = false;
+};
+
+void DesignFilesTest::initTestCase()
+{
+    prepareApplication();
+    // The Qt dialog, which a test can type into, and settings of the test's own.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+}
+
+void DesignFilesTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QSettings().setValue(u"navrhy/posledniSlozka"_s, m_dir->path());
+    m_program = std::make_unique<RunningProgram>();
+}
+
+void DesignFilesTest::cleanup()
+{
+    m_program.reset();
+    m_dir.reset();
+}
+
+void DesignFilesTest::answerFileDialog(const QString& typed, std::function<void(QFileDialog&)> prepare)
+{
+    QTimer::singleShot(0, this, [this, typed, prepare] {
+        if (!m_waitingForDialog)
+            return;
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {  // not open yet: look again on the next turn
+            answerFileDialog(typed, prepare);
+            return;
+        }
+        m_waitingForDialog = false;
+        m_dialogFolder = dialog->directory().absolutePath();
+        if (prepare)
+            prepare(*dialog);
+        auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        QVERIFY(name);
+        QTest::keyClicks(name, typed);
+        // Replacing a file is confirmed, as the user would.
+        if (QFile::exists(dialog->directory().filePath(typed)))
+            confirmReplace();
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible())  // the dialog refused: do not hang the test
+            dialog->reject();
+    });
+}
+
+void DesignFilesTest::confirmReplace()
+{
+    QTimer::singleShot(10, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            confirmReplace();
+            return;
+        }
+        box->button(QMessageBox::Yes)->click();
+    });
+}
+
+void DesignFilesTest::press(QWidget* window, const QKeySequence& keys, const QString& typed,
+                            std::function<void(QFileDialog&)> prepare)
+{
+    // The offscreen platform activates no window by itself; a shortcut
+    // works only in the active one.
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    m_waitingForDialog = true;
+    answerFileDialog(typed, std::move(prepare));
+    QTest::keySequence(window, keys);
+    const bool answered = !m_waitingForDialog;
+    m_waitingForDialog = false;
+    QVERIFY2(answered, "no file dialog opened");
+}
+
+void DesignFilesTest::openDesign(const QString& fileName)
+{
+    press(&m_program->shell.scheduleWindow(), QKeySequence::Open, fileName);
+}
+
+// What the result window shows: the three results and every table row.
+QString DesignFilesTest::resultTexts() const
+{
+    ResultWindow& result = m_program->shell.resultWindow();
+    QStringList texts;
+    for (const QString& name : {u"Label20"_s, u"Label16"_s, u"Label17"_s})
+        texts << find<Label>(&result, name)->text();
+    for (int i = 1; i <= 30; ++i)
+        if (auto* label = result.findChild<Label*>(u"cas(%1)"_s.arg(i)))
+            texts << label->text();
+    for (int r = 1; r <= 15; ++r)
+        if (auto* label = result.findChild<Label*>(u"objem(%1)"_s.arg(r)))
+            texts << label->text();
+    return texts.join(u'|');
+}
+
+void DesignFilesTest::openedDesignGoesOnToTheHeaterWindow()
+{
+    writeFile(m_dir->filePath(u"smena.tuv"_s), shiftDesign);
+    openDesign(u"smena.tuv"_s);
+    QCOMPARE(m_dialogFolder, QDir(m_dir->path()).absolutePath());
+
+    Shell& shell = m_program->shell;
+    QVERIFY(!shell.scheduleWindow().isVisible());
+    HeaterWindow& heater = shell.heaterWindow();
+    QVERIFY(heater.isVisible());
+    auto text = [&](const QString& name) { return find<Label>(&heater, name)->text(); };
+    QCOMPARE(text(u"Label2"_s), u"450"_s);
+    QCOMPARE(text(u"Label4"_s), u"55"_s);
+    QCOMPARE(text(u"Label5"_s), u"12"_s);
+    QCOMPARE(text(u"Label6"_s), u"60"_s);
+    QCOMPARE(text(u"zac"_s), u"01,5"_s);
+    QCOMPARE(text(u"kon"_s), u"07,0"_s);
+    auto bar = [&](const QString& name) { return find<ScrollBar>(&heater, name)->value(); };
+    QCOMPARE(bar(u"ztrátyVS"_s), 6);  // 55 % between the bar's steps of ten
+    QCOMPARE(bar(u"teplotaVS"_s), 12);
+    QCOMPARE(bar(u"teplotavýstVS"_s), 60);
+    QCOMPARE(bar(u"VSzac"_s), 3);
+    QCOMPARE(bar(u"VSkon"_s), 14);
+    QCOMPARE(shell.navrh().krok, Fixed4::fromRaw(1170));
+    QVERIFY(shell.navrh().pridanKonec);
+
+    // The schedule stands in form1's labels as a preset's does.
+    const ScheduleLabels labels = shell.scheduleWindow().scheduleLabels();
+    QCOMPARE(labels.text1, std::string("8"));
+    QCOMPARE(labels.periodEnd, std::string("08,0"));
+    QCOMPARE(labels.cas[9], std::string("06,25"));
+    QCOMPARE(labels.cas[10], std::string("08,0"));
+    QCOMPARE(labels.spotreba[8], std::string("300"));
+
+    // The user may still change a parameter before "Výpočet".
+    clickArrow(find<ScrollBar>(&heater, u"teplotaVS"_s));
+    QCOMPARE(text(u"Label5"_s), u"13"_s);
+    pressCalculate(shell);
+    QVERIFY(shell.resultWindow().isVisible());
+}
+
+void DesignFilesTest::savedDesignOpensWithTheSameResult()
+{
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"1"_s);
+    HeaterWindow& heater = shell.heaterWindow();
+    dragTo(find<ScrollBar>(&heater, u"VSzac"_s), 12);  // heating from 6 h
+    dragTo(find<ScrollBar>(&heater, u"VSkon"_s), 44);  // to 22 h
+    clickArrow(find<ScrollBar>(&heater, u"ztrátyVS"_s));
+
+    press(&heater, QKeySequence::Save, u"z-ohrivace"_s);  // the extension comes by itself
+    const QString fromHeater = m_dir->filePath(u"z-ohrivace.tuv"_s);
+    QVERIFY2(QFile::exists(fromHeater), qPrintable(m_dir->path()));
+    QVERIFY(heater.isVisible());
+
+    pressCalculate(shell);
+    const QString shown = resultTexts();
+    press(&shell.resultWindow(), QKeySequence::Save, u"z-vysledku.tuv"_s);
+    const QByteArray saved = readFile(m_dir->filePath(u"z-vysledku.tuv"_s));
+    QCOMPARE(saved, readFile(fromHeater));
+    QVERIFY(saved.contains("začátek ohřevu: 06,0\nkonec ohřevu: 22,0\n"));
+    QVERIFY(saved.contains("ztráty: 10\n"));
+
+    // A fresh program, which starts in the folder used last.
+    m_program = std::make_unique<RunningProgram>();
+    QSettings().remove(u"navrhy/posledniSlozka"_s);
+    QSettings().setValue(u"navrhy/posledniSlozka"_s, m_dir->path());
+    openDesign(u"z-vysledku.tuv"_s);
+    pressCalculate(m_program->shell);
+    QCOMPARE(resultTexts(), shown);
+}
+
+void DesignFilesTest::invalidFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("time backwards") << QByteArray(shiftDesign).replace("04,50;06,25", "04,50;03,00")
+                                    << u"řádek 13: konec 03,00 je dřív než začátek 04,50"_s;
+    QTest::newRow("wrong version") << QByteArray("termiva-navrh 7\n") << u"řádek 1: verzi „7“"_s;
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0", 9) << u"řádek 1: není text v UTF-8"_s;
+    QTest::newRow("empty") << QByteArray() << u"soubor je prázdný"_s;
+}
+
+void DesignFilesTest::invalidFileChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    writeFile(m_dir->filePath(u"spatny.tuv"_s), content);
+    Shell& shell = m_program->shell;
+    const ScheduleLabels before = shell.scheduleWindow().scheduleLabels();
+    openDesign(u"spatny.tuv"_s);
+
+    const auto& shown = m_program->messages.shown();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().text.startsWith(u"Návrh nelze otevřít.\n"_s), qPrintable(shown.first().text));
+    QVERIFY2(shown.first().text.contains(message), qPrintable(shown.first().text));
+    QVERIFY(shell.scheduleWindow().isVisible());
+    QVERIFY(!loadedWindow(u"Form2"_s));
+    QCOMPARE(shell.scheduleWindow().scheduleLabels().cas, before.cas);
+    QCOMPARE(shell.navrh().krok, Fixed4::fromRaw(5000));
+}
+
+void DesignFilesTest::failedSaveKeepsTheDesign()
+{
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"2"_s);
+    const QString folder = m_dir->filePath(u"zmizi"_s);
+    QVERIFY(QDir().mkdir(folder));
+    QSettings().setValue(u"navrhy/posledniSlozka"_s, folder);
+    // The folder goes away while the dialog stands open.
+    press(&shell.heaterWindow(), QKeySequence::Save, u"navrh.tuv"_s,
+          [&](QFileDialog&) { QVERIFY(QDir(folder).removeRecursively()); });
+
+    const auto& shown = m_program->messages.shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, u"Návrh se nepodařilo uložit: soubor „%1“ nelze vytvořit: složka neexistuje. Návrh "
+                                  "zůstává v oknech, zkuste jiné místo."_s
+                                     .arg(folder + u"/navrh.tuv"_s));
+    QVERIFY(shell.heaterWindow().isVisible());
+    QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label2"_s)->text(), u"5750"_s);
+}
+
+// Run by tests/ui/full_disk.sh on a full tmpfs of its own, which holds an
+// earlier design "navrh.tuv"; skipped elsewhere.
+void DesignFilesTest::saveOnAFullDiskKeepsTheOldFile()
+{
+    const QString disk = qEnvironmentVariable("TERMIVA_FULL_DISK");
+    if (disk.isEmpty())
+        QSKIP("needs a full disk: tests/ui/full_disk.sh");
+    const QString path = disk + u"/navrh.tuv"_s;
+    const QByteArray before = readFile(path);
+    QVERIFY(!before.isEmpty());
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"3"_s);
+    QSettings().setValue(u"navrhy/posledniSlozka"_s, disk);
+    press(&shell.heaterWindow(), QKeySequence::Save, u"navrh.tuv"_s);
+
+    const auto& shown = m_program->messages.shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, u"Návrh se nepodařilo uložit: soubor „%1“ nelze zapsat: na disku není místo. Návrh "
+                                  "zůstává v oknech, zkuste jiné místo."_s
+                                     .arg(path));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(disk).entryList(QDir::Files).size(), 2);  // the design and the filler, nothing half-written
+    QVERIFY(shell.heaterWindow().isVisible());
+}
+
+void DesignFilesTest::designNamedAtStartOpensAfterTheNotice()
+{
+    writeFile(m_dir->filePath(u"smena.tuv"_s), shiftDesign);
+    m_program = std::make_unique<RunningProgram>(false);
+    m_program->shell.openDesignAfterNotice(m_dir->filePath(u"smena.tuv"_s));
+    QVERIFY(!loadedWindow(u"Form2"_s));
+    m_program->acceptNotice();
+    QVERIFY(m_program->shell.heaterWindow().isVisible());
+    QCOMPARE(find<Label>(&m_program->shell.heaterWindow(), u"Label4"_s)->text(), u"55"_s);
+}
+
+}  // namespace termiva::ui::testing
+
+QTEST_MAIN(termiva::ui::testing::DesignFilesTest)
+#include "design_files_test.moc"

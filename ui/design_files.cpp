@@ -1,0 +1,136 @@
+#include "design_files.h"
+
+#include "core/design_state.h"
+#include "core/schedule.h"
+#include "heater_window.h"
+#include "schedule_window.h"
+#include "shell.h"
+#include "toolkit/core_text.h"
+#include "toolkit/message_box.h"
+#include "toolkit/file_save.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace termiva::ui {
+namespace {
+
+const QString folderKey = u"navrhy/posledniSlozka"_s;
+const QString fileFilter = u"Návrhy zásobníku (*.tuv);;Všechny soubory (*)"_s;
+const QString openTitle = u"Otevřít návrh"_s;
+const QString saveTitle = u"Uložit návrh"_s;
+
+void rememberFolder(const QString& file)
+{
+    QSettings().setValue(folderKey, QFileInfo(file).absolutePath());
+}
+
+}  // namespace
+
+QString lastDesignFolder()
+{
+    const QString folder = QSettings().value(folderKey).toString();
+    if (!folder.isEmpty() && QDir(folder).exists())
+        return folder;
+    // A folder that does not exist would stand in the dialog as a file name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+Outcome<DesignFile> designInWindows(Shell& shell)
+{
+    auto schedule = readSchedule(shell.scheduleWindow().scheduleLabels());
+    if (!schedule)
+        return schedule.problem();
+    DesignFile design;
+    design.schedule = std::move(schedule).value();
+    design.periodEnd = design.schedule.periodEnd;
+    design.pridanKonec = shell.navrh().pridanKonec;
+    design.krok = shell.navrh().krok;
+    const HeaterWindow::Texts texts = shell.heaterWindow().texts();
+    design.losses = utf8(texts.losses);
+    design.cold = utf8(texts.cold);
+    design.outlet = utf8(texts.outlet);
+    design.heatStart = utf8(texts.heatStart);
+    design.heatEnd = utf8(texts.heatEnd);
+    return design;
+}
+
+std::optional<QString> saveDesign(const QString& path, const DesignFile& design)
+{
+    const auto text = writeDesignText(design);
+    if (!text)
+        return u"návrh v oknech nelze zapsat: %1"_s.arg(fromUtf8(text.problem().message));
+    return saveFileWhole(path, [&](QIODevice& file) {
+        return file.write(text->data(), static_cast<qint64>(text->size())) == static_cast<qint64>(text->size());
+    });
+}
+
+void saveDesignWithDialog(Shell& shell, QWidget* parent)
+{
+    const auto design = designInWindows(shell);
+    if (!design) {
+        showMessage(parent, u"Návrh nelze uložit: %1"_s.arg(fromUtf8(design.problem().message)), MessageButtons::Ok,
+                    saveTitle);
+        return;
+    }
+    QFileDialog dialog(parent, saveTitle, lastDesignFolder(), fileFilter);
+    dialog.setObjectName(u"ulozitNavrhDialog"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(u"tuv"_s);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    rememberFolder(path);
+    if (const auto problem = saveDesign(path, *design))
+        showMessage(parent,
+                    u"Návrh se nepodařilo uložit: %1. Návrh zůstává v oknech, zkuste jiné místo."_s.arg(*problem),
+                    MessageButtons::Ok, saveTitle);
+}
+
+void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window)
+{
+    QMenu* files = menuBar->addMenu(u"&Soubor"_s);
+    files->setObjectName(u"soubory"_s);
+    files->menuAction()->setObjectName(u"soubory"_s);
+    QAction* save = files->addAction(u"Uložit návrh…"_s);
+    save->setObjectName(u"ulozitNavrh"_s);
+    save->setShortcut(QKeySequence::Save);
+    QObject::connect(save, &QAction::triggered, window, [&shell, window] { saveDesignWithDialog(shell, window); });
+}
+
+void openDesignWithDialog(Shell& shell, QWidget* parent)
+{
+    QFileDialog dialog(parent, openTitle, lastDesignFolder(), fileFilter);
+    dialog.setObjectName(u"otevritNavrhDialog"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    rememberFolder(path);
+    openDesign(shell, path, parent);
+}
+
+bool openDesign(Shell& shell, const QString& path, QWidget* parent)
+{
+    const auto design = readDesignFile(QFile::encodeName(path).toStdString());
+    if (!design) {
+        showMessage(parent, u"Návrh nelze otevřít.\n%1"_s.arg(fromUtf8(design.problem().message)), MessageButtons::Ok,
+                    openTitle);
+        return false;
+    }
+    shell.scheduleWindow().loadDesign(*design);
+    shell.heaterWindow().applyDesign(*design);
+    return true;
+}
+
+}  // namespace termiva::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/design_file.h"
+#include "core/outcome.h"
+
+#include <QString>
+
+#include <optional>
+
+class QMenuBar;
+class QWidget;
+
+namespace termiva::ui {
+
+class Shell;
+
+// Design files between the windows and the disk: "Otevřít návrh…" and
+// "Uložit návrh…", through Qt's file dialog (the desktop's own where there is
+// one), starting in the folder used last.
+
+// The design the windows hold now: the schedule window's labels, the heater
+// window's texts and the entry step.
+Outcome<DesignFile> designInWindows(Shell& shell);
+
+// Writes the design whole or not at all; the reason in Czech otherwise.
+std::optional<QString> saveDesign(const QString& path, const DesignFile& design);
+
+// Asks where, then saves; a failure is told in a message box and the
+// windows keep the design.
+void saveDesignWithDialog(Shell& shell, QWidget* parent);
+
+// Asks which file, then opens it (openDesign).
+void openDesignWithDialog(Shell& shell, QWidget* parent);
+
+// Reads the file and, when it is a valid design, loads it into the windows
+// as a preset curve is loaded and goes on to the heater window with its
+// parameters. Otherwise a message names the line and the problem, and the
+// windows stay as they were. True when the design was opened.
+bool openDesign(Shell& shell, const QString& path, QWidget* parent);
+
+// A "Soubor" menu with "Uložit návrh…" (Ctrl+S), first in the menu bar of a
+// window where a complete design stands.
+void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window);
+
+// The folder the dialogs start in, remembered between runs.
+QString lastDesignFolder();
+
+}  // namespace termiva::ui
