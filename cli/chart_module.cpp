@@ -1,11 +1,13 @@
 // termiva-chart.so: the result window of termiva-calc's design written as a
 // picture, by the windows' own painting. termiva-calc loads it only for
-// --chart (cli/chart_file.h), so that Qt is started only then.
+// --chart and --save-design (cli/chart_file.h), so that Qt is started only
+// then.
 
 #include "cli/chart_file.h"
 #include "cli/chart_fonts.h"
 #include "result_export.h"
 #include "toolkit/app_style.h"
+#include "toolkit/file_save.h"
 
 #include <QApplication>
 #include <QFile>
