@@ -314,7 +314,7 @@ CalcSetting withFaults(std::vector<std::string> faults)
     // The library is loaded ahead of the sanitizer's runtime on purpose.
     faults.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0");
     faults.push_back(std::string("LD_PRELOAD=") + TERMIVA_WRITE_FAULTS);
-    return CalcSetting{faults, {}};
+    return CalcSetting{faults, {}, {}};
 }
 
 const std::string oldContent = "the picture of the day before\n";
@@ -387,14 +387,14 @@ TEST(CliChart, FailingStdoutLeavesNoPicture)
     writeFile(dir.path() / "stary.png", oldContent);
     const std::string line = "termiva-calc: výsledek nelze zapsat na standardní výstup: na disku není místo\n";
     for (const char* file : {"novy.png", "stary.png"}) {
-        const CalcRun run = runCalc({"--chart", file}, dir.path(), CalcSetting{{}, "/dev/full"});
+        const CalcRun run = runCalc({"--chart", file}, dir.path(), CalcSetting{{}, "/dev/full", {}});
         EXPECT_EQ(run.status, 2) << file;
         EXPECT_EQ(run.err, line) << file;
     }
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"stary.png"});
     EXPECT_EQ(readFile(dir.path() / "stary.png"), oldContent);
 
-    const CalcRun help = runCalc({"--help"}, {}, CalcSetting{{}, "/dev/full"});
+    const CalcRun help = runCalc({"--help"}, {}, CalcSetting{{}, "/dev/full", {}});
     EXPECT_EQ(help.status, 2);
     EXPECT_EQ(help.err, "termiva-calc: nápovědu nelze zapsat na standardní výstup: na disku není místo\n");
 }
