@@ -555,9 +555,10 @@ def scenario_step_settings(s):
     schedule's bars."""
     form1 = accept_notice(s)
     with step("O programu → Nastavení from the menu bar"):
-        s.xdo("mousemove", form1.x + 40, form1.y + s.menu_height // 2)
+        # "Soubor" comes first; Right goes on to "O programu" beside it.
+        s.xdo("mousemove", form1.x + 20, form1.y + s.menu_height // 2)
         s.xdo("click", 1)
-        s.keys("Up", "Return")   # the menu's last item
+        s.keys("Right", "Up", "Return")   # the menu's last item
         settings = s.wait_for("Nastavení").client(3255)
     with step("Down ×14 on the focused bar (15 min), then Nastavit"):
         s.keys(*["Down"] * 14)
