@@ -27,22 +27,20 @@ Outcome<LoadedSchedule> presetSchedule(int number, const PeriodEnd& periodEnd)
     return loaded;
 }
 
-// The core's messages start with a blank that suits a message box, not a line.
+}  // namespace
+
 std::string_view withoutLeadingBlank(std::string_view message)
 {
     return message.starts_with(' ') ? message.substr(1) : message;
 }
-
-}  // namespace
 
 std::string programLine(std::string_view message)
 {
     return std::string(programName) + ": " + std::string(message);
 }
 
-std::variant<DesignRun, Failure> runDesign(const Options& options)
+std::optional<Failure> loadSchedule(const Options& options, DesignRun& run)
 {
-    DesignRun run;
     if (options.scheduleFile) {
         auto loaded = readScheduleFile(*options.scheduleFile, options.periodEnd);
         if (!loaded)
@@ -59,6 +57,14 @@ std::variant<DesignRun, Failure> runDesign(const Options& options)
     }
     // For a preset this is the curve's own total, as loading it writes.
     run.totalVolume = plainText(std::int64_t{run.loaded.objemCelkem});
+    return std::nullopt;
+}
+
+std::variant<DesignRun, Failure> runDesign(const Options& options)
+{
+    DesignRun run;
+    if (auto failure = loadSchedule(options, run))
+        return *failure;
 
     run.navrh.objemCelkem = run.loaded.objemCelkem;
     run.navrh.pridanKonec = run.loaded.pridanKonec;

@@ -6,6 +6,7 @@
 #include "cli/json_report.h"
 #include "cli/options.h"
 #include "cli/text_report.h"
+#include "cli/variants_report.h"
 
 #include <cstdio>
 #include <string>
@@ -26,6 +27,13 @@ int fail(int status, const std::string& line)
     return status;
 }
 
+int writeReport(const std::string& report)
+{
+    if (!write(stdout, report))
+        return fail(termiva::cli::exitBadInput, termiva::cli::programLine("výsledek nelze zapsat na standardní výstup"));
+    return termiva::cli::exitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -38,6 +46,12 @@ int main(int argc, char** argv)
     if (options->help)
         return write(stdout, usage) ? exitOk : exitBadInput;
 
+    if (options->variants) {
+        const auto report = variantsReport(*options);
+        if (const auto* failure = std::get_if<Failure>(&report))
+            return fail(failure->exitStatus, failure->line);
+        return writeReport(std::get<std::string>(report));
+    }
     const auto run = runDesign(*options);
     if (const auto* failure = std::get_if<Failure>(&run))
         return fail(failure->exitStatus, failure->line);
@@ -51,7 +65,5 @@ int main(int argc, char** argv)
             return fail(exitBadInput, programLine(problem->message));
     }
     const std::string report = options->json ? jsonReport(*options, design) : textReport(*options, design);
-    if (!write(stdout, report))
-        return fail(exitBadInput, programLine("výsledek nelze zapsat na standardní výstup"));
-    return exitOk;
+    return writeReport(report);
 }

@@ -30,6 +30,10 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "\n"
                                "Výstup:\n"
                                "  --json             výsledek ve formátu JSON\n"
+                               "  --variants         všechna okna ohřevu po půlhodinách v periodě, pro každé\n"
+                               "                     E, objem a výkon jako CSV s desetinnou tečkou (s --json\n"
+                               "                     jako JSON); fronta = 1 u oken, která žádné jiné nepřekoná\n"
+                               "                     objemem i výkonem zároveň; --heat-start a --heat-end se nečtou\n"
                                "  --chart SOUBOR     graf, tabulka a výsledky okna výsledku jako obrázek;\n"
                                "                     formát podle přípony: .png, .svg nebo .pdf\n"
                                "  --help             tato nápověda\n"
@@ -124,7 +128,7 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return Problem{"nečekaný argument " + quoted(arg) + " (nápovědu vypíše --help)"};
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        static constexpr std::string_view known[] = {"--json",       "--chart",      "--preset",   "--schedule",
+        static constexpr std::string_view known[] = {"--json",       "--variants",       "--chart",      "--preset",   "--schedule",
                                                      "--period-end", "--heat-start", "--heat-end", "--cold",
                                                      "--outlet",     "--losses"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
@@ -133,10 +137,10 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return optionProblem(name, "volba je zadána víckrát");
         seen.push_back(name);
 
-        if (name == "--json") {
+        if (name == "--json" || name == "--variants") {
             if (equals != std::string_view::npos)
                 return optionProblem(name, "volba nemá hodnotu");
-            options.json = true;
+            (name == "--json" ? options.json : options.variants) = true;
             continue;
         }
         std::string_view typed;
@@ -202,6 +206,8 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
 
     if (options.preset && options.scheduleFile)
         return Problem{"volby --preset a --schedule nelze použít zároveň"};
+    if (options.variants && options.chartFile)
+        return Problem{"volby --variants a --chart nelze použít zároveň"};
     if (options.heatEnd.empty())
         options.heatEnd = options.periodEnd.text;
     for (const HeatingTime& time : heatingTimes) {

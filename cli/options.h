@@ -17,6 +17,7 @@ namespace termiva::cli {
 struct Options {
     bool help = false;
     bool json = false;
+    bool variants = false;  // --variants: every heating window instead of one
     std::optional<std::string> chartFile;  // --chart: the result window as a picture
     ChartFormat chartFormat = ChartFormat::Png;
     std::optional<int> preset;                // --preset; curve 1 when neither source is given

@@ -7,20 +7,41 @@
 #include "storage_sizing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace termiva {
 namespace {
 
-// The number a result text starts with, in tenths: "6812,5  l" is 68125.
-std::int64_t shownTenths(const std::string& text)
+// The number of a result text in tenths: "6812,5  l" is 68125 and
+// "E = 356,5kWh" 3565.
+std::int64_t shownTenths(std::string_view text)
 {
-    const auto digits = text.find_first_of(' ');
-    const auto value = parseFixed4(std::string_view(text).substr(0, digits));
+    const auto first = text.find_first_of("-0123456789");
+    const auto past = text.find_first_not_of("-0123456789,", first);
+    const auto value = parseFixed4(text.substr(first, past - first));
     return value ? value->raw() / (Fixed4::scale / 10) : 0;
 }
 
 }  // namespace
+
+std::string tenthsText(std::int64_t tenths)
+{
+    const std::string sign = tenths < 0 ? "-" : "";
+    const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+    return sign + std::to_string(magnitude / 10) + "," + std::to_string(magnitude % 10);
+}
+
+std::optional<int> parseLengthText(std::string_view text)
+{
+    std::string typed(text);
+    std::replace(typed.begin(), typed.end(), '.', ',');
+    const auto hours = parseFixed4(typed);
+    constexpr std::int64_t halfHour = Fixed4::scale / 2;
+    if (!hours || hours->raw() <= 0 || hours->raw() % halfHour != 0 || hours->raw() / halfHour > 32767)
+        return std::nullopt;
+    return static_cast<int>(hours->raw() / halfHour);
+}
 
 Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh,
                                                 const HeaterTexts& parameters)
@@ -64,12 +85,14 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
             variant.endPosition = end;
             variant.startText = textOf(start);
             variant.endText = textOf(end);
+            variant.lengthText = tenthsText(std::int64_t{end - start} * 5);
             variant.energieZasobniku = sizing->energieZasobniku;
             variant.objemZasobniku = sizing->objemZasobniku;
             variant.vykonOhrevu = sizing->vykonOhrevu;
             variant.energyText = std::move(sizing.value().energyText);
             variant.volumeText = std::move(sizing.value().volumeText);
             variant.powerText = std::move(sizing.value().powerText);
+            variant.energyTenths = shownTenths(variant.energyText);
             variant.volumeTenths = shownTenths(variant.volumeText);
             variant.powerTenths = shownTenths(variant.powerText);
         }
@@ -116,6 +139,37 @@ std::optional<std::size_t> bestStartForLength(const std::vector<HeatingVariant>&
             best = i;
     }
     return best;
+}
+
+std::vector<std::size_t> frontByPower(const std::vector<HeatingVariant>& variants)
+{
+    std::vector<std::size_t> front;
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        if (variants[i].onFront)
+            front.push_back(i);
+    }
+    std::stable_sort(front.begin(), front.end(), [&](std::size_t a, std::size_t b) {
+        return variants[a].powerTenths < variants[b].powerTenths;
+    });
+    const auto same = [&](std::size_t a, std::size_t b) {
+        return variants[a].powerTenths == variants[b].powerTenths &&
+               variants[a].volumeTenths == variants[b].volumeTenths;
+    };
+    front.erase(std::unique(front.begin(), front.end(), same), front.end());
+    return front;
+}
+
+double axisStep(double max, int ticks)
+{
+    if (!(max > 0) || ticks < 1)
+        return 1;
+    const double rough = max / ticks;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (factor * magnitude >= rough)
+            return factor * magnitude;
+    }
+    return 10 * magnitude;
 }
 
 }  // namespace termiva

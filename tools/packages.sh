@@ -10,4 +10,5 @@ test_packages=(
   desktop-file-utils appstream
   clang libclang-rt-14-dev
   cups printer-driver-cups-pdf poppler-utils
+  python3
 )

@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 
 #include <cstdint>
+#include <string>
 
 class QPushButton;
 
@@ -16,6 +17,14 @@ class Label;
 class ScrollBar;
 class Shell;
 
+// The parameter texts the check reads, besides the heating times.
+struct HeaterParameterTexts {
+    std::string losses;       // Label4
+    std::string outlet;       // Label6
+    std::string cold;         // Label5
+    std::string totalVolume;  // Label2
+};
+
 // Form2, "Zadávání ": the heater parameters. Shows the schedule's total
 // volume and lets the user set the losses, the cold and outlet temperatures
 // and the heating window with scroll bars; "Výpočet" checks them and hands
@@ -28,6 +37,11 @@ public:
 
     // The schedule window's total volume, as plain integer litres.
     void setTotalVolume(const QString& litres);
+
+    HeaterParameterTexts parameterTexts() const;
+    // Moves the heating bars to a window, in half hours within the period,
+    // and runs "Výpočet" on it.
+    void calculateHeatingWindow(int startPosition, int endPosition);
 
 protected:
     void onLoad() override;
@@ -68,6 +82,7 @@ private:
     ScrollBar* m_heatStartBar = nullptr;  // VSzac
     ScrollBar* m_heatEndBar = nullptr;    // VSkon
     QPushButton* m_calculate = nullptr;   // Command1
+    QPushButton* m_variants = nullptr;    // every heating window at once
 };
 
 }  // namespace termiva::ui

@@ -95,9 +95,11 @@ TEST(HeatingVariants, WholeDayOfCurveOne)
     ASSERT_NE(whole, variants->variants.end());
     EXPECT_EQ(whole->startText, "00,0");
     EXPECT_EQ(whole->endText, "24,0");
+    EXPECT_EQ(whole->lengthText, "24,0");
     EXPECT_EQ(whole->energyText, "E = 356,5kWh");
     EXPECT_EQ(whole->volumeText, "6812,5  l");
     EXPECT_EQ(whole->powerText, "31,1 kW");
+    EXPECT_EQ(whole->energyTenths, 3565);
     EXPECT_EQ(whole->volumeTenths, 68125);
     EXPECT_EQ(whole->powerTenths, 311);
     // The lowest power of all, so nothing can beat it on both.
@@ -189,6 +191,8 @@ TEST(HeatingVariants, FrontOfAHandCheckedSet)
     markFront(variants);
     for (std::size_t i = 0; i < variants.size(); ++i)
         EXPECT_EQ(variants[i].onFront, cases[i].onFront) << "window " << i;
+    // The line from the least power on; the tie at 300 l and 20 kW drawn once.
+    EXPECT_EQ(frontByPower(variants), (std::vector<std::size_t>{8, 0, 1, 2, 6, 10}));
 }
 
 TEST(HeatingVariants, BestStartForALength)
@@ -200,6 +204,30 @@ TEST(HeatingVariants, BestStartForALength)
     EXPECT_EQ(bestStartForLength(variants, 16), 1u);  // least volume, the earlier of two
     EXPECT_EQ(bestStartForLength(variants, 8), 4u);
     EXPECT_EQ(bestStartForLength(variants, 3), std::nullopt);
+}
+
+}  // namespace
+}  // namespace termiva
+
+namespace termiva {
+namespace {
+
+TEST(HeatingVariants, AxisSteps)
+{
+    const std::pair<double, double> cases[] = {{6812.5, 2000}, {31.1, 10}, {100, 20}, {0.3, 0.1}, {0, 1}, {1e6, 200000}};
+    for (const auto& [max, step] : cases)
+        EXPECT_DOUBLE_EQ(axisStep(max, 5), step) << max;
+}
+
+TEST(HeatingVariants, TypedLengths)
+{
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"8", 16}, {"8,0", 16}, {" 8.5 ", 17}, {"0,5", 1}, {"48", 96},
+        {"0", std::nullopt}, {"-2", std::nullopt}, {"8,25", std::nullopt}, {"osm", std::nullopt}, {"", std::nullopt},
+        {"99999", std::nullopt},
+    };
+    for (const auto& [text, halfHours] : cases)
+        EXPECT_EQ(parseLengthText(text), halfHours) << text;
 }
 
 }  // namespace
