@@ -172,4 +172,28 @@ double axisStep(double max, int ticks)
     return 10 * magnitude;
 }
 
+std::optional<LogAxis> logAxis(double min, double max)
+{
+    if (!(min > 0) || !(max >= min) || !std::isfinite(max))
+        return std::nullopt;
+    // 1, 2 and 5 of each decade from the one below min on.
+    std::vector<double> steps;
+    for (int decade = static_cast<int>(std::floor(std::log10(min))) - 1;
+         steps.size() < 2 || steps[steps.size() - 2] < max; ++decade) {
+        for (const double factor : {1.0, 2.0, 5.0})
+            steps.push_back(factor * std::pow(10.0, decade));
+    }
+    // A tiny tolerance, so that 31,1 read back from 10^1 x 3,11 still counts.
+    const auto atOrBelow = [&](double value) { return value <= min * (1 + 1e-12); };
+    const auto lowIt = std::find_if_not(steps.begin(), steps.end(), atOrBelow) - 1;
+    auto highIt = std::find_if(steps.begin(), steps.end(), [&](double value) { return value >= max * (1 - 1e-12); });
+    if (highIt == lowIt)
+        ++highIt;
+    LogAxis axis;
+    axis.low = *lowIt;
+    axis.high = *highIt;
+    axis.ticks.assign(lowIt, highIt + 1);
+    return axis;
+}
+
 }  // namespace termiva

@@ -79,4 +79,15 @@ std::vector<std::size_t> frontByPower(const std::vector<HeatingVariant>& variant
 // most `ticks` parts: 6812,5 in 5 gives 2000. 1 for a max of 0 or less.
 double axisStep(double max, int ticks);
 
+// A logarithmic axis from a 1, 2 or 5 times a power of ten at or below min
+// to one at or above max, with those values between as ticks: powers from a
+// few kW to over a thousand stay apart where the front lies. Empty unless
+// 0 < min <= max.
+struct LogAxis {
+    double low = 1;
+    double high = 10;
+    std::vector<double> ticks;
+};
+std::optional<LogAxis> logAxis(double min, double max);
+
 }  // namespace termiva

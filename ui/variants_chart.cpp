@@ -52,13 +52,17 @@ void VariantsChart::setVariants(const std::vector<HeatingVariant>* variants, boo
     m_best.reset();
     m_length.reset();
     std::int64_t power = 0;
+    std::int64_t leastPower = 0;
     std::int64_t volume = 0;
-    if (m_variants) {
+    if (m_variants && !m_variants->empty()) {
+        leastPower = m_variants->front().powerTenths;
         for (const HeatingVariant& v : *m_variants) {
             power = std::max(power, v.powerTenths);
+            leastPower = std::min(leastPower, v.powerTenths);
             volume = std::max(volume, v.volumeTenths);
         }
     }
+    m_powerAxis = logAxis(shown(leastPower), shown(power));
     m_powerStep = axisStep(shown(power), 6);
     m_volumeStep = axisStep(shown(volume), 6);
     m_maxPower = std::max(m_powerStep, std::ceil(shown(power) / m_powerStep) * m_powerStep);
@@ -87,6 +91,14 @@ QPointF VariantsChart::pointOf(std::size_t index) const
     return index < m_points.size() ? m_points[index] : QPointF();
 }
 
+double VariantsChart::powerX(double power, const QRectF& area) const
+{
+    if (m_powerAxis)
+        return area.left() +
+               area.width() * std::log(power / m_powerAxis->low) / std::log(m_powerAxis->high / m_powerAxis->low);
+    return area.left() + area.width() * power / m_maxPower;
+}
+
 QRectF VariantsChart::plotArea() const
 {
     return QRectF(leftMargin, topMargin, std::max(1.0, width() - leftMargin - rightMargin),
@@ -111,7 +123,7 @@ void VariantsChart::layOut()
         m_points.reserve(m_variants->size());
         for (std::size_t i = 0; i < m_variants->size(); ++i) {
             const HeatingVariant& v = (*m_variants)[i];
-            const QPointF at(area.left() + area.width() * shown(v.powerTenths) / m_maxPower,
+            const QPointF at(powerX(shown(v.powerTenths), area),
                              area.bottom() - area.height() * shown(v.volumeTenths) / m_maxVolume);
             m_points.push_back(at);
             const int column = std::clamp(static_cast<int>(at.x()) / cellSize, 0, m_cellColumns - 1);
@@ -198,9 +210,16 @@ void VariantsChart::paintPoints()
     const QFontMetricsF metrics(font());
 
     // Grid and axes with their numbers.
+    std::vector<double> powerTicks;
+    if (m_powerAxis) {
+        powerTicks = m_powerAxis->ticks;
+    } else {
+        for (double p = 0; p <= m_maxPower + m_powerStep / 2; p += m_powerStep)
+            powerTicks.push_back(p);
+    }
     painter.setPen(QPen(QColor(232, 232, 232), 1));
-    for (double p = m_powerStep; p <= m_maxPower + m_powerStep / 2; p += m_powerStep) {
-        const double x = area.left() + area.width() * p / m_maxPower;
+    for (const double p : powerTicks) {
+        const double x = powerX(p, area);
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     }
     for (double v = m_volumeStep; v <= m_maxVolume + m_volumeStep / 2; v += m_volumeStep) {
@@ -210,8 +229,8 @@ void VariantsChart::paintPoints()
     painter.setPen(palette().color(QPalette::Text));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.bottomLeft(), area.topLeft());
-    for (double p = 0; p <= m_maxPower + m_powerStep / 2; p += m_powerStep) {
-        const double x = area.left() + area.width() * p / m_maxPower;
+    for (const double p : powerTicks) {
+        const double x = powerX(p, area);
         const QString text = fromUtf8(plainText(p));
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
         painter.drawText(QRectF(x - 40, area.bottom() + 5, 80, metrics.height()), Qt::AlignHCenter, text);
@@ -224,7 +243,8 @@ void VariantsChart::paintPoints()
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
     painter.drawText(QRectF(area.left(), height() - metrics.height() - 2, area.width(), metrics.height()),
-                     Qt::AlignHCenter, u"výkon ohřevu (kW)"_s);
+                     Qt::AlignHCenter,
+                     m_powerAxis ? u"výkon ohřevu (kW, logaritmicky)"_s : u"výkon ohřevu (kW)"_s);
     painter.drawText(QRectF(4, 4, 300, metrics.height()), Qt::AlignLeft, u"objem zásobníku (l)"_s);
 
     if (!m_variants || m_variants->empty())
@@ -270,16 +290,19 @@ void VariantsChart::paintPoints()
         const QString text = fromUtf8(v.startText + "–" + v.endText);
         const QSizeF extent(metrics.horizontalAdvance(text) + 2, metrics.height());
         const QPointF at = m_points[i];
+        // The front falls from the upper left to the lower right with the
+        // other windows above it: the labels go below and to the left first.
         const QRectF candidates[] = {
-            QRectF(at + QPointF(5, -extent.height() - 2), extent),
-            QRectF(at + QPointF(5, 2), extent),
-            QRectF(at - QPointF(extent.width() + 5, extent.height() + 2), extent),
+            QRectF(at + QPointF(-extent.width() - 4, 2), extent),
+            QRectF(at + QPointF(4, 3), extent),
+            QRectF(at + QPointF(-extent.width() - 6, -extent.height() / 2), extent),
         };
         for (const QRectF& place : candidates) {
-            const bool free = place.left() >= 0 && place.right() <= width() && place.top() >= 0 &&
+            const bool free = area.contains(place.adjusted(-2, 0, 0, 0)) &&
                               std::none_of(taken.begin(), taken.end(),
                                            [&](const QRectF& other) { return other.intersects(place); });
             if (free) {
+                painter.fillRect(place, QColor(255, 255, 255, 210));
                 painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);
                 taken.push_back(place);
                 break;

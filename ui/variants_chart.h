@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-namespace termiva {
-struct HeatingVariant;
-}
+#ifndef Q_MOC_RUN
+#include "core/heating_variants.h"
+#endif
 
 namespace termiva::ui {
 
@@ -61,7 +61,12 @@ private:
     std::optional<std::size_t> m_hovered;
     std::optional<std::size_t> m_selected;
 
-    double m_maxPower = 1;   // kW at the right end of the axis
+    double powerX(double power, const QRectF& area) const;
+
+    // Power on a logarithmic axis when every window needs some; a linear
+    // one from 0 when there is no heat at all.
+    std::optional<LogAxis> m_powerAxis;
+    double m_maxPower = 1;   // kW at the right end of a linear axis
     double m_maxVolume = 1;  // l at the top
     double m_powerStep = 1;
     double m_volumeStep = 1;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -61,10 +62,10 @@ void VariantsWindow::createControls()
 
     m_chart = new VariantsChart(m_content);
     m_chart->setObjectName(u"graf"_s);
-    sides->addWidget(m_chart, 3);
+    sides->addWidget(m_chart, 1);
 
     auto* panel = new QVBoxLayout;
-    sides->addLayout(panel, 2);
+    sides->addLayout(panel, 0);
     auto* lengthRow = new QHBoxLayout;
     auto* lengthCaption = new QLabel(u"Délka ohřevu (h):"_s, m_content);
     m_length = new QLineEdit(m_content);
@@ -168,6 +169,9 @@ void VariantsWindow::showVariants(const Schedule& schedule, const Navrh& navrh, 
         m_table->setColumnWidth(column,
                                 std::max(metrics.horizontalAdvance(text), metrics.horizontalAdvance(header)) + 24);
     }
+    // The whole row in view, beside the scroll bar.
+    m_table->setMinimumWidth(m_table->horizontalHeader()->length() + m_table->verticalScrollBar()->sizeHint().width() +
+                             2 * m_table->frameWidth());
     filterChanged();
 }
 

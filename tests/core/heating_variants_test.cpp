@@ -219,6 +219,25 @@ TEST(HeatingVariants, AxisSteps)
         EXPECT_DOUBLE_EQ(axisStep(max, 5), step) << max;
 }
 
+TEST(HeatingVariants, LogAxes)
+{
+    const auto axis = logAxis(31.1, 1491.5);
+    ASSERT_TRUE(axis);
+    EXPECT_DOUBLE_EQ(axis->low, 20);
+    EXPECT_DOUBLE_EQ(axis->high, 2000);
+    const std::vector<double> ticks = {20, 50, 100, 200, 500, 1000, 2000};
+    ASSERT_EQ(axis->ticks.size(), ticks.size());
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_DOUBLE_EQ(axis->ticks[i], ticks[i]);
+
+    const auto one = logAxis(50, 50);  // a single power still spans a step
+    ASSERT_TRUE(one);
+    EXPECT_DOUBLE_EQ(one->low, 50);
+    EXPECT_DOUBLE_EQ(one->high, 100);
+    EXPECT_DOUBLE_EQ(logAxis(0.3, 0.3)->low, 0.2);
+    EXPECT_FALSE(logAxis(0, 10));  // zero power has no place on it
+}
+
 TEST(HeatingVariants, TypedLengths)
 {
     const std::pair<const char*, std::optional<int>> cases[] = {
