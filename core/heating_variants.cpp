@@ -62,17 +62,30 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
         return timeTexts[static_cast<std::size_t>(position - limits->min)];
     };
 
+    // The check as "Výpočet" runs it; of its outcome only the heating times
+    // depend on the window, and those are the window's texts read back.
+    Navrh checked = navrh;
+    {
+        HeaterTexts texts = parameters;
+        texts.heatStart = textOf(limits->min);
+        texts.heatEnd = textOf(limits->max);
+        if (const auto problem = checkParameters(checked, texts))
+            return *problem;
+    }
+    std::vector<Fixed4> times;
+    for (const std::string& text : timeTexts)
+        times.push_back(parseFixed4(text).value_or(Fixed4{}));
+    const auto values = readScheduleValues(schedule);
+    if (!values)
+        return values.problem();
+
     const auto count = static_cast<std::size_t>(limits->max - limits->min);
     result.variants.reserve(count * (count + 1) / 2);
     for (int start = limits->min; start < limits->max; ++start) {
         for (int end = start + 1; end <= limits->max; ++end) {
-            HeaterTexts texts = parameters;
-            texts.heatStart = textOf(start);
-            texts.heatEnd = textOf(end);
-            Navrh checked = navrh;
-            if (const auto problem = checkParameters(checked, texts))
-                return *problem;
-            const auto table = buildResultTable(schedule, checked);
+            checked.zacOhrevu = times[static_cast<std::size_t>(start - limits->min)];
+            checked.konOhrevu = times[static_cast<std::size_t>(end - limits->min)];
+            const auto table = buildResultTable(schedule, *values, checked);
             if (!table)
                 return table.problem();
             auto sizing = sizeStorage(*table, checked);

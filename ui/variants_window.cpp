@@ -110,10 +110,15 @@ void VariantsWindow::createControls()
     connect(m_chart, &VariantsChart::hoveredChanged, this,
             [this](std::optional<std::size_t> index) { showDetail(index ? index : m_chosen); });
     connect(m_chart, &VariantsChart::clicked, this, [this](std::size_t index) { choose(index, false); });
-    connect(m_chart, &VariantsChart::activated, this, [this](std::size_t index) {
-        choose(index, false);
-        confirm();
-    });
+    // Confirmed once the double click is over: the window hides, and its
+    // button's release must not be left without a receiver.
+    connect(
+        m_chart, &VariantsChart::activated, this,
+        [this](std::size_t index) {
+            choose(index, false);
+            confirm();
+        },
+        Qt::QueuedConnection);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())

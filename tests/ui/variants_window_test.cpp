@@ -8,6 +8,11 @@
 #include "variants_chart.h"
 #include "variants_window.h"
 
+#ifndef Q_MOC_RUN
+#include "core/heat_demand.h"
+#include "core/schedule.h"
+#endif
+
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +42,8 @@ private slots:
     void filterByLengthShowsTheBestStart();
     void failingCheckShowsOnlyWhy();
     void openedFromTheResultWindow();
+    void widestTextsFitTheirColumns();
+    void zeroTotalHeatDrawsEveryWindowAtNothing();
 
 private:
     // Accepts the notice, loads curve 1 and opens the variants from the
@@ -51,6 +58,9 @@ private:
     static std::size_t indexOf(int start, int end, int last);
     QPoint pointOf(std::size_t index) { return chart()->pointOf(index).toPoint(); }
     void clickHeader(int column);
+    // The pointer comes to rest on a point; from the chart's corner, since a
+    // move to where the pointer already is moves nothing.
+    void hoverAt(QPoint point);
     QString resultText(const QString& name) { return find<Label>(&m_shell->resultWindow(), name)->text(); }
 
     std::unique_ptr<MessageRecorder> m_messages;
@@ -86,6 +96,12 @@ std::size_t VariantsWindowTest::indexOf(int start, int end, int last)
     return index + static_cast<std::size_t>(end - start - 1);
 }
 
+void VariantsWindowTest::hoverAt(QPoint point)
+{
+    QTest::mouseMove(chart(), QPoint(1, 1));
+    QTest::mouseMove(chart(), point);
+}
+
 void VariantsWindowTest::clickHeader(int column)
 {
     QHeaderView* header = table()->horizontalHeader();
@@ -97,7 +113,7 @@ void VariantsWindowTest::hoverShowsAPointsWindowAndResults()
 {
     openFromHeater();
     QCOMPARE(table()->model()->rowCount(), 48 * 49 / 2);
-    QTest::mouseMove(chart(), pointOf(indexOf(0, 48, 48)));
+    hoverAt(pointOf(indexOf(0, 48, 48)));
     QCOMPARE(detail(), u"Okno ohřevu 00,0–24,0 h (24,0 h): E = 356,5kWh, objem 6812,5  l, výkon 31,1 kW – na frontě"_s);
     // Off every point the detail goes blank again: nothing is chosen yet.
     QTest::mouseMove(chart(), QPoint(chart()->width() - 2, 2));
@@ -207,8 +223,16 @@ void VariantsWindowTest::openedFromTheResultWindow()
     QVERIFY(entry);
     entry->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
-    // A double click takes the window at once.
-    QTest::mouseDClick(chart(), Qt::LeftButton, {}, pointOf(indexOf(12, 44, 48)));
+    // Through the table this time: the 16-hour windows, a click on the row,
+    // Enter.
+    QTest::keyClicks(find<QLineEdit>(&window(), u"délkaOhřevu"_s), u"16"_s);
+    int row = 0;
+    while (row < table()->model()->rowCount() && cell(row, 0) != u"06,0–22,0"_s)
+        ++row;
+    const QRect place = table()->visualRect(table()->model()->index(row, 2));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, place.center());
+    QCOMPARE(detail(), u"Okno ohřevu 06,0–22,0 h (16,0 h): E = 350,8kWh, objem 6703,1  l, výkon 46,6 kW"_s);
+    QTest::keyClick(table(), Qt::Key_Return);
     QVERIFY(!window().isVisible());
     QVERIFY(m_shell->resultWindow().isVisible());
     QCOMPARE(resultText(u"Label20"_s), u"E = 350,8kWh"_s);
@@ -216,6 +240,47 @@ void VariantsWindowTest::openedFromTheResultWindow()
     // The table of the new design, not what the first one left.
     QCOMPARE(find<Label>(&m_shell->resultWindow(), u"cas(3)"_s)->text(), u"5"_s);
     QCOMPARE(find<Label>(&m_shell->resultWindow(), u"cas(4)"_s)->text(), u"6"_s);
+}
+
+// 32767 l drawn in the first hour, warmed from 5 to 160 °C with 2500 %
+// losses: powers beyond 300 000 kW and volumes of hundreds of thousands of
+// litres, wider than the result patterns' own digits.
+void VariantsWindowTest::widestTextsFitTheirColumns()
+{
+    Schedule schedule;
+    schedule.intervals = {{"0", "1", "32767"}, {"1", "24", "0"}};
+    VariantsWindow& shown = window();
+    shown.showVariants(schedule, {}, {"2500", "160", "5", "32767", "", ""});
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QCOMPARE(cell(0, 4), u"307150,7"_s);  // 00,0–00,5
+    const QFontMetrics metrics = table()->fontMetrics();
+    for (int column = 0; column < table()->model()->columnCount(); ++column) {
+        for (int row = 0; row < table()->model()->rowCount(); ++row)
+            QVERIFY2(metrics.horizontalAdvance(cell(row, column)) < table()->columnWidth(column),
+                     qPrintable(cell(row, column)));
+    }
+    const QRect plot = chart()->rect();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(table()->model()->rowCount()); ++i)
+        QVERIFY(plot.contains(chart()->pointOf(i).toPoint()));
+}
+
+void VariantsWindowTest::zeroTotalHeatDrawsEveryWindowAtNothing()
+{
+    Schedule schedule;
+    schedule.intervals = {{"0", "24", "0"}};
+    VariantsWindow& shown = window();
+    shown.showVariants(schedule, {}, {"50", "55", "10", "0", "", ""});
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QCOMPARE(table()->model()->rowCount(), 48 * 49 / 2);
+    const QPoint origin = pointOf(0);
+    for (std::size_t i = 1; i < 48 * 49 / 2; ++i)
+        QCOMPARE(pointOf(i), origin);
+    // The first window stands for all of them under the pointer.
+    hoverAt(origin);
+    QCOMPARE(detail(), u"Okno ohřevu 00,0–00,5 h (0,5 h): E = 0,0kWh, objem 0,0  l, výkon 0,0 kW – na frontě"_s);
+    QVERIFY(!chart()->grab().isNull());
 }
 
 }  // namespace termiva::ui::testing
