@@ -29,6 +29,28 @@ const QColor backColour(200, 205, 212);
 const QColor frontColour(190, 30, 30);
 const QColor bestColour(20, 140, 60);
 
+// One dot drawn once, antialiased, and then stamped at every point: an
+// ellipse path per point cost more than the rest of the window together.
+QImage dot(const QColor& colour, double radius, qreal ratio)
+{
+    const int side = static_cast<int>(std::ceil(2 * radius + 2));
+    QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(side / 2.0, side / 2.0), radius, radius);
+    return image;
+}
+
+void stamp(QPainter& painter, const QImage& image, QPointF at)
+{
+    const QSizeF extent = image.deviceIndependentSize();
+    painter.drawImage(at - QPointF(extent.width() / 2, extent.height() / 2), image);
+}
+
 double shown(std::int64_t tenths)
 {
     return static_cast<double>(tenths) / 10;
@@ -200,8 +222,10 @@ void VariantsChart::mouseDoubleClickEvent(QMouseEvent* event)
 void VariantsChart::paintPoints()
 {
     const qreal ratio = devicePixelRatioF();
-    m_picture = QImage(size() * ratio, QImage::Format_RGB32);
-    m_picture.setDevicePixelRatio(ratio);
+    if (m_picture.size() != size() * ratio) {
+        m_picture = QImage(size() * ratio, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
+    }
     m_picture.fill(palette().color(QPalette::Base));
     m_pictureStale = false;
     QPainter painter(&m_picture);
@@ -255,14 +279,13 @@ void VariantsChart::paintPoints()
     }
 
     // Every window; those of another length than the one asked for stand back.
-    painter.setPen(Qt::NoPen);
+    const QImage matching = dot(pointColour, 2.2, ratio);
+    const QImage standingBack = dot(backColour, 2.2, ratio);
     for (const bool inFront : {false, true}) {
         for (std::size_t i = 0; i < m_points.size(); ++i) {
             const bool matches = !m_length || (*m_variants)[i].lengthPositions() == *m_length;
-            if (matches != inFront)
-                continue;
-            painter.setBrush(matches ? pointColour : backColour);
-            painter.drawEllipse(m_points[i], 2.2, 2.2);
+            if (matches == inFront)
+                stamp(painter, matches ? matching : standingBack, m_points[i]);
         }
     }
 
@@ -279,10 +302,9 @@ void VariantsChart::paintPoints()
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(frontColour, 1.5));
     painter.drawPath(line);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(frontColour);
+    const QImage frontDot = dot(frontColour, 3.2, ratio);
     for (std::size_t i : front)
-        painter.drawEllipse(m_points[i], 3.2, 3.2);
+        stamp(painter, frontDot, m_points[i]);
     painter.setPen(frontColour);
     std::vector<QRectF> taken;
     for (std::size_t i : front) {

@@ -16,6 +16,20 @@ void VariantsTableModel::setVariants(const std::vector<HeatingVariant>* variants
     endResetModel();
 }
 
+QString VariantsTableModel::longestText(int column) const
+{
+    if (!m_variants || m_variants->empty())
+        return {};
+    // More digits make a longer text, and the largest number has the most.
+    std::size_t row = 0;
+    for (std::size_t i = 1; i < m_variants->size(); ++i) {
+        if (data(index(static_cast<int>(i), column), Qt::UserRole).toLongLong() >
+            data(index(static_cast<int>(row), column), Qt::UserRole).toLongLong())
+            row = i;
+    }
+    return data(index(static_cast<int>(row), column), Qt::DisplayRole).toString();
+}
+
 int VariantsTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() || !m_variants ? 0 : static_cast<int>(m_variants->size());

@@ -25,6 +25,10 @@ public:
     // The rows follow the given windows, which must outlive their use here.
     void setVariants(const std::vector<HeatingVariant>* variants);
 
+    // The longest text of a column, found from the numbers behind it rather
+    // than by making every cell's text.
+    QString longestText(int column) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -159,17 +159,7 @@ void VariantsWindow::showVariants(const Schedule& schedule, const Navrh& navrh, 
     // by row: a result beyond its pattern's digits widens its column too.
     const QFontMetrics metrics = m_table->fontMetrics();
     for (int column = 0; column < VariantsTableModel::ColumnCount; ++column) {
-        std::size_t longestRow = 0;
-        qsizetype longest = 0;
-        for (std::size_t row = 0; row < variants->size(); ++row) {
-            const qsizetype length =
-                m_model->index(static_cast<int>(row), column).data().toString().size();
-            if (length > longest) {
-                longest = length;
-                longestRow = row;
-            }
-        }
-        const QString text = m_model->index(static_cast<int>(longestRow), column).data().toString();
+        const QString text = m_model->longestText(column);
         const QString header = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         m_table->setColumnWidth(column,
                                 std::max(metrics.horizontalAdvance(text), metrics.horizontalAdvance(header)) + 24);
