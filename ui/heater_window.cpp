@@ -226,6 +226,7 @@ void HeaterWindow::parameterChanged()
 {
     computeHeat();
     m_calculate->show();
+    m_shell.refreshVariants();
 }
 
 void HeaterWindow::computeHeat()

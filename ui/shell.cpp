@@ -111,6 +111,18 @@ VariantsWindow& Shell::variantsWindow()
 
 void Shell::showVariantsWindow()
 {
+    fillVariantsWindow();
+    m_variants.show();
+}
+
+void Shell::refreshVariants()
+{
+    if (m_variants.isLoaded() && m_variants.get().isVisible())
+        fillVariantsWindow();
+}
+
+void Shell::fillVariantsWindow()
+{
     VariantsWindow& window = m_variants.get();
     const auto schedule = readSchedule(scheduleWindow().scheduleLabels());
     const HeaterParameterTexts texts = heaterWindow().parameterTexts();
@@ -119,7 +131,6 @@ void Shell::showVariantsWindow()
         window.showVariants(*schedule, *m_navrh, parameters);
     else
         window.showProblem(schedule.problem().message);
-    m_variants.show();
 }
 
 StepSettingsWindow& Shell::stepSettingsWindow()

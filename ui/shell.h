@@ -55,6 +55,8 @@ public:
     // is computed as "Výpočet" computes it.
     VariantsWindow& variantsWindow();
     void showVariantsWindow();
+    // The heater's parameters changed: variants on view follow them.
+    void refreshVariants();
 
     // The windows beside the pipeline, opened from the schedule window's menu.
     StepSettingsWindow& stepSettingsWindow();
@@ -72,6 +74,7 @@ signals:
 
 private:
     void windowUnloaded();
+    void fillVariantsWindow();
     bool anyWindowLoaded() const;
     std::vector<AnyFormSlot*> formSlots();
 

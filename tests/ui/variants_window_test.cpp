@@ -192,13 +192,14 @@ void VariantsWindowTest::filterByLengthShowsTheBestStart()
 
 void VariantsWindowTest::failingCheckShowsOnlyWhy()
 {
-    acceptNotice(*m_shell);
-    loadPreset(*m_shell, u"1"_s);
+    openFromHeater();
     HeaterWindow& heater = m_shell->heaterWindow();
-    dragTo(find<ScrollBar>(&heater, u"teplotaVS"_s), 50);
-    dragTo(find<ScrollBar>(&heater, u"teplotavýstVS"_s), 45);
-    QTest::mouseClick(find<QPushButton>(&heater, u"Varianty"_s), Qt::LeftButton);
     auto* problem = find<QLabel>(&window(), u"problém"_s);
+    QVERIFY(!problem->isVisible());
+    // The open window follows the heater's bars as they move.
+    dragTo(find<ScrollBar>(&heater, u"teplotaVS"_s), 50);
+    QVERIFY(chart()->isVisible());
+    dragTo(find<ScrollBar>(&heater, u"teplotavýstVS"_s), 45);
     QVERIFY(problem->isVisible());
     QCOMPARE(problem->text(), u"Je zvykem, že studená je chladnější než teplá"_s);
     QVERIFY(!chart()->isVisible());
@@ -207,9 +208,9 @@ void VariantsWindowTest::failingCheckShowsOnlyWhy()
 
     // Put right, the variants come back and the message goes.
     dragTo(find<ScrollBar>(&heater, u"teplotaVS"_s), 10);
-    QTest::mouseClick(find<QPushButton>(&heater, u"Varianty"_s), Qt::LeftButton);
     QVERIFY(!problem->isVisible());
     QVERIFY(chart()->isVisible());
+    QCOMPARE(table()->model()->rowCount(), 48 * 49 / 2);
 }
 
 void VariantsWindowTest::openedFromTheResultWindow()
