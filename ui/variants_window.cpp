@@ -41,7 +41,14 @@ VariantsWindow::VariantsWindow() : Form(u"Varianty"_s, 15600, 8400)
     createControls();
 }
 
-VariantsWindow::~VariantsWindow() = default;
+// The views let go of the windows before they go: hiding the table on the
+// way out still asks its model for rows.
+VariantsWindow::~VariantsWindow()
+{
+    m_chart->setVariants(nullptr, false);
+    m_model->setVariants(nullptr);
+    m_filter->setVariants(nullptr);
+}
 
 void VariantsWindow::createControls()
 {
@@ -172,11 +179,11 @@ void VariantsWindow::showVariants(const Schedule& schedule, const Navrh& navrh, 
 
 void VariantsWindow::showProblem(const std::string& message)
 {
-    m_variants.reset();
-    m_chosen.reset();
     m_chart->setVariants(nullptr, false);
     m_model->setVariants(nullptr);
     m_filter->setVariants(nullptr);
+    m_variants.reset();
+    m_chosen.reset();
     m_problem->setText(fromUtf8(message).trimmed());
     m_problem->show();
     m_content->hide();
