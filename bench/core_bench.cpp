@@ -7,6 +7,7 @@
 #include "core/deficit_steps.h"
 #include "core/design.h"
 #include "core/heat_demand.h"
+#include "core/heating_variants.h"
 #include "core/schedule.h"
 
 #include "deficit_loop_reference.h"
@@ -38,6 +39,27 @@ void BM_WholeDesign(benchmark::State& state)
     state.counters["mostSteps"] = mostSteps;  // 50000: the cap is reached
 }
 BENCHMARK(BM_WholeDesign);
+
+// Every heating window of the largest design over a 48-hour period: 4656
+// windows, each through the parameter check, the table and the sizing.
+void BM_AllHeatingWindows(benchmark::State& state)
+{
+    LargestDesign design;
+    design.schedule.periodEnd = "48,0";
+    design.schedule.intervals.back().end = "48,0";
+    const HeaterTexts parameters{"2500", "160", "5", "32767", "", ""};
+    for (auto _ : state) {
+        auto variants = computeHeatingVariants(design.schedule, design.navrh, parameters);
+        benchmark::DoNotOptimize(variants);
+    }
+    const auto variants = computeHeatingVariants(design.schedule, design.navrh, parameters);
+    if (!variants)
+        throw std::runtime_error(variants.problem().message);
+    state.counters["windows"] = static_cast<double>(variants->variants.size());
+    state.counters["front"] = static_cast<double>(
+        std::count_if(variants->variants.begin(), variants->variants.end(), [](const auto& v) { return v.onFront; }));
+}
+BENCHMARK(BM_AllHeatingWindows)->Unit(benchmark::kMillisecond);
 
 // A deficit beyond 12500 kWh: the count stops at the cap.
 void BM_DeficitDirectAtCap(benchmark::State& state)

@@ -7,9 +7,9 @@
 
 #include "core/chart_geometry.h"
 #include "largest_design.h"
+#include "qt_bench_main.h"
 #include "result_window.h"
 #include "shell.h"
-#include "toolkit/app_style.h"
 
 #include <QApplication>
 #include <QImage>
@@ -57,12 +57,5 @@ BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    applyApplicationStyle(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return termiva::bench::runQtBenchmarks(argc, argv);
 }

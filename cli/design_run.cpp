@@ -27,13 +27,12 @@ Outcome<LoadedSchedule> presetSchedule(int number, const PeriodEnd& periodEnd)
     return loaded;
 }
 
-// The core's messages start with a blank that suits a message box, not a line.
+}  // namespace
+
 std::string_view withoutLeadingBlank(std::string_view message)
 {
     return message.starts_with(' ') ? message.substr(1) : message;
 }
-
-}  // namespace
 
 std::string programLine(std::string_view message)
 {
@@ -59,9 +58,8 @@ DesignFile designOf(const Options& options, const LoadedSchedule& loaded)
 
 }  // namespace
 
-std::variant<DesignRun, Failure> runDesign(const Options& options)
+std::optional<Failure> loadSchedule(const Options& options, DesignRun& run)
 {
-    DesignRun run;
     if (options.designFile) {
         auto design = readDesignFile(*options.designFile);
         if (!design)
@@ -94,6 +92,14 @@ std::variant<DesignRun, Failure> runDesign(const Options& options)
         run.design = designOf(options, run.loaded);
     // For a preset this is the curve's own total, as loading it writes.
     run.totalVolume = plainText(std::int64_t{run.loaded.objemCelkem});
+    return std::nullopt;
+}
+
+std::variant<DesignRun, Failure> runDesign(const Options& options)
+{
+    DesignRun run;
+    if (auto failure = loadSchedule(options, run))
+        return *failure;
 
     run.navrh.objemCelkem = run.loaded.objemCelkem;
     run.navrh.pridanKonec = run.loaded.pridanKonec;

@@ -6,6 +6,7 @@
 #include "core/design_file.h"
 #include "core/design_state.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,9 @@ inline constexpr int exitBadInput = 2;     // options, schedule or calculation
 // "termiva-calc: message", the form of every fault line not about a file's line.
 std::string programLine(std::string_view message);
 
+// The core's messages start with a blank that suits a message box, not a line.
+std::string_view withoutLeadingBlank(std::string_view message);
+
 // One design, everything the reports show.
 struct DesignRun {
     std::string source;  // "předvolba 1", the schedule or design file's name
@@ -38,6 +42,10 @@ struct Failure {
     int exitStatus = exitBadInput;
     std::string line;  // the whole line for stderr
 };
+
+// The schedule from a preset or a file, its source and the total volume
+// text, into run; the heater window's check is not run yet.
+std::optional<Failure> loadSchedule(const Options& options, DesignRun& run);
 
 // What the windows do between them for one run: the schedule from a preset
 // or a file, the heater window's parameter check, then the result window's

@@ -7,6 +7,7 @@
 #include "cli/options.h"
 #include "cli/text_report.h"
 #include "core/system_error_text.h"
+#include "cli/variants_report.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -51,6 +52,13 @@ bool asksForJson(const std::vector<std::string_view>& args)
     return std::find(args.begin(), args.end(), std::string_view("--json")) != args.end();
 }
 
+// The variants on stdout, or the line that says what kept them from there.
+int writeVariants(const std::string& report)
+{
+    const auto problem = writeOut("výsledek", report);
+    return problem ? fail(termiva::cli::exitBadInput, *problem, false) : termiva::cli::exitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -66,6 +74,12 @@ int main(int argc, char** argv)
     }
     const bool json = options->json;
 
+    if (options->variants) {
+        const auto report = variantsReport(*options);
+        if (const auto* failure = std::get_if<Failure>(&report))
+            return fail(failure->exitStatus, failure->line, json);
+        return writeVariants(std::get<std::string>(report));
+    }
     const auto run = runDesign(*options);
     if (const auto* failure = std::get_if<Failure>(&run))
         return fail(failure->exitStatus, failure->line, json);

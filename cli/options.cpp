@@ -37,6 +37,10 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "\n"
                                "Výstup:\n"
                                "  --json             výsledek ve formátu JSON\n"
+                               "  --variants         všechna okna ohřevu po půlhodinách v periodě, pro každé\n"
+                               "                     E, objem a výkon jako CSV s desetinnou tečkou (s --json\n"
+                               "                     jako JSON); fronta = 1 u oken, která žádné jiné nepřekoná\n"
+                               "                     objemem i výkonem zároveň; --heat-start a --heat-end se nečtou\n"
                                "  --chart SOUBOR     graf, tabulka a výsledky okna výsledku jako obrázek;\n"
                                "                     formát podle přípony: .png, .svg nebo .pdf\n"
                                "  --save-design SOUBOR\n"
@@ -141,8 +145,9 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return Problem{"nečekaný argument " + quoted(arg) + " (nápovědu vypíše --help)"};
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        static constexpr std::string_view known[] = {"--json",       "--chart",      "--preset",   "--schedule",
-                                                     "--design",     "--save-design", "--period-end", "--heat-start", "--heat-end", "--cold",
+        static constexpr std::string_view known[] = {"--json",       "--variants",    "--chart",      "--preset",
+                                                     "--schedule",   "--design",      "--save-design", "--period-end",
+                                                     "--heat-start", "--heat-end",    "--cold",
                                                      "--outlet",     "--losses"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
             return Problem{"neznámá volba " + quoted(name) + " (nápovědu vypíše --help)"};
@@ -150,10 +155,10 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return optionProblem(name, "volba je zadána víckrát");
         seen.push_back(name);
 
-        if (name == "--json") {
+        if (name == "--json" || name == "--variants") {
             if (equals != std::string_view::npos)
                 return optionProblem(name, "volba nemá hodnotu");
-            options.json = true;
+            (name == "--json" ? options.json : options.variants) = true;
             continue;
         }
         std::string_view typed;
@@ -233,6 +238,10 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
     // Standard output carries the report.
     if (options.saveDesignFile == "-")
         return optionProblem("--save-design", "návrh se ukládá do souboru, ne na standardní výstup");
+    if (options.variants && options.chartFile)
+        return Problem{"volby --variants a --chart nelze použít zároveň"};
+    if (options.variants && options.saveDesignFile)
+        return Problem{"volby --variants a --save-design nelze použít zároveň"};
     if (options.heatEnd.empty())
         options.heatEnd = options.periodEnd.text;
     for (const HeatingTime& time : heatingTimes) {

@@ -18,6 +18,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool json = false;
+    bool variants = false;  // --variants: every heating window instead of one
     std::optional<std::string> chartFile;  // --chart: the result window as a picture
     ChartFormat chartFormat = ChartFormat::Png;
     std::optional<int> preset;                // --preset; curve 1 when neither source is given

@@ -36,39 +36,66 @@ private:
 
 }  // namespace
 
+Outcome<ScheduleValues> readScheduleValues(const Schedule& schedule)
+{
+    TextReader read;
+    ScheduleValues values;
+    values.delkaPeriody = read.asDouble(schedule.periodEnd) - read.asDouble(schedule.periodStart);
+    if (read.problem())
+        return *read.problem();
+    if (!(values.delkaPeriody > 0))
+        return Problem{"Perioda odběru vody má nulovou délku; nastavte její konec na později než 00,00."};
+    for (const ScheduleInterval& interval : schedule.intervals) {
+        values.intervals.push_back({read.asFixed4(interval.start), read.asFixed4(interval.end),
+                                    read.asDouble(interval.start), read.asDouble(interval.end),
+                                    read.asDouble(interval.volume)});
+    }
+    if (read.problem())
+        return *read.problem();
+    return values;
+}
+
 Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& navrh)
+{
+    const auto values = readScheduleValues(schedule);
+    if (!values)
+        return values.problem();
+    return buildResultTable(schedule, *values, navrh);
+}
+
+// Every schedule text is read once beforehand; a text the table makes
+// itself (a cut time, a cut part's volume) is read back as it is written.
+Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleValues& values, const Navrh& navrh)
 {
     TextReader read;
     ResultTable table;
-    table.delkaPeriody = read.asDouble(schedule.periodEnd) - read.asDouble(schedule.periodStart);
-    if (read.problem())
-        return *read.problem();
-    if (!(table.delkaPeriody > 0))
-        return Problem{"Perioda odběru vody má nulovou délku; nastavte její konec na později než 00,00."};
+    table.delkaPeriody = values.delkaPeriody;
 
     const double lossPerHour = navrh.teploZtrat.toDouble() / table.delkaPeriody;
     const double rise = (navrh.teplotaVystupni - navrh.teplotaStudena).toDouble();
-    auto computeHeats = [&](ResultRow& row) {
-        row.startHours = read.asDouble(row.start);
-        row.endHours = read.asDouble(row.end);
+    auto computeHeats = [&](ResultRow& row, double startHours, double endHours, double volume) {
+        row.startHours = startHours;
+        row.endHours = endHours;
         row.teploZtrat = lossPerHour * (row.endHours - row.startHours);
-        row.teploVody = read.asDouble(row.volume) * rise * 1.163 / 1000;
+        row.teploVody = volume * rise * 1.163 / 1000;
     };
     const std::string zacText = plainText(navrh.zacOhrevu);
     const std::string konText = plainText(navrh.konOhrevu);
+    const double zacHours = read.asDouble(zacText);
+    const double konHours = read.asDouble(konText);
 
     const auto n = schedule.intervals.size();
     table.rows.resize(n + 2);  // at most two cuts
     std::size_t vlozeneRadky = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const ScheduleInterval& interval = schedule.intervals[i];
-        const Fixed4 s = read.asFixed4(interval.start);
-        const Fixed4 e = read.asFixed4(interval.end);
+        const ScheduleValues::Interval& value = values.intervals[i];
+        const Fixed4 s = value.start;
+        const Fixed4 e = value.end;
         // A cut lies strictly inside the interval, so its duration is never 0
         // here; the divisor is always the duration of the whole interval.
         auto cutVolume = [&](Fixed4 from, Fixed4 to) {
-            const double perHour =
-                read.asDouble(interval.volume) / (read.asDouble(interval.end) - read.asDouble(interval.start));
+            const double perHour = value.volume / (value.endHours - value.startHours);
             return formatPattern(perHour * (to - from).toDouble(), patterns::rowVolume);
         };
         bool cutAtStart = false;
@@ -80,7 +107,7 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& nav
             row.start = interval.start;
             row.end = zacText;
             row.volume = cutVolume(s, navrh.zacOhrevu);
-            computeHeats(row);
+            computeHeats(row, value.startHours, zacHours, read.asDouble(row.volume));
             table.prvniRadekOhrevu = static_cast<int>(i) + 1;
             vlozeneRadky = 1;
         }
@@ -89,23 +116,26 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& nav
             ResultRow& row = table.rows[i + vlozeneRadky];
             row.start = cutAtStart ? zacText : interval.start;
             row.end = konText;
-            row.volume = cutVolume(read.asFixed4(row.start), navrh.konOhrevu);
-            computeHeats(row);
+            row.volume = cutVolume(cutAtStart ? navrh.zacOhrevu : s, navrh.konOhrevu);
+            computeHeats(row, cutAtStart ? zacHours : value.startHours, konHours, read.asDouble(row.volume));
             ++vlozeneRadky;
         }
 
         const std::size_t r = i + vlozeneRadky;
         ResultRow& row = table.rows[r];
+        double volume = value.volume;
         row.volume = interval.volume;
-        if (cutAtStart)
-            row.volume =
-                formatPattern(read.asDouble(row.volume) - read.asDouble(table.rows[i].volume), patterns::rowVolume);
-        if (cutAtEnd)
-            row.volume =
-                formatPattern(read.asDouble(row.volume) - read.asDouble(table.rows[r - 1].volume), patterns::rowVolume);
+        if (cutAtStart) {
+            row.volume = formatPattern(volume - read.asDouble(table.rows[i].volume), patterns::rowVolume);
+            volume = read.asDouble(row.volume);
+        }
+        if (cutAtEnd) {
+            row.volume = formatPattern(volume - read.asDouble(table.rows[r - 1].volume), patterns::rowVolume);
+            volume = read.asDouble(row.volume);
+        }
         row.start = cutAtEnd ? konText : cutAtStart ? zacText : interval.start;
         row.end = interval.end;
-        computeHeats(row);
+        computeHeats(row, cutAtEnd ? konHours : cutAtStart ? zacHours : value.startHours, value.endHours, volume);
     }
     table.rows.resize(n + vlozeneRadky);
     if (read.problem())

@@ -33,6 +33,23 @@ struct ResultTable {
     int pocetRadku() const { return static_cast<int>(rows.size()); }
 };
 
+// The numbers in a schedule's texts, each text read once: what every table
+// of the schedule reads, whatever the heating window.
+struct ScheduleValues {
+    struct Interval {
+        Fixed4 start;  // the time texts as Fixed4, for comparisons
+        Fixed4 end;
+        double startHours = 0;  // and as doubles, for the arithmetic
+        double endHours = 0;
+        double volume = 0;  // litres
+    };
+    std::vector<Interval> intervals;
+    double delkaPeriody = 0;  // h
+};
+
+// A period of length 0 or less, or a text that is not a number, is a problem.
+Outcome<ScheduleValues> readScheduleValues(const Schedule& schedule);
+
 // The schedule split at the heating start and end, so that no row straddles
 // either: an interval cut once gives two rows and one holding the whole
 // heating window gives three. The first parts share the interval's volume in
@@ -42,5 +59,8 @@ struct ResultTable {
 // Reads zacOhrevu, konOhrevu, teplotaStudena, teplotaVystupni and teploZtrat.
 // A period of length 0 or less, or a text that is not a number, is a problem.
 Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& navrh);
+// The same with the schedule's numbers already read, for many heating
+// windows of one schedule.
+Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleValues& values, const Navrh& navrh);
 
 }  // namespace termiva

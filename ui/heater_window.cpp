@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +82,7 @@ void HeaterWindow::createControls()
         {Kind::Label, u"kon"_s, 3720, 3720, 495, 375},
         {Kind::ScrollBar, u"VSkon"_s, 4440, 3720, 255, 375},
         {Kind::Button, u"Command1"_s, 5280, 3720, 1695, 495, u"Výpočet"_s, false},
+        {Kind::Button, u"Varianty"_s, 5280, 3120, 1695, 495, u"Varianty ohřevu"_s},
     };
     for (const ControlLayout& entry : layout)
         createControl(*this, entry);
@@ -99,6 +101,7 @@ void HeaterWindow::createControls()
     m_heatStartBar = bar(u"VSzac"_s);
     m_heatEndBar = bar(u"VSkon"_s);
     m_calculate = client()->findChild<QPushButton*>(u"Command1"_s);
+    m_variants = client()->findChild<QPushButton*>(u"Varianty"_s);
     auto* icon = label(u"Picture1"_s);
     icon->setPixmap(iconPicture(icon->width(), devicePixelRatioF()));
 
@@ -128,6 +131,7 @@ void HeaterWindow::connectEvents()
     connect(m_heatEndBar, &ScrollBar::changed, this, [this] { onHeatingTimeChanged(m_heatEndBar, m_heatEnd); });
     connect(this, &Form::rightButtonPressed, this, &HeaterWindow::onRightButton);
     connect(m_calculate, &QPushButton::clicked, this, &HeaterWindow::onCalculate);
+    connect(m_variants, &QPushButton::clicked, this, [this] { m_shell.showVariantsWindow(); });
 }
 
 Navrh& HeaterWindow::navrh() const
@@ -170,6 +174,24 @@ void HeaterWindow::applyDesign(const DesignFile& design)
     m_heatStart->setText(fromUtf8(design.heatStart));
     m_heatEnd->setText(fromUtf8(design.heatEnd));
     parameterChanged();
+}
+
+HeaterParameterTexts HeaterWindow::parameterTexts() const
+{
+    return {utf8(m_losses->text()), utf8(m_outlet->text()), utf8(m_cold->text()), utf8(m_totalVolumeText->text())};
+}
+
+void HeaterWindow::calculateHeatingWindow(int startPosition, int endPosition)
+{
+    // The limits first, so that neither bar's old range cuts the position;
+    // the texts are written even where a bar already stood there.
+    for (auto [bar, time, position] : {std::tuple{m_heatStartBar, m_heatStart, startPosition},
+                                       std::tuple{m_heatEndBar, m_heatEnd, endPosition}}) {
+        onHeatingTimeChanged(bar, time);
+        bar->setValue(position);
+        onHeatingTimeChanged(bar, time);
+    }
+    onCalculate();
 }
 
 void HeaterWindow::onLoad()
@@ -250,6 +272,7 @@ void HeaterWindow::parameterChanged()
 {
     computeHeat();
     m_calculate->show();
+    m_shell.refreshVariants();
 }
 
 void HeaterWindow::computeHeat()

@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 
 #include <cstdint>
+#include <string>
 
 class QPushButton;
 
@@ -16,6 +17,14 @@ namespace termiva::ui {
 class Label;
 class ScrollBar;
 class Shell;
+
+// The parameter texts the check reads, besides the heating times.
+struct HeaterParameterTexts {
+    std::string losses;       // Label4
+    std::string outlet;       // Label6
+    std::string cold;         // Label5
+    std::string totalVolume;  // Label2
+};
 
 // Form2, "Zadávání ": the heater parameters. Shows the schedule's total
 // volume and lets the user set the losses, the cold and outlet temperatures
@@ -43,6 +52,11 @@ public:
     // An opened design's parameters: the bars move to them (their handlers
     // run as for a click), then the labels show the design's own texts.
     void applyDesign(const DesignFile& design);
+
+    HeaterParameterTexts parameterTexts() const;
+    // Moves the heating bars to a window, in half hours within the period,
+    // and runs "Výpočet" on it.
+    void calculateHeatingWindow(int startPosition, int endPosition);
 
 protected:
     void onLoad() override;
@@ -84,6 +98,7 @@ private:
     ScrollBar* m_heatStartBar = nullptr;  // VSzac
     ScrollBar* m_heatEndBar = nullptr;    // VSkon
     QPushButton* m_calculate = nullptr;   // Command1
+    QPushButton* m_variants = nullptr;    // every heating window at once
 };
 
 }  // namespace termiva::ui

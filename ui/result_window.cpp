@@ -205,6 +205,8 @@ void ResultWindow::createMenu()
     connect(blank, &QAction::triggered, this, [this] { m_shell.end(); });
     connect(quit, &QAction::triggered, this, [this] { m_shell.end(); });
     connect(print, &QAction::triggered, this, &ResultWindow::printWindow);
+    QAction* variants = entry(u"varianty"_s, u"&Varianty ohřevu"_s);
+    connect(variants, &QAction::triggered, this, [this] { m_shell.showVariantsWindow(); });
     setMenuBar(menuBar);
 }
 

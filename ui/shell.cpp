@@ -1,6 +1,8 @@
 #include "shell.h"
 
 #include "core/design_state.h"
+#include "core/heat_demand.h"
+#include "core/schedule.h"
 #include "design_files.h"
 #include "heater_window.h"
 #include "help_window.h"
@@ -10,6 +12,7 @@
 #include "schedule_window.h"
 #include "step_settings_window.h"
 #include "table_window.h"
+#include "variants_window.h"
 
 #include <QCoreApplication>
 
@@ -26,7 +29,15 @@ Shell::Shell()
       m_result([this] { return new ResultWindow(*this); }, [this] { windowUnloaded(); }),
       m_stepSettings([this] { return new StepSettingsWindow(*this); }, [this] { windowUnloaded(); }),
       m_help([] { return new HelpWindow; }, [this] { windowUnloaded(); }),
-      m_profile([] { return new ProfileWindow; }, [this] { windowUnloaded(); })
+      m_profile([] { return new ProfileWindow; }, [this] { windowUnloaded(); }),
+      m_variants(
+          [this] {
+              auto* window = new VariantsWindow;
+              window->setConfirmHandler(
+                  [this](int start, int end) { heaterWindow().calculateHeatingWindow(start, end); });
+              return window;
+          },
+          [this] { windowUnloaded(); })
 {
     for (int number = 1; number <= 5; ++number)
         m_tables.push_back(std::make_unique<FormSlot<TableWindow>>([number] { return new TableWindow(number); },
@@ -96,7 +107,40 @@ ResultWindow& Shell::resultWindow()
 
 void Shell::showResultWindow()
 {
+    // Back from the variants with another heating window: the result window
+    // loads afresh, as for the first design.
+    if (m_result.isLoaded())
+        m_result.unload();
     m_result.show();
+}
+
+VariantsWindow& Shell::variantsWindow()
+{
+    return m_variants.get();
+}
+
+void Shell::showVariantsWindow()
+{
+    fillVariantsWindow();
+    m_variants.show();
+}
+
+void Shell::refreshVariants()
+{
+    if (m_variants.isLoaded() && m_variants.get().isVisible())
+        fillVariantsWindow();
+}
+
+void Shell::fillVariantsWindow()
+{
+    VariantsWindow& window = m_variants.get();
+    const auto schedule = readSchedule(scheduleWindow().scheduleLabels());
+    const HeaterParameterTexts texts = heaterWindow().parameterTexts();
+    const HeaterTexts parameters{texts.losses, texts.outlet, texts.cold, texts.totalVolume, "", ""};
+    if (schedule)
+        window.showVariants(*schedule, *m_navrh, parameters);
+    else
+        window.showProblem(schedule.problem().message);
 }
 
 StepSettingsWindow& Shell::stepSettingsWindow()
@@ -146,7 +190,7 @@ bool Shell::anyWindowLoaded() const
 
 std::vector<AnyFormSlot*> Shell::formSlots()
 {
-    std::vector<AnyFormSlot*> all{&m_notice, &m_schedule, &m_heater, &m_result, &m_stepSettings, &m_help, &m_profile};
+    std::vector<AnyFormSlot*> all{&m_notice, &m_schedule, &m_heater, &m_result, &m_stepSettings, &m_help, &m_profile, &m_variants};
     for (const auto& table : m_tables)
         all.push_back(table.get());
     return all;

@@ -22,6 +22,7 @@ class ResultWindow;
 class ScheduleWindow;
 class StepSettingsWindow;
 class TableWindow;
+class VariantsWindow;
 
 // The program's windows and its one design record. Every window is loaded on
 // first use and lives until the program ends or its close box unloads it;
@@ -55,6 +56,14 @@ public:
     ResultWindow& resultWindow();
     void showResultWindow();
 
+    // Every heating window of the design as it stands in the schedule and
+    // heater windows; a confirmed one goes to the heater window's bars and
+    // is computed as "Výpočet" computes it.
+    VariantsWindow& variantsWindow();
+    void showVariantsWindow();
+    // The heater's parameters changed: variants on view follow them.
+    void refreshVariants();
+
     // The windows beside the pipeline, opened from the schedule window's menu.
     StepSettingsWindow& stepSettingsWindow();
     void showStepSettingsWindow();
@@ -71,6 +80,7 @@ signals:
 
 private:
     void windowUnloaded();
+    void fillVariantsWindow();
     bool anyWindowLoaded() const;
     std::vector<AnyFormSlot*> formSlots();
 
@@ -86,6 +96,7 @@ private:
     FormSlot<HelpWindow> m_help;
     FormSlot<ProfileWindow> m_profile;
     std::vector<std::unique_ptr<FormSlot<TableWindow>>> m_tables;
+    FormSlot<VariantsWindow> m_variants;
 };
 
 }  // namespace termiva::ui

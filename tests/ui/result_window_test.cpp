@@ -221,7 +221,9 @@ void ResultWindowTest::windowAsDrawn()
     QStringList entries;
     for (QAction* action : find<QMenuBar>(&window(), u"menu"_s)->actions())
         entries << action->objectName() + u'=' + action->text();
-    QCOMPARE(entries, (QStringList{u"soubory=&Soubor"_s, u"kokokonec= "_s, u"soubor=&Konec"_s, u"kone= &Tisk"_s}));
+    // "Soubor" first, the three entries of the layout, then the heating variants.
+    QCOMPARE(entries, (QStringList{u"soubory=&Soubor"_s, u"kokokonec= "_s, u"soubor=&Konec"_s, u"kone= &Tisk"_s,
+                                   u"varianty=&Varianty ohřevu"_s}));
     QCOMPARE(text(u"Label18"_s), u"Objem"_s);
     QCOMPARE(text(u"Label19"_s), u"Výkon"_s);
     QCOMPARE(text(u"Label21(0)"_s), u"kWh"_s);

@@ -1,0 +1,74 @@
+// The variants window for the largest design over a 48-hour period (4656
+// heating windows): computed, filled and shown with its chart painted, as
+// the window comes up (goal: within 100 ms); and one hover over the chart,
+// the lookup and the repaint of a frame.
+//
+//   QT_QPA_PLATFORM=offscreen build/release/bench/termiva_variants_window_bench
+
+#include "core/heat_demand.h"
+#include "largest_design.h"
+#include "qt_bench_main.h"
+#include "variants_chart.h"
+#include "variants_window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace termiva;
+using namespace termiva::ui;
+
+struct Design48 : bench::LargestDesign {
+    Design48()
+    {
+        schedule.periodEnd = "48,0";
+        schedule.intervals.back().end = "48,0";
+    }
+    const HeaterTexts parameters{"2500", "160", "5", "32767", "", ""};
+};
+
+void BM_ShowWithChart(benchmark::State& state)
+{
+    const Design48 design;
+    for (auto _ : state) {
+        VariantsWindow window;
+        window.showVariants(design.schedule, design.navrh, design.parameters);
+        window.show();
+        const QPixmap drawn = window.grab();
+        benchmark::DoNotOptimize(drawn.cacheKey());
+    }
+}
+BENCHMARK(BM_ShowWithChart)->Unit(benchmark::kMillisecond);
+
+// The pointer moves across the plot; each move finds its point and the
+// chart draws one frame.
+void BM_HoverFrame(benchmark::State& state)
+{
+    const Design48 design;
+    VariantsWindow window;
+    window.showVariants(design.schedule, design.navrh, design.parameters);
+    window.show();
+    auto* chart = window.findChild<VariantsChart*>(QStringLiteral("graf"));
+    chart->grab();
+    int x = 0;
+    for (auto _ : state) {
+        const QPointF at(60 + x % (chart->width() - 80), chart->height() / 2.0 + (x % 37));
+        QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart, &move);
+        const QPixmap frame = chart->grab();
+        benchmark::DoNotOptimize(frame.cacheKey());
+        ++x;
+    }
+}
+BENCHMARK(BM_HoverFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    return termiva::bench::runQtBenchmarks(argc, argv);
+}

@@ -1,0 +1,91 @@
+#include "cli/variants_report.h"
+
+#include "cli/json_writer.h"
+#include "core/heating_variants.h"
+
+#include <algorithm>
+
+namespace termiva::cli {
+namespace {
+
+// Tenths as a decimal number with a point: 68125 is "6812.5".
+std::string decimalText(std::int64_t tenths)
+{
+    std::string text = tenthsText(tenths);
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+std::int64_t hoursTenths(int halfHours)
+{
+    return std::int64_t{halfHours} * 5;
+}
+
+std::string csvReport(const HeatingVariants& all)
+{
+    std::string out = "zacatek_h,konec_h,delka_h,E_kWh,objem_l,vykon_kW,fronta\n";
+    for (const HeatingVariant& v : all.variants) {
+        out += decimalText(hoursTenths(v.startPosition)) + ',' + decimalText(hoursTenths(v.endPosition)) + ',' +
+               decimalText(hoursTenths(v.lengthPositions())) + ',' + decimalText(v.energyTenths) + ',' +
+               decimalText(v.volumeTenths) + ',' + decimalText(v.powerTenths) + ',' + (v.onFront ? "1" : "0") + '\n';
+    }
+    return out;
+}
+
+double asNumber(std::int64_t tenths)
+{
+    return static_cast<double>(tenths) / 10;
+}
+
+std::string jsonReport(const DesignRun& run, const HeatingVariants& all)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.field("source", run.source);
+    json.field("periodEnd", run.loaded.schedule.periodEnd);
+    json.field("zeroTotalHeat", all.zeroTotalHeat);
+    json.key("variants");
+    json.beginArray();
+    for (const HeatingVariant& v : all.variants) {
+        json.beginObject();
+        json.field("heatStart", v.startText);
+        json.field("heatEnd", v.endText);
+        json.field("start", asNumber(hoursTenths(v.startPosition)));
+        json.field("end", asNumber(hoursTenths(v.endPosition)));
+        json.field("length", asNumber(hoursTenths(v.lengthPositions())));
+        json.field("energy", asNumber(v.energyTenths));
+        json.field("volume", asNumber(v.volumeTenths));
+        json.field("power", asNumber(v.powerTenths));
+        json.field("energyText", v.energyText);
+        json.field("volumeText", v.volumeText);
+        json.field("powerText", v.powerText);
+        json.field("front", v.onFront);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    return json.text();
+}
+
+}  // namespace
+
+std::variant<std::string, Failure> variantsReport(const Options& options)
+{
+    DesignRun run;
+    if (auto failure = loadSchedule(options, run))
+        return *failure;
+    run.navrh.objemCelkem = run.loaded.objemCelkem;
+    run.navrh.pridanKonec = run.loaded.pridanKonec;
+    // From a design file or the options alike; the heating times are what varies.
+    const DesignFile& d = run.design;
+    const HeaterTexts parameters{d.losses, d.outlet, d.cold, run.totalVolume, "", ""};
+    const auto all = computeHeatingVariants(run.loaded.schedule, run.navrh, parameters);
+    if (!all) {
+        const std::string& message = all.problem().message;
+        const bool check = message == messages::coldNotColderThanOutlet;
+        return Failure{check ? exitCheckFailed : exitBadInput, programLine(withoutLeadingBlank(message))};
+    }
+    return options.json ? jsonReport(run, *all) : csvReport(*all);
+}
+
+}  // namespace termiva::cli

@@ -1,0 +1,212 @@
+#include "heating_variants.h"
+
+#include "heater_entry.h"
+#include "number_parse.h"
+#include "result_table.h"
+#include "schedule_entry.h"
+#include "storage_sizing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace termiva {
+namespace {
+
+// The number of a result text in tenths: "6812,5  l" is 68125 and
+// "E = 356,5kWh" 3565.
+std::int64_t shownTenths(std::string_view text)
+{
+    const auto first = text.find_first_of("-0123456789");
+    const auto past = text.find_first_not_of("-0123456789,", first);
+    const auto value = parseFixed4(text.substr(first, past - first));
+    return value ? value->raw() / (Fixed4::scale / 10) : 0;
+}
+
+}  // namespace
+
+std::string tenthsText(std::int64_t tenths)
+{
+    const std::string sign = tenths < 0 ? "-" : "";
+    const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+    return sign + std::to_string(magnitude / 10) + "," + std::to_string(magnitude % 10);
+}
+
+std::optional<int> parseLengthText(std::string_view text)
+{
+    std::string typed(text);
+    std::replace(typed.begin(), typed.end(), '.', ',');
+    const auto hours = parseFixed4(typed);
+    constexpr std::int64_t halfHour = Fixed4::scale / 2;
+    if (!hours || hours->raw() <= 0 || hours->raw() % halfHour != 0 || hours->raw() / halfHour > 32767)
+        return std::nullopt;
+    return static_cast<int>(hours->raw() / halfHour);
+}
+
+Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh,
+                                                const HeaterTexts& parameters)
+{
+    const auto limits = heater_entry::heatingLimits(schedule.periodStart, schedule.periodEnd);
+    if (!limits)
+        return Problem{"Perioda odběru vody není zadána číslem."};
+    if (limits->max <= limits->min)
+        return Problem{"Perioda odběru vody má nulovou délku, nevejde se do ní žádné okno ohřevu."};
+
+    HeatingVariants result;
+    result.firstPosition = limits->min;
+    result.lastPosition = limits->max;
+    std::vector<std::string> timeTexts;
+    for (int position = limits->min; position <= limits->max; ++position)
+        timeTexts.push_back(schedule_entry::halfHoursText(position));
+    auto textOf = [&](int position) -> const std::string& {
+        return timeTexts[static_cast<std::size_t>(position - limits->min)];
+    };
+
+    // The check as "Výpočet" runs it; of its outcome only the heating times
+    // depend on the window, and those are the window's texts read back.
+    Navrh checked = navrh;
+    {
+        HeaterTexts texts = parameters;
+        texts.heatStart = textOf(limits->min);
+        texts.heatEnd = textOf(limits->max);
+        if (const auto problem = checkParameters(checked, texts))
+            return *problem;
+    }
+    std::vector<Fixed4> times;
+    for (const std::string& text : timeTexts)
+        times.push_back(parseFixed4(text).value_or(Fixed4{}));
+    const auto values = readScheduleValues(schedule);
+    if (!values)
+        return values.problem();
+
+    const auto count = static_cast<std::size_t>(limits->max - limits->min);
+    result.variants.reserve(count * (count + 1) / 2);
+    for (int start = limits->min; start < limits->max; ++start) {
+        for (int end = start + 1; end <= limits->max; ++end) {
+            checked.zacOhrevu = times[static_cast<std::size_t>(start - limits->min)];
+            checked.konOhrevu = times[static_cast<std::size_t>(end - limits->min)];
+            const auto table = buildResultTable(schedule, *values, checked);
+            if (!table)
+                return table.problem();
+            auto sizing = sizeStorage(*table, checked);
+            if (!sizing)
+                return sizing.problem();
+            result.zeroTotalHeat = sizing->zeroTotalHeat;
+
+            HeatingVariant& variant = result.variants.emplace_back();
+            variant.startPosition = start;
+            variant.endPosition = end;
+            variant.startText = textOf(start);
+            variant.endText = textOf(end);
+            variant.lengthText = tenthsText(std::int64_t{end - start} * 5);
+            variant.energieZasobniku = sizing->energieZasobniku;
+            variant.objemZasobniku = sizing->objemZasobniku;
+            variant.vykonOhrevu = sizing->vykonOhrevu;
+            variant.energyText = std::move(sizing.value().energyText);
+            variant.volumeText = std::move(sizing.value().volumeText);
+            variant.powerText = std::move(sizing.value().powerText);
+            variant.energyTenths = shownTenths(variant.energyText);
+            variant.volumeTenths = shownTenths(variant.volumeText);
+            variant.powerTenths = shownTenths(variant.powerText);
+        }
+    }
+    markFront(result.variants);
+    return result;
+}
+
+void markFront(std::vector<HeatingVariant>& variants)
+{
+    // By power, then volume: a window is on the front when it has the least
+    // volume of its power and less than every window of lower power.
+    std::vector<std::size_t> order(variants.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const HeatingVariant& x = variants[a];
+        const HeatingVariant& y = variants[b];
+        return x.powerTenths != y.powerTenths ? x.powerTenths < y.powerTenths : x.volumeTenths < y.volumeTenths;
+    });
+    std::optional<std::int64_t> leastVolumeBelow;  // over every lower power
+    std::size_t i = 0;
+    while (i < order.size()) {
+        const std::int64_t power = variants[order[i]].powerTenths;
+        const std::int64_t least = variants[order[i]].volumeTenths;  // first of its power
+        const bool beaten = leastVolumeBelow && *leastVolumeBelow <= least;
+        for (; i < order.size() && variants[order[i]].powerTenths == power; ++i) {
+            HeatingVariant& variant = variants[order[i]];
+            variant.onFront = !beaten && variant.volumeTenths == least;
+        }
+        leastVolumeBelow = leastVolumeBelow ? std::min(*leastVolumeBelow, least) : least;
+    }
+}
+
+std::optional<std::size_t> bestStartForLength(const std::vector<HeatingVariant>& variants, int lengthPositions)
+{
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        const HeatingVariant& variant = variants[i];
+        if (variant.lengthPositions() != lengthPositions)
+            continue;
+        if (!best || variant.volumeTenths < variants[*best].volumeTenths ||
+            (variant.volumeTenths == variants[*best].volumeTenths &&
+             variant.startPosition < variants[*best].startPosition))
+            best = i;
+    }
+    return best;
+}
+
+std::vector<std::size_t> frontByPower(const std::vector<HeatingVariant>& variants)
+{
+    std::vector<std::size_t> front;
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        if (variants[i].onFront)
+            front.push_back(i);
+    }
+    std::stable_sort(front.begin(), front.end(), [&](std::size_t a, std::size_t b) {
+        return variants[a].powerTenths < variants[b].powerTenths;
+    });
+    const auto same = [&](std::size_t a, std::size_t b) {
+        return variants[a].powerTenths == variants[b].powerTenths &&
+               variants[a].volumeTenths == variants[b].volumeTenths;
+    };
+    front.erase(std::unique(front.begin(), front.end(), same), front.end());
+    return front;
+}
+
+double axisStep(double max, int ticks)
+{
+    if (!(max > 0) || ticks < 1)
+        return 1;
+    const double rough = max / ticks;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (factor * magnitude >= rough)
+            return factor * magnitude;
+    }
+    return 10 * magnitude;
+}
+
+std::optional<LogAxis> logAxis(double min, double max)
+{
+    if (!(min > 0) || !(max >= min) || !std::isfinite(max))
+        return std::nullopt;
+    // 1, 2 and 5 of each decade from the one below min on.
+    std::vector<double> steps;
+    for (int decade = static_cast<int>(std::floor(std::log10(min))) - 1;
+         steps.size() < 2 || steps[steps.size() - 2] < max; ++decade) {
+        for (const double factor : {1.0, 2.0, 5.0})
+            steps.push_back(factor * std::pow(10.0, decade));
+    }
+    // A tiny tolerance, so that 31,1 read back from 10^1 x 3,11 still counts.
+    const auto atOrBelow = [&](double value) { return value <= min * (1 + 1e-12); };
+    const auto lowIt = std::find_if_not(steps.begin(), steps.end(), atOrBelow) - 1;
+    auto highIt = std::find_if(steps.begin(), steps.end(), [&](double value) { return value >= max * (1 - 1e-12); });
+    if (highIt == lowIt)
+        ++highIt;
+    LogAxis axis;
+    axis.low = *lowIt;
+    axis.high = *highIt;
+    axis.ticks.assign(lowIt, highIt + 1);
+    return axis;
+}
+
+}  // namespace termiva

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "design_state.h"
+#include "heat_demand.h"
+#include "outcome.h"
+#include "schedule.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every heating window of a design at once: the same demand met by a large
+// tank heated slowly or a small one heated hard.
+namespace termiva {
+
+// One heating window and what the result window would show for it.
+struct HeatingVariant {
+    int startPosition = 0;  // half hours, as the heater window's bars hold them
+    int endPosition = 0;
+    std::string startText;   // "22,0", the heater window's own texts
+    std::string endText;     // "30,0"
+    std::string lengthText;  // "8,0" h
+    double energieZasobniku = 0;  // kWh
+    double objemZasobniku = 0;    // l
+    double vykonOhrevu = 0;       // kW
+    std::string energyText;  // "E = 356,5kWh"
+    std::string volumeText;  // "6812,5  l"
+    std::string powerText;   // "31,1 kW"
+    // Volume and power as their texts show them, in tenths: the designer
+    // compares what is written, not digits beyond it.
+    std::int64_t energyTenths = 0;
+    std::int64_t volumeTenths = 0;
+    std::int64_t powerTenths = 0;
+    bool onFront = false;  // no other window beats it on both volume and power
+
+    int lengthPositions() const { return endPosition - startPosition; }
+};
+
+struct HeatingVariants {
+    std::vector<HeatingVariant> variants;  // by start, then by end
+    int firstPosition = 0;                 // the period in half hours
+    int lastPosition = 0;
+    bool zeroTotalHeat = false;  // nothing to heat: every window gives zeros
+};
+
+// Tenths as the result texts write them: 68125 is "6812,5".
+std::string tenthsText(std::int64_t tenths);
+
+// A window length typed by the designer, "8", "8,0" or "8.5" hours, in half
+// hours; empty unless it is a whole number of half hours above 0.
+std::optional<int> parseLengthText(std::string_view text);
+
+// Every window whose start and end lie on half hours within the period,
+// start before end, each run through the heater window's parameter check and
+// the result window's calculation exactly as "Výpočet" runs them; the heating
+// times of the texts are not read. A failing check, a period without a
+// window or a calculation that cannot be made gives the problem instead.
+Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh,
+                                                const HeaterTexts& parameters);
+
+// Marks the windows that no other window beats: none has a volume and a power
+// both at most its own and one of them smaller. Windows that show the same
+// volume and power stand or fall together.
+void markFront(std::vector<HeatingVariant>& variants);
+
+// The index of the window of the given length with the smallest volume, the
+// earliest start among equals (every window of one length has one power);
+// empty when no window has that length.
+std::optional<std::size_t> bestStartForLength(const std::vector<HeatingVariant>& variants, int lengthPositions);
+
+// The windows on the front from the least power to the most: the line the
+// chart draws. Of windows that show the same volume and power, only the
+// first stands for them.
+std::vector<std::size_t> frontByPower(const std::vector<HeatingVariant>& variants);
+
+// A step of 1, 2 or 5 times a power of ten that divides 0 to max into at
+// most `ticks` parts: 6812,5 in 5 gives 2000. 1 for a max of 0 or less.
+double axisStep(double max, int ticks);
+
+// A logarithmic axis from a 1, 2 or 5 times a power of ten at or below min
+// to one at or above max, with those values between as ticks: powers from a
+// few kW to over a thousand stay apart where the front lies. Empty unless
+// 0 < min <= max.
+struct LogAxis {
+    double low = 1;
+    double high = 10;
+    std::vector<double> ticks;
+};
+std::optional<LogAxis> logAxis(double min, double max);
+
+}  // namespace termiva
