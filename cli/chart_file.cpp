@@ -24,9 +24,11 @@ Problem chartProblem(const std::string& message)
     return Problem{"--chart: " + message};
 }
 
+}  // namespace
+
 // Beside the program in a build tree; in the library directory once
 // installed (TERMIVA_CHART_MODULE_DIR, relative to the program's own).
-ChartWriter loadWriter(std::string& problem)
+void* chartModuleEntry(const char* name, std::string& problem)
 {
     std::error_code ignored;
     const fs::path programDir = fs::read_symlink("/proc/self/exe", ignored).parent_path();
@@ -37,16 +39,14 @@ ChartWriter loadWriter(std::string& problem)
             continue;
         // Kept loaded to the end: Qt does not expect to be unloaded.
         if (void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            if (auto* writer = reinterpret_cast<ChartWriter>(dlsym(handle, chartWriterName)))
-                return writer;
+            if (void* entry = dlsym(handle, name))
+                return entry;
         }
         reasons += std::string(" (") + dlerror() + ")";
     }
-    problem = std::string("obrázek nelze nakreslit: chybí knihovna ") + moduleName + reasons;
+    problem = std::string("nelze kreslit: chybí knihovna ") + moduleName + reasons;
     return nullptr;
 }
-
-}  // namespace
 
 std::optional<ChartFormat> chartFormatOf(std::string_view path)
 {
@@ -67,21 +67,28 @@ std::optional<ChartFormat> chartFormatOf(std::string_view path)
     return std::nullopt;
 }
 
+std::optional<std::string> outputPathProblem(const std::string& name)
+{
+    std::error_code ignored;
+    const fs::path path(name);
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::exists(dir, ignored))
+        return "složka " + quoted(dir.string()) + " neexistuje";
+    if (!fs::is_directory(dir, ignored))
+        return quoted(dir.string()) + " není složka";
+    if (fs::is_directory(path, ignored))
+        return quoted(name) + " je složka, ne soubor";
+    return std::nullopt;
+}
+
 std::optional<Problem> writeChart(const ChartRequest& request)
 {
     // What can be told without the windows is told before they are loaded.
-    std::error_code ignored;
-    const fs::path path(request.path);
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (!fs::exists(dir, ignored))
-        return chartProblem("složka " + quoted(dir.string()) + " neexistuje");
-    if (!fs::is_directory(dir, ignored))
-        return chartProblem(quoted(dir.string()) + " není složka");
-    if (fs::is_directory(path, ignored))
-        return chartProblem(quoted(request.path) + " je složka, ne soubor");
+    if (const auto problem = outputPathProblem(request.path))
+        return chartProblem(*problem);
 
     std::string problem;
-    const ChartWriter writer = loadWriter(problem);
+    const auto writer = reinterpret_cast<ChartWriter>(chartModuleEntry(chartWriterName, problem));
     if (!writer || !writer(request, problem))
         return chartProblem(problem);
     return std::nullopt;

@@ -60,6 +60,8 @@ std::variant<DesignRun, Failure> runDesign(const Options& options)
     // For a preset this is the curve's own total, as loading it writes.
     run.totalVolume = plainText(std::int64_t{run.loaded.objemCelkem});
 
+    // The entry step the schedule window's load sets; the report states it.
+    run.navrh.krok = Fixed4::fromRaw(Fixed4::scale / 2);
     run.navrh.objemCelkem = run.loaded.objemCelkem;
     run.navrh.pridanKonec = run.loaded.pridanKonec;
     const HeaterTexts texts{options.losses,  options.outlet,    options.cold,

@@ -5,11 +5,13 @@
 #include "cli/design_run.h"
 #include "cli/json_report.h"
 #include "cli/options.h"
+#include "cli/report_file.h"
 #include "cli/text_report.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,10 +46,21 @@ int main(int argc, char** argv)
     // The whole report exists before the first byte goes out, so a fault
     // never leaves half of it behind.
     const DesignRun& design = std::get<DesignRun>(run);
-    // The picture first: when it cannot be written, nothing goes to stdout.
+    // The files first: when one cannot be written, nothing goes to stdout.
+    // Both places are looked at before either file is drawn.
+    for (const auto& [option, file] : {std::pair{"--chart", &options->chartFile}, {"--report", &options->reportFile}})
+        if (*file)
+            if (const auto problem = outputPathProblem(**file))
+                return fail(exitBadInput, programLine(std::string(option) + ": " + *problem));
     if (options->chartFile) {
         const ChartRequest chart{&design.loaded.schedule, &design.navrh, *options->chartFile, options->chartFormat};
         if (const auto problem = writeChart(chart))
+            return fail(exitBadInput, programLine(problem->message));
+    }
+    if (options->reportFile) {
+        const ReportRequest report{&design.loaded.schedule, &design.navrh, &design.result, *options->reportFile,
+                                   design.source,           options->caption};
+        if (const auto problem = writeReport(report))
             return fail(exitBadInput, programLine(problem->message));
     }
     const std::string report = options->json ? jsonReport(*options, design) : textReport(*options, design);

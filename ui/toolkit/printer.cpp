@@ -25,4 +25,16 @@ bool printOnDefaultPrinter(QWidget* area)
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
+bool printDocumentOnDefaultPrinter(const QString& title, const PagePainter& paint)
+{
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull())
+        return false;
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    printer.setDocName(title);
+    // The document places itself on the paper; its margins are its own.
+    printer.setFullPage(true);
+    return paint(printer) && printer.printerState() != QPrinter::Error;
+}
+
 }  // namespace termiva::ui
