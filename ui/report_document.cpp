@@ -134,7 +134,11 @@ QString reportTitle(const ReportInputs& inputs)
 bool paintReport(QPagedPaintDevice& device, const DesignResult& result, const Schedule& schedule, const Navrh& navrh,
                  const ReportInputs& inputs)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    // The pages place everything from the paper's corner: a printer in full
+    // page mode, or a PDF without margins.
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(QPageLayout::Portrait);
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
     const ReportFonts fonts(device);
     const auto pages =
         layoutReport(result, schedule, navrh, inputs,

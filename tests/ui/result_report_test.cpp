@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -21,7 +24,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -55,31 +57,31 @@ private:
 
 namespace {
 
-// Answers the next modal dialog as soon as it stands open: the menu's
-// command waits in it, as it does for a user.
-void onNextDialog(std::function<void(QWidget* dialog)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(dialog);
-    });
-    timer->start();
-}
-
 // Types over whatever the dialog's line edit holds and presses Enter.
-void typeAndEnter(QWidget* dialog, const QString& text, const QString& editName = {})
+void typeAndEnter(QWidget* dialog, const QString& text)
 {
-    auto* edit = editName.isEmpty() ? dialog->findChild<QLineEdit*>() : dialog->findChild<QLineEdit*>(editName);
+    auto* edit = dialog->findChild<QLineEdit*>();
     QVERIFY(edit);
     edit->selectAll();
-    QTest::keyClicks(edit, text);
+    typeText(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// In Qt's file dialog: goes to the folder, types the file's name and
+// presses the Save button.
+void saveAs(QWidget* dialog, const QString& path)
+{
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    QVERIFY(files);
+    files->setDirectory(QFileInfo(path).path());
+    auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+    QVERIFY(edit);
+    edit->selectAll();
+    typeText(edit, QFileInfo(path).fileName());
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QPushButton* save = buttons->button(QDialogButtonBox::Save);
+    QTest::mouseClick(save, Qt::LeftButton);
 }
 
 QString pdfText(const QString& path)
@@ -105,6 +107,7 @@ void ResultReportTest::init()
 
 void ResultReportTest::cleanup()
 {
+    forgetDialogAnswers();
     m_shell.reset();
     m_messages.reset();
     m_dir.reset();
@@ -117,10 +120,7 @@ void ResultReportTest::savedThroughTheDialogs()
     onNextDialog([&](QWidget* dialog) {
         QCOMPARE(dialog->objectName(), u"popisekProtokolu"_s);
         prefilled = qobject_cast<QInputDialog*>(dialog)->textValue();
-        onNextDialog([&](QWidget* files) {
-            QVERIFY(qobject_cast<QFileDialog*>(files));
-            typeAndEnter(files, path, u"fileNameEdit"_s);
-        });
+        onNextDialog([&](QWidget* files) { saveAs(files, path); });
         typeAndEnter(dialog, u"Rodinný dům Černá, Plzeň"_s);
     });
     choose(u"ulozitProtokol"_s);
@@ -156,7 +156,7 @@ void ResultReportTest::unwritablePlaceIsSaid()
 {
     // Not even root may create a file in /proc.
     onNextDialog([&](QWidget* dialog) {
-        onNextDialog([&](QWidget* files) { typeAndEnter(files, u"/proc/protokol.pdf"_s, u"fileNameEdit"_s); });
+        onNextDialog([&](QWidget* files) { saveAs(files, u"/proc/protokol.pdf"_s); });
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     choose(u"ulozitProtokol"_s);
@@ -171,7 +171,7 @@ void ResultReportTest::printedWithTheWindowsCaption()
     m_messages->answerNext(MessageResult::Yes);
     choose(u"kone"_s);
     auto* caption = find<QLineEdit>(&window(), u"Textpopis"_s);
-    QTest::keyClicks(caption, u"Kotelna, Žďár"_s);
+    typeText(caption, u"Kotelna, Žďár"_s);
 
     QString title;
     QByteArray pdf;
