@@ -46,11 +46,12 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
     }
 }
 
+QApplication* app = nullptr;
+
 // Qt for the pictures and the report of one run: started by the first that
-// needs it and kept to the end, as the module is.
+// needs it and ended as the program ends, before Qt's own statics go.
 void startQt()
 {
-    static QApplication* app = nullptr;
     if (app)
         return;
     // No display is needed for a picture; a platform the user chose stays.
@@ -62,6 +63,10 @@ void startQt()
     static char name[] = "termiva-calc";
     static char* argv[] = {name, nullptr};
     app = new QApplication(argc, argv);
+    std::atexit([] {
+        delete app;
+        app = nullptr;
+    });
     // With the platform loaded, nothing a picture needs comes from a plugin.
     // Without the search, the window's menu bar no longer loads every icon
     // engine and image format to draw an arrow no picture shows.

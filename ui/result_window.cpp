@@ -227,6 +227,7 @@ void ResultWindow::createMenu()
     // printout.
     QMenu* report = menuBar->addMenu(u"&Protokol"_s);
     report->setObjectName(u"protokol"_s);
+    report->menuAction()->setObjectName(u"protokol"_s);
     QAction* saveReport = report->addAction(u"Uložit protokol PDF…"_s);
     saveReport->setObjectName(u"ulozitProtokol"_s);
     QAction* printReport = report->addAction(u"Tisk protokolu"_s);
@@ -328,7 +329,10 @@ void ResultWindow::saveReport()
     const auto caption = reportCaption();
     if (!caption)
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The user's documents, or the home folder where there are none.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     QString path = QFileDialog::getSaveFileName(this, u"Uložit protokol PDF"_s,
                                                 QDir(folder).filePath(reportFileName(*caption)),
                                                 u"Dokument PDF (*.pdf)"_s);

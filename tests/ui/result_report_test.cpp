@@ -73,7 +73,8 @@ void saveAs(QWidget* dialog, const QString& path)
 {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     QVERIFY(files);
-    files->setDirectory(QFileInfo(path).path());
+    if (files->directory() != QDir(QFileInfo(path).path()))
+        files->setDirectory(QFileInfo(path).path());
     auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
     QVERIFY(edit);
     edit->selectAll();
@@ -99,6 +100,9 @@ void ResultReportTest::init()
     m_messages = std::make_unique<MessageRecorder>();
     m_shell = std::make_unique<Shell>();
     m_dir = std::make_unique<QTemporaryDir>();
+    // A home of its own: the file dialog opens in it, empty, and nothing
+    // of the machine's is listed.
+    qputenv("HOME", QFile::encodeName(m_dir->path()));
     acceptNotice(*m_shell);
     loadPreset(*m_shell, u"1"_s);
     pressCalculate(*m_shell);

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -213,7 +214,12 @@ void ResultWindowTest::windowAsDrawn()
     QStringList entries;
     for (QAction* action : find<QMenuBar>(&window(), u"menu"_s)->actions())
         entries << action->objectName() + u'=' + action->text();
-    QCOMPARE(entries, (QStringList{u"kokokonec= "_s, u"soubor=&Konec"_s, u"kone= &Tisk"_s}));
+    // The window's own three, then the calculation report's menu.
+    QCOMPARE(entries, (QStringList{u"kokokonec= "_s, u"soubor=&Konec"_s, u"kone= &Tisk"_s, u"protokol=&Protokol"_s}));
+    QStringList reportEntries;
+    for (QAction* action : find<QMenu>(&window(), u"protokol"_s)->actions())
+        reportEntries << action->objectName() + u'=' + action->text();
+    QCOMPARE(reportEntries, (QStringList{u"ulozitProtokol=Uložit protokol PDF…"_s, u"tiskProtokolu=Tisk protokolu"_s}));
     QCOMPARE(text(u"Label18"_s), u"Objem"_s);
     QCOMPARE(text(u"Label19"_s), u"Výkon"_s);
     QCOMPARE(text(u"Label21(0)"_s), u"kWh"_s);
