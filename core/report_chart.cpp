@@ -55,6 +55,21 @@ double heightAt(const std::vector<PagePoint>& line, double x)
     return line.back().y;
 }
 
+// Whether the segment from a to b passes through the box.
+bool crosses(PagePoint a, PagePoint b, const PageBox& box)
+{
+    if (a.x > b.x)
+        std::swap(a, b);
+    const double left = std::max(a.x, box.left);
+    const double right = std::min(b.x, box.right);
+    if (left > right)
+        return false;
+    auto yAt = [&](double x) { return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x); };
+    const double low = b.x == a.x ? std::min(a.y, b.y) : std::min(yAt(left), yAt(right));
+    const double high = b.x == a.x ? std::max(a.y, b.y) : std::max(yAt(left), yAt(right));
+    return low <= box.bottom && high >= box.top;
+}
+
 bool overlaps(TextSpan a, TextSpan b)
 {
     return a.left < b.right + captionGap && b.left < a.right + captionGap;
@@ -217,12 +232,36 @@ ReportChart layoutReportChart(const DesignResult& result, const Navrh& navrh, co
         const PagePoint demand = chart.demand[static_cast<std::size_t>(energyRow)];
         const double supplyY = heightAt({chart.supply.from, chart.supply.to}, demand.x);
         chart.energyGap = PageLine{demand, {demand.x, supplyY}, LineStyle::Gap};
+        // Beside the gap, on the side where it covers neither line.
         const std::string text = "E = " + reportEnergyText(result.sizing);
-        const double textWidth = width(text, TextStyle::Strong);
-        const double middle = (demand.y + supplyY) / 2 + 3;
-        const bool rightOfGap = demand.x + 5 + textWidth <= chart.right;
-        chart.energyCaption = PageText{{rightOfGap ? demand.x + 5 : demand.x - 5, middle}, text, TextStyle::Strong,
-                                       rightOfGap ? TextAlign::Left : TextAlign::Right, true};
+        auto fits = [&](const PageText& caption) {
+            const PageBox box = textBox(caption, width);
+            if (box.left < chart.left || box.right > chart.right)
+                return false;
+            for (std::size_t i = 1; i < chart.demand.size(); ++i)
+                if (crosses(chart.demand[i - 1], chart.demand[i], box))
+                    return false;
+            return !crosses(chart.supply.from, chart.supply.to, box);
+        };
+        // From the middle of the gap outward, right of it before left.
+        const double capital = 0.75 * textStyleSpec(TextStyle::Strong).size;
+        for (double part : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+            const double baseline = demand.y + (supplyY - demand.y) * part + capital / 2;
+            for (const bool rightSide : {true, false}) {
+                const PageText caption{{demand.x + (rightSide ? 5 : -5), baseline}, text, TextStyle::Strong,
+                                       rightSide ? TextAlign::Left : TextAlign::Right, true};
+                if (!chart.energyCaption && fits(caption))
+                    chart.energyCaption = caption;
+            }
+        }
+        // Nowhere free: in the middle, on the side the plot has room for.
+        if (!chart.energyCaption) {
+            const double baseline = (demand.y + supplyY) / 2 + capital / 2;
+            const PageText right{{demand.x + 5, baseline}, text, TextStyle::Strong, TextAlign::Left, true};
+            chart.energyCaption = textBox(right, width).right <= chart.right
+                                      ? right
+                                      : PageText{{demand.x - 5, baseline}, text, TextStyle::Strong, TextAlign::Right, true};
+        }
     }
     return chart;
 }

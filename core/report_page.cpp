@@ -39,6 +39,13 @@ TextSpan textSpan(const PageText& text, const TextWidth& width)
     return {};
 }
 
+PageBox textBox(const PageText& text, const TextWidth& width)
+{
+    const TextSpan span = textSpan(text, width);
+    const double size = textStyleSpec(text.style).size;
+    return {span.left, text.at.y - 0.75 * size, span.right, text.at.y + 0.25 * size};
+}
+
 std::string elideText(const std::string& text, double room, TextStyle style, const TextWidth& width, bool keepEnd)
 {
     if (width(text, style) <= room)

@@ -87,6 +87,16 @@ struct TextSpan {
 };
 TextSpan textSpan(const PageText& text, const TextWidth& width);
 
+// The box a text's letters cover, from the top of its capitals to the
+// bottom of its descenders.
+struct PageBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+PageBox textBox(const PageText& text, const TextWidth& width);
+
 // The text cut to `room` points with "…" where it is cut, at its end or,
 // with `keepEnd`, at its start; whole when it fits.
 std::string elideText(const std::string& text, double room, TextStyle style, const TextWidth& width, bool keepEnd);

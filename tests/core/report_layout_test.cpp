@@ -188,7 +188,34 @@ TEST(ReportChart, EnergyIsTheGapUnderTheRaisedSupply)
     EXPECT_NEAR(chart.supply.to.y, chart.yAt(745.7737 + 56.6963), 0.01);
     ASSERT_TRUE(chart.energyCaption);
     EXPECT_EQ(chart.energyCaption->text, "E = 356,5 kWh");
-    EXPECT_LE(textSpan(*chart.energyCaption, modelWidth).right, chart.right);
+}
+
+// The caption of E stands beside its gap, inside the plot, and covers
+// neither line (curve 1 rises steeply right of its gap).
+TEST(ReportChart, EnergyCaptionCoversNoLine)
+{
+    const Design designs[] = {design(presetSchedule(1)), design(presetSchedule(1), {"06,0", "22,0"}), denseDesign(),
+                              design(presetSchedule(3)), design(presetSchedule(7))};
+    for (const Design& d : designs) {
+        const ReportChart chart = chartOf(d);
+        ASSERT_TRUE(chart.energyCaption);
+        const PageBox box = textBox(*chart.energyCaption, modelWidth);
+        EXPECT_GE(box.left, chart.left);
+        EXPECT_LE(box.right, chart.right);
+        EXPECT_NEAR(std::min(std::abs(box.left - chart.energyGap->from.x), std::abs(box.right - chart.energyGap->from.x)),
+                    5, 1e-9);
+        // Sampled along both lines: no point of either inside the box.
+        std::vector<std::pair<PagePoint, PagePoint>> segments = {{chart.supply.from, chart.supply.to}};
+        for (std::size_t i = 1; i < chart.demand.size(); ++i)
+            segments.push_back({chart.demand[i - 1], chart.demand[i]});
+        for (const auto& [a, b] : segments)
+            for (int k = 0; k <= 200; ++k) {
+                const double x = a.x + (b.x - a.x) * k / 200;
+                const double y = a.y + (b.y - a.y) * k / 200;
+                EXPECT_FALSE(x > box.left && x < box.right && y > box.top && y < box.bottom)
+                    << chart.energyCaption->text << " covers a line at " << x << ", " << y;
+            }
+    }
 }
 
 TEST(ReportChart, ZeroHeatDrawsFlatAndFinite)
