@@ -53,7 +53,7 @@ Design denseDesign()
     Schedule schedule;
     auto time = [](int quarter) {
         const int hundredths = quarter * 25;
-        char text[8];
+        char text[24];
         std::snprintf(text, sizeof text, "%02d,%02d", hundredths / 100, hundredths % 100);
         return std::string(text);
     };
