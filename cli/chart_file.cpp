@@ -26,10 +26,11 @@ Problem chartProblem(const std::string& message)
     return Problem{"--chart: " + message};
 }
 
-// One of the module's entry points. The module lies beside the program in a
-// build tree, in the library directory once installed
-// (TERMIVA_CHART_MODULE_DIR, relative to the program's own).
-void* loadEntry(const char* entryName, std::string& problem)
+}  // namespace
+
+// Beside the program in a build tree; in the library directory once
+// installed (TERMIVA_CHART_MODULE_DIR, relative to the program's own).
+void* chartModuleEntry(const char* name, std::string& problem)
 {
     std::error_code ignored;
     const fs::path programDir = fs::read_symlink("/proc/self/exe", ignored).parent_path();
@@ -40,7 +41,7 @@ void* loadEntry(const char* entryName, std::string& problem)
             continue;
         // Kept loaded to the end: Qt does not expect to be unloaded.
         if (void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            if (void* entry = dlsym(handle, entryName))
+            if (void* entry = dlsym(handle, name))
                 return entry;
         }
         reasons += std::string(" (") + dlerror() + ")";
@@ -48,23 +49,6 @@ void* loadEntry(const char* entryName, std::string& problem)
     problem = std::string("chybí knihovna ") + moduleName + reasons;
     return nullptr;
 }
-
-// What can be told without the module is told before it is loaded.
-std::optional<std::string> placeProblem(const std::string& target)
-{
-    std::error_code ignored;
-    const fs::path path(target);
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (!fs::exists(dir, ignored))
-        return "složka " + quoted(dir.string()) + " neexistuje";
-    if (!fs::is_directory(dir, ignored))
-        return quoted(dir.string()) + " není složka";
-    if (fs::is_directory(path, ignored))
-        return quoted(target) + " je složka, ne soubor";
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<ChartFormat> chartFormatOf(std::string_view path)
 {
@@ -85,12 +69,26 @@ std::optional<ChartFormat> chartFormatOf(std::string_view path)
     return std::nullopt;
 }
 
+std::optional<std::string> outputPathProblem(const std::string& name)
+{
+    std::error_code ignored;
+    const fs::path path(name);
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::exists(dir, ignored))
+        return "složka " + quoted(dir.string()) + " neexistuje";
+    if (!fs::is_directory(dir, ignored))
+        return quoted(dir.string()) + " není složka";
+    if (fs::is_directory(path, ignored))
+        return quoted(name) + " je složka, ne soubor";
+    return std::nullopt;
+}
+
 std::optional<Problem> writeChart(const ChartRequest& request)
 {
-    if (auto problem = placeProblem(request.path))
+    if (auto problem = outputPathProblem(request.path))
         return chartProblem(*problem);
     std::string problem;
-    const auto writer = reinterpret_cast<ChartWriter>(loadEntry(chartWriterName, problem));
+    const auto writer = reinterpret_cast<ChartWriter>(chartModuleEntry(chartWriterName, problem));
     if (!writer)
         return chartProblem("obrázek nelze nakreslit: " + problem);
     if (!writer(request, problem))
@@ -101,10 +99,10 @@ std::optional<Problem> writeChart(const ChartRequest& request)
 std::optional<Problem> writeDesignFile(const std::string& path, const std::string& text)
 {
     const auto designProblem = [](const std::string& message) { return Problem{"--save-design: " + message}; };
-    if (auto problem = placeProblem(path))
+    if (auto problem = outputPathProblem(path))
         return designProblem(*problem);
     std::string problem;
-    const auto writer = reinterpret_cast<DesignWriter>(loadEntry(designWriterName, problem));
+    const auto writer = reinterpret_cast<DesignWriter>(chartModuleEntry(designWriterName, problem));
     if (!writer)
         return designProblem("návrh nelze uložit: " + problem);
     if (!writer(path, text, problem))

@@ -41,8 +41,16 @@ struct ChartRequest {
 // starts without them.
 std::optional<Problem> writeChart(const ChartRequest& request);
 
-// The module's one entry point, looked up by this name: false with the
-// fault in `problem` when nothing was written.
+// What can be told about a file to be written before anything is drawn: a
+// missing folder, a folder in its place. Nothing when it may be tried.
+std::optional<std::string> outputPathProblem(const std::string& path);
+
+// An entry point of the module, loaded on first use; null with the reason
+// in `problem` when the module or the entry is not there.
+void* chartModuleEntry(const char* name, std::string& problem);
+
+// The module's entry point for a picture, looked up by this name: false
+// with the fault in `problem` when nothing was written.
 using ChartWriter = bool (*)(const ChartRequest& request, std::string& problem);
 inline constexpr const char* chartWriterName = "termiva_write_chart";
 

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace termiva::cli {
 namespace {
@@ -20,11 +21,17 @@ constexpr char renderingRules[] = R"(<?xml version="1.0"?>
 )";
 
 // Liberation Sans from fonts-liberation2, a dependency of the package, or
-// from the older fonts-liberation.
-constexpr const char* faceFiles[] = {
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+// from the older fonts-liberation: the regular face, and the bold one the
+// report's headings use.
+constexpr const char* faceDirs[] = {
+    "/usr/share/fonts/truetype/liberation2/",
+    "/usr/share/fonts/truetype/liberation/",
 };
+
+bool addFace(FcConfig* config, const std::string& file)
+{
+    return FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+}
 
 }  // namespace
 
@@ -36,8 +43,13 @@ bool useTheWindowFaceAlone()
     if (!config)
         return false;
     bool face = false;
-    for (const char* file : faceFiles)
-        face = face || FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file));
+    for (const char* dir : faceDirs) {
+        if (face)
+            break;
+        face = addFace(config, std::string(dir) + "LiberationSans-Regular.ttf");
+        if (face)
+            addFace(config, std::string(dir) + "LiberationSans-Bold.ttf");
+    }
     if (!face || !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(renderingRules), FcTrue) ||
         !FcConfigSetCurrent(config)) {
         FcConfigDestroy(config);

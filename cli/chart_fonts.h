@@ -3,7 +3,7 @@
 namespace termiva::cli {
 
 // Gives fontconfig, before Qt starts, a configuration that holds the
-// windows' own face alone, rendered with the settings a Debian desktop
+// windows' own face alone (regular, and bold for the report's headings), rendered with the settings a Debian desktop
 // gives it (slight hinting, grey antialiasing). Reading the machine's whole
 // configuration and listing all its fonts took a third of a chart export's
 // own time; a picture needs one face, and the same picture on every

@@ -5,6 +5,9 @@
 
 #include "cli/chart_file.h"
 #include "cli/chart_fonts.h"
+#include "cli/report_file.h"
+#include "core/report_layout.h"
+#include "report_document.h"
 #include "result_export.h"
 #include "toolkit/app_style.h"
 #include "toolkit/file_save.h"
@@ -43,11 +46,14 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
     }
 }
 
-}  // namespace
+QApplication* app = nullptr;
 
-extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const termiva::cli::ChartRequest& request,
-                                                                           std::string& problem)
+// Qt for the pictures and the report of one run: started by the first that
+// needs it and ended as the program ends, before Qt's own statics go.
+void startQt()
 {
+    if (app)
+        return;
     // No display is needed for a picture; a platform the user chose stays.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -56,13 +62,45 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const
     static int argc = 1;
     static char name[] = "termiva-calc";
     static char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    app = new QApplication(argc, argv);
+    std::atexit([] {
+        delete app;
+        app = nullptr;
+    });
     // With the platform loaded, nothing a picture needs comes from a plugin.
     // Without the search, the window's menu bar no longer loads every icon
     // engine and image format to draw an arrow no picture shows.
     QCoreApplication::setLibraryPaths({});
     // A picture has no window frame: the icon is not rendered.
-    termiva::ui::applyWindowFont(app);
+    termiva::ui::applyWindowFont(*app);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) bool termiva_write_report(const termiva::cli::ReportRequest& request,
+                                                                            std::string& problem)
+{
+    startQt();
+    const auto inputs = termiva::ui::reportInputs(QString::fromStdString(request.caption),
+                                                  QString::fromStdString(request.source));
+    const auto failure = termiva::ui::saveFileWhole(QFile::decodeName(request.path.c_str()), [&](QIODevice& out) {
+        return termiva::ui::writeReportPdf(out, *request.result, *request.schedule, *request.navrh, inputs);
+    });
+    if (failure) {
+        // The window's sentence, as a line: no capital, no full stop.
+        QString line = *failure;
+        if (line.endsWith(u'.'))
+            line.chop(1);
+        problem = line.left(1).toLower().toStdString() + line.mid(1).toStdString();
+        return false;
+    }
+    return true;
+}
+
+extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const termiva::cli::ChartRequest& request,
+                                                                           std::string& problem)
+{
+    startQt();
 
     std::function<std::optional<QString>()> beforeReplace;
     if (request.beforeReplace)

@@ -101,6 +101,8 @@ std::variant<DesignRun, Failure> runDesign(const Options& options)
     if (auto failure = loadSchedule(options, run))
         return *failure;
 
+    // The entry step the schedule window's load sets; the report states it.
+    run.navrh.krok = Fixed4::fromRaw(Fixed4::scale / 2);
     run.navrh.objemCelkem = run.loaded.objemCelkem;
     run.navrh.pridanKonec = run.loaded.pridanKonec;
     const DesignFile& d = run.design;

@@ -5,6 +5,7 @@
 #include "cli/design_run.h"
 #include "cli/json_report.h"
 #include "cli/options.h"
+#include "cli/report_file.h"
 #include "cli/text_report.h"
 #include "core/system_error_text.h"
 #include "cli/variants_report.h"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -96,6 +98,17 @@ int main(int argc, char** argv)
         if (const auto problem = writeDesignFile(*options->saveDesignFile, *text))
             return fail(exitBadInput, programLine(problem->message), json);
     }
+    // Both places are looked at before either file is drawn.
+    for (const auto& [option, file] : {std::pair{"--chart", &options->chartFile}, {"--report", &options->reportFile}})
+        if (*file)
+            if (const auto problem = outputPathProblem(**file))
+                return fail(exitBadInput, programLine(std::string(option) + ": " + *problem), json);
+    if (options->reportFile) {
+        const ReportRequest request{&design.loaded.schedule, &design.navrh, &design.result, *options->reportFile,
+                                    design.source,           options->caption};
+        if (const auto problem = writeReport(request))
+            return fail(exitBadInput, programLine(problem->message), json);
+    }
     const std::string report = json ? jsonReport(design) : textReport(design);
     // The report goes out once the picture is complete on the disk, and
     // the picture takes its place only once the report is out: a fault in
@@ -103,19 +116,19 @@ int main(int argc, char** argv)
     // nothing to stdout.
     std::optional<std::string> reportProblem;
     bool reportWritten = false;
-    const auto writeReport = [&]() -> std::optional<std::string> {
+    const auto sendReport = [&]() -> std::optional<std::string> {
         reportWritten = true;
         reportProblem = writeOut("výsledek", report);
         return reportProblem;
     };
     if (options->chartFile) {
         const ChartRequest chart{&design.loaded.schedule, &design.navrh, *options->chartFile, options->chartFormat,
-                                 writeReport};
+                                 sendReport};
         if (const auto problem = writeChart(chart))
             return reportProblem ? fail(exitBadInput, *reportProblem, false)
                                  : fail(exitBadInput, programLine(problem->message), json);
     }
     if (!reportWritten)
-        writeReport();
+        sendReport();
     return reportProblem ? fail(exitBadInput, *reportProblem, false) : exitOk;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/input_number.h"
 #include "cli/visible_text.h"
+#include "cli/report_file.h"
 #include "core/number_format.h"
 #include "core/preset_curves.h"
 
@@ -45,6 +46,9 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "                     formát podle přípony: .png, .svg nebo .pdf\n"
                                "  --save-design SOUBOR\n"
                                "                     uloží návrh, který popisují ostatní volby (.tuv)\n"
+                               "  --report SOUBOR    protokol výpočtu do dokumentace: vstupy, tabulka,\n"
+                               "                     graf a výsledky na stránce A4 ve formátu PDF\n"
+                               "  --caption TEXT     popisek protokolu, například stavba a místo\n"
                                "  -h, --help         tato nápověda\n"
                                "  --version          verze programu\n"
                                "\n"
@@ -147,8 +151,8 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
         const std::string_view name = arg.substr(0, equals);
         static constexpr std::string_view known[] = {"--json",       "--variants",    "--chart",      "--preset",
                                                      "--schedule",   "--design",      "--save-design", "--period-end",
-                                                     "--heat-start", "--heat-end",    "--cold",
-                                                     "--outlet",     "--losses"};
+                                                     "--heat-start", "--heat-end",    "--cold",        "--outlet",
+                                                     "--losses",     "--report",      "--caption"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
             return Problem{"neznámá volba " + quoted(name) + " (nápovědu vypíše --help)"};
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -190,6 +194,14 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
                 return optionProblem(name, quoted(typed) + " nemá příponu .png, .svg ani .pdf");
             options.chartFile = std::string(typed);
             options.chartFormat = *format;
+        } else if (name == "--report") {
+            if (typed.empty())
+                return optionProblem(name, "chybí název souboru");
+            if (!isReportName(typed))
+                return optionProblem(name, quoted(typed) + " nemá příponu .pdf");
+            options.reportFile = std::string(typed);
+        } else if (name == "--caption") {
+            options.caption = std::string(typed);
         } else if (name == "--period-end") {
             const auto end = halfHours(name, typed);
             if (!end)

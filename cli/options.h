@@ -21,6 +21,8 @@ struct Options {
     bool variants = false;  // --variants: every heating window instead of one
     std::optional<std::string> chartFile;  // --chart: the result window as a picture
     ChartFormat chartFormat = ChartFormat::Png;
+    std::optional<std::string> reportFile;  // --report: the calculation report, an A4 PDF
+    std::string caption;                    // --caption: the report's caption
     std::optional<int> preset;                // --preset; curve 1 when neither source is given
     std::optional<std::string> scheduleFile;  // --schedule; "-" is standard input
     std::optional<std::string> designFile;    // --design: schedule and parameters from a design file

@@ -67,4 +67,17 @@ PresetLabels presetLabels(int number)
     return labels;
 }
 
+std::optional<int> presetOf(const std::vector<ScheduleInterval>& intervals)
+{
+    for (int number = 1; number <= presetCurveCount; ++number) {
+        const PresetLabels labels = presetLabels(number);
+        std::vector<ScheduleInterval> loaded;
+        for (std::size_t k = 1; 2 * k < labels.cas.size(); ++k)
+            loaded.push_back({labels.cas[2 * k - 1], labels.cas[2 * k], labels.spotreba[2 * k]});
+        if (loaded == intervals)
+            return number;
+    }
+    return std::nullopt;
+}
+
 }  // namespace termiva

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedule.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,5 +43,10 @@ struct PresetLabels {
     std::string totalVolume;
 };
 PresetLabels presetLabels(int number);
+
+// The curve whose loading leaves exactly these intervals in the schedule
+// window, texts and all; the first of two alike (curve 5 is curve 2).
+// Nothing for a schedule entered or changed by hand.
+std::optional<int> presetOf(const std::vector<ScheduleInterval>& intervals);
 
 }  // namespace termiva

@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     termiva::ui::applyApplicationStyle(app);
     termiva::ui::setPrintHandler(termiva::ui::printOnDefaultPrinter);
+    termiva::ui::setDocumentPrintHandler(termiva::ui::printDocumentOnDefaultPrinter);
     termiva::ui::Shell shell;
     QObject::connect(&shell, &termiva::ui::Shell::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     // "termiva FILE", as a desktop opens a design file with the program.

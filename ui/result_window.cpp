@@ -3,6 +3,8 @@
 #include "chart_painter.h"
 #include "core/design.h"
 #include "core/design_state.h"
+#include "core/preset_curves.h"
+#include "core/report_layout.h"
 #include "core/result_layout.h"
 #include "core/schedule.h"
 #include "design_files.h"
@@ -16,10 +18,19 @@
 #include "toolkit/pictures.h"
 #include "toolkit/printing.h"
 #include "toolkit/twips.h"
+#include "toolkit/file_save.h"
+#include "report_document.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPagedPaintDevice>
+#include <QStandardPaths>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -62,10 +73,31 @@ const QString captionQuestion = u"Chcete napsat popisek k tisknutému grafu?"_s;
 // English on purpose: the one message of the program that is not Czech.
 const QString printFailure = u"The form can't be printed."_s;
 
+const QString reportPrintFailure =
+    u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s;
+
+// A file name from the caption: letters a file system takes everywhere.
+QString reportFileName(const QString& caption)
+{
+    QString name = caption.trimmed();
+    static const QString unsafe = u"/\\:*?\"<>|"_s;
+    for (QChar& c : name)
+        if (unsafe.contains(c) || c.category() == QChar::Other_Control)
+            c = u'_';
+    return (name.isEmpty() ? u"protokol TUV"_s : u"protokol TUV – "_s + name) + u".pdf"_s;
+}
+
 const QString zeroHeatNote =
     u"Rozpis neobsahuje žádný odběr vody, potřeba tepla je nulová: zásobník ani ohřev nejsou potřeba."_s;
 
 }  // namespace
+
+// The design the window shows, as the report states it.
+struct ResultWindow::ShownDesign {
+    Schedule schedule;
+    Navrh navrh;
+    DesignResult result;
+};
 
 ResultWindow::ResultWindow(Shell& shell) : Form(u"Form3"_s, 10605, 8805), m_shell(shell)
 {
@@ -205,6 +237,17 @@ void ResultWindow::createMenu()
     connect(blank, &QAction::triggered, this, [this] { m_shell.end(); });
     connect(quit, &QAction::triggered, this, [this] { m_shell.end(); });
     connect(print, &QAction::triggered, this, &ResultWindow::printWindow);
+    // The report for the project's documentation, after the window's own
+    // printout.
+    QMenu* report = menuBar->addMenu(u"&Protokol"_s);
+    report->setObjectName(u"protokol"_s);
+    report->menuAction()->setObjectName(u"protokol"_s);
+    QAction* saveReport = report->addAction(u"Uložit protokol PDF…"_s);
+    saveReport->setObjectName(u"ulozitProtokol"_s);
+    QAction* printReport = report->addAction(u"Tisk protokolu"_s);
+    printReport->setObjectName(u"tiskProtokolu"_s);
+    connect(saveReport, &QAction::triggered, this, &ResultWindow::saveReport);
+    connect(printReport, &QAction::triggered, this, &ResultWindow::printReport);
     QAction* variants = entry(u"varianty"_s, u"&Varianty ohřevu"_s);
     connect(variants, &QAction::triggered, this, [this] { m_shell.showVariantsWindow(); });
     setMenuBar(menuBar);
@@ -238,6 +281,7 @@ void ResultWindow::showDesign(const Schedule& schedule, const Navrh& navrh)
         return;
     }
     showResult(*result);
+    m_shown = std::make_unique<ShownDesign>(ShownDesign{schedule, navrh, *result});
 }
 
 void ResultWindow::showEvent(QShowEvent* event)
@@ -267,6 +311,74 @@ void ResultWindow::printWindow()
     }
     if (!printArea(client()))
         showMessage(this, printFailure);
+}
+
+std::optional<QString> ResultWindow::reportCaption()
+{
+    if (!m_caption->isHidden())
+        return m_caption->text();
+    QInputDialog dialog(this);
+    dialog.setObjectName(u"popisekProtokolu"_s);
+    dialog.setWindowTitle(u"Protokol výpočtu"_s);
+    dialog.setLabelText(u"Popisek protokolu (například stavba a místo):"_s);
+    dialog.setTextValue(m_caption->text());
+    dialog.setOkButtonText(u"OK"_s);
+    dialog.setCancelButtonText(u"Zrušit"_s);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+QString ResultWindow::reportSource() const
+{
+    if (!m_reportSource.isEmpty())
+        return m_reportSource;
+    if (const auto number = presetOf(m_shown->schedule.intervals))
+        return u"předvolba %1"_s.arg(*number);
+    return fromUtf8(std::string(report_texts::manualSource));
+}
+
+void ResultWindow::saveReport()
+{
+    if (!m_shown)
+        return;
+    const auto caption = reportCaption();
+    if (!caption)
+        return;
+    // The user's documents, or the home folder where there are none.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    QString path = QFileDialog::getSaveFileName(this, u"Uložit protokol PDF"_s,
+                                                QDir(folder).filePath(reportFileName(*caption)),
+                                                u"Dokument PDF (*.pdf)"_s);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
+        path += u".pdf"_s;
+    const ReportInputs inputs = reportInputs(*caption, reportSource());
+    const ShownDesign& shown = *m_shown;
+    const auto problem = saveFileWhole(path, [&](QIODevice& out) {
+        return writeReportPdf(out, shown.result, shown.schedule, shown.navrh, inputs);
+    });
+    if (problem)
+        showMessage(this, u"Protokol se nepodařilo uložit: %1."_s.arg(*problem));
+}
+
+void ResultWindow::printReport()
+{
+    if (!m_shown)
+        return;
+    const auto caption = reportCaption();
+    if (!caption)
+        return;
+    const ReportInputs inputs = reportInputs(*caption, reportSource());
+    const ShownDesign& shown = *m_shown;
+    const bool printed = printDocument(reportTitle(inputs), [&](QPagedPaintDevice& device) {
+        return paintReport(device, shown.result, shown.schedule, shown.navrh, inputs);
+    });
+    if (!printed)
+        showMessage(this, reportPrintFailure);
 }
 
 void ResultWindow::showResult(const DesignResult& result)

@@ -4,6 +4,7 @@
 #include "toolkit/form.h"
 
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QPainter;
@@ -42,6 +43,11 @@ public:
     // with a problem; a printout or an export draws it with paintChart().
     const ChartGeometry* chart() const { return m_chart.get(); }
 
+    // Where the schedule of the report came from, when the caller knows (a
+    // design file's name). Otherwise the report names the preset curve the
+    // schedule is, or says it was entered by hand.
+    void setReportSource(const QString& source) { m_reportSource = source; }
+
 protected:
     void onLoad() override;
     // A note of the load is shown over the window, once it stands there.
@@ -57,6 +63,14 @@ private:
     void connectEvents();
 
     void printWindow();
+    // The calculation report: written as a PDF file the user chooses, or
+    // printed on the default printer, both painted alike.
+    void saveReport();
+    void printReport();
+    // The caption the report carries: the printout's caption once the user
+    // has taken it, otherwise asked for; nothing when the user cancels.
+    std::optional<QString> reportCaption();
+    QString reportSource() const;
     void showResult(const DesignResult& result);
     void showTable(const ResultTable& table);
     void showChartLabels(const ChartGeometry& chart);
@@ -64,6 +78,9 @@ private:
 
     Shell& m_shell;
     std::unique_ptr<ChartGeometry> m_chart;
+    struct ShownDesign;
+    std::unique_ptr<ShownDesign> m_shown;  // what the report states
+    QString m_reportSource;
     QString m_note;  // what the load has to tell the user, until it is shown
     bool m_secondBlock = false;  // the table goes on in a second block of columns
 

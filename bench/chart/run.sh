@@ -5,7 +5,10 @@
 #   (b) termiva-calc --chart out.png as a whole process against a bare
 #       program that only starts and ends a Qt GUI application
 #       (termiva_bare_gui_app), both on the offscreen platform; goal: at
-#       most 1.5 times the bare program's time.
+#       most 1.5 times the bare program's time;
+#   (c) termiva-calc --report report.pdf against termiva-calc --chart
+#       chart.pdf for the same design, timed in the same rounds; goal: at
+#       most 1.5 times the PDF picture's time.
 #
 # Usage:
 #   bench/chart/run.sh [builddir]
@@ -93,6 +96,9 @@ fi
 bare_cmd="${pin[*]} $bare"
 chart_cmd="${pin[*]} $calc --chart out.png"
 text_cmd="${pin[*]} $calc"
+pdf_cmd="${pin[*]} $calc --chart chart.pdf"
+report_cmd="${pin[*]} $calc --report report.pdf"
+"$calc" --report report.pdf >/dev/null || die "termiva-calc --report failed"
 
 if [[ ${HYPERFINE:-auto} != no ]] && command -v hyperfine >/dev/null; then
     # In rounds, the order alternating, so that a change in the machine's
@@ -102,9 +108,9 @@ if [[ ${HYPERFINE:-auto} != no ]] && command -v hyperfine >/dev/null; then
     ((per_round >= 2)) || per_round=2
     for ((r = 0; r < rounds; r++)); do
         if ((r % 2 == 0)); then
-            order=(-n bare "$bare_cmd" -n chart "$chart_cmd" -n text "$text_cmd")
+            order=(-n bare "$bare_cmd" -n chart "$chart_cmd" -n text "$text_cmd" -n pdf "$pdf_cmd" -n report "$report_cmd")
         else
-            order=(-n chart "$chart_cmd" -n bare "$bare_cmd" -n text "$text_cmd")
+            order=(-n chart "$chart_cmd" -n bare "$bare_cmd" -n text "$text_cmd" -n report "$report_cmd" -n pdf "$pdf_cmd")
         fi
         w=$((r == 0 ? warmup : 1))
         hyperfine -N --style none --warmup "$w" --runs "$per_round" --export-json "$work/round$r.json" \
@@ -112,19 +118,20 @@ if [[ ${HYPERFINE:-auto} != no ]] && command -v hyperfine >/dev/null; then
             die "hyperfine failed: $(cat "$work/hyperfine.txt")"
     done
     # Medians in ms over every round's run times.
-    read -r bare_ms chart_ms text_ms bare_min chart_min < <(python3 -c '
+    read -r bare_ms chart_ms text_ms bare_min chart_min pdf_ms report_ms pdf_min report_min < <(python3 -c '
 import json, statistics, sys
 times = {}
 for name in sys.argv[1:]:
     for b in json.load(open(name))["results"]:
         times.setdefault(b["command"], []).extend(b["times"])
-for command in ("bare", "chart", "text"):
+for command in ("bare", "chart", "text", "pdf", "report"):
     t = sorted(times[command])
     print("  %-6s %3d runs  median %6.1f ms  min %6.1f ms  max %6.1f ms" % (command, len(t), statistics.median(t) * 1000, t[0] * 1000, t[-1] * 1000), file=sys.stderr)
-print(*(statistics.median(times[c]) * 1000 for c in ("bare", "chart", "text")), min(times["bare"]) * 1000, min(times["chart"]) * 1000)' "$work"/round*.json)
+print(*(statistics.median(times[c]) * 1000 for c in ("bare", "chart", "text")), min(times["bare"]) * 1000, min(times["chart"]) * 1000,
+      *(statistics.median(times[c]) * 1000 for c in ("pdf", "report")), min(times["pdf"]) * 1000, min(times["report"]) * 1000)' "$work"/round*.json)
     echo "  (timed by hyperfine, $rounds rounds of $per_round runs each, the order alternating)"
 else
-    : >"$work/bare" ; : >"$work/chart" ; : >"$work/text"
+    : >"$work/bare" ; : >"$work/chart" ; : >"$work/text" ; : >"$work/pdf" ; : >"$work/report"
     once() {
         local t0=$EPOCHREALTIME
         "$@" >/dev/null 2>&1
@@ -140,9 +147,16 @@ else
             once "${pin[@]}" "$calc" --chart out.png >>"$work/chart"; once "${pin[@]}" "$bare" >>"$work/bare"
         fi
         once "${pin[@]}" "$calc" >>"$work/text"
+        if ((i % 2 == 0)); then
+            once "${pin[@]}" "$calc" --chart chart.pdf >>"$work/pdf"; once "${pin[@]}" "$calc" --report report.pdf >>"$work/report"
+        else
+            once "${pin[@]}" "$calc" --report report.pdf >>"$work/report"; once "${pin[@]}" "$calc" --chart chart.pdf >>"$work/pdf"
+        fi
     done
     bare_ms=$(median <"$work/bare"); chart_ms=$(median <"$work/chart"); text_ms=$(median <"$work/text")
     bare_min=$(sort -n "$work/bare" | head -1); chart_min=$(sort -n "$work/chart" | head -1)
+    pdf_ms=$(median <"$work/pdf"); report_ms=$(median <"$work/report")
+    pdf_min=$(sort -n "$work/pdf" | head -1); report_min=$(sort -n "$work/report" | head -1)
     echo "  (timed with EPOCHREALTIME, alternating)"
 fi
 printf '  median ms:  bare Qt GUI application %.1f   termiva-calc --chart out.png %.1f   termiva-calc (text only) %.1f\n' \
@@ -150,6 +164,13 @@ printf '  median ms:  bare Qt GUI application %.1f   termiva-calc --chart out.pn
 awk -v b="$bare_ms" -v c="$chart_ms" -v bm="$bare_min" -v cm="$chart_min" 'BEGIN {
     r = c / b
     printf "  ratio --chart / bare: %.2f (goal: at most 1.5: %s); of the fastest runs: %.2f\n", r, r <= 1.5 ? "met" : "NOT met", cm / bm
+}'
+echo
+echo "== (c) termiva-calc --report report.pdf against termiva-calc --chart chart.pdf, same design, same rounds"
+printf '  median ms:  --chart chart.pdf %.1f   --report report.pdf %.1f\n' "$pdf_ms" "$report_ms"
+awk -v p="$pdf_ms" -v r="$report_ms" -v pm="$pdf_min" -v rm="$report_min" 'BEGIN {
+    q = r / p
+    printf "  ratio --report / --chart pdf: %.2f (goal: at most 1.5: %s); of the fastest runs: %.2f\n", q, q <= 1.5 ? "met" : "NOT met", rm / pm
 }'
 echo
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -4,7 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -155,6 +159,22 @@ std::vector<std::vector<std::string>> tableRows(const std::string& report)
         rows.push_back(row);
     }
     return rows;
+}
+
+std::string commandOutput(const std::string& command)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string text;
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return text;
+    }
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+        text.append(buffer, n);
+    if (pclose(pipe.release()) != 0)
+        ADD_FAILURE() << command << " failed:\n" << text;
+    return text;
 }
 
 }  // namespace termiva::cli::test

@@ -50,6 +50,9 @@ private:
     std::filesystem::path m_path;
 };
 
+// A program's standard output, or a test failure when it does not succeed.
+std::string commandOutput(const std::string& command);
+
 // The rows of the result table in a text report: start, end and volume.
 std::vector<std::vector<std::string>> tableRows(const std::string& report);
 

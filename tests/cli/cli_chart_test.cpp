@@ -42,23 +42,6 @@ namespace fs = std::filesystem;
 constexpr int pictureWidth = 707;
 constexpr int pictureHeight = 587;
 
-// A program's standard output, or a test failure when it does not succeed.
-std::string output(const std::string& command)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string text;
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return text;
-    }
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-        text.append(buffer, n);
-    if (pclose(pipe.release()) != 0)
-        ADD_FAILURE() << command << " failed:\n" << text;
-    return text;
-}
-
 std::vector<std::string> filesIn(const fs::path& dir)
 {
     std::vector<std::string> names;
@@ -149,11 +132,11 @@ TEST_P(CliChartFormats, WholePictureBesideTheReport)
         EXPECT_NE(bytes.find("E = 356,5kWh"), std::string::npos);
     } else {
         ASSERT_TRUE(bytes.starts_with("%PDF-"));
-        const std::string info = output("pdfinfo '" + file.string() + "'");
+        const std::string info = commandOutput("pdfinfo '" + file.string() + "'");
         EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
         // 707 x 587 pixels of 3/4 point.
         EXPECT_NE(info.find("Page size:       530 x 440 pts"), std::string::npos) << info;
-        const std::string text = output("pdftotext '" + file.string() + "' -");
+        const std::string text = commandOutput("pdftotext '" + file.string() + "' -");
         for (const char* expected : {"E = 356,5kWh", "6812,5", "31,1 kW", "745,77 kWh", "časový interval", "8000"})
             EXPECT_NE(text.find(expected), std::string::npos) << expected;
     }

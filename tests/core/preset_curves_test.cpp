@@ -1,5 +1,7 @@
 #include "core/preset_curves.h"
 
+#include "design_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -54,6 +56,20 @@ TEST(PresetCurves, OnlyTheExactNumberTextNamesACurve)
         EXPECT_EQ(presetNumberFromText(std::to_string(number)), number);
     for (const char* text : {"", " ", "0", "9", "01", " 1", "1 ", "1,0", "10", "x"})
         EXPECT_FALSE(presetNumberFromText(text)) << '"' << text << '"';
+}
+
+// A report names the curve a schedule came from, and none once it is changed.
+TEST(PresetCurves, ScheduleKnowsItsCurve)
+{
+    for (int number = 1; number <= presetCurveCount; ++number)
+        EXPECT_EQ(presetOf(testing_support::presetSchedule(number).intervals), number == 5 ? 2 : number) << number;
+    std::vector<ScheduleInterval> changed = testing_support::presetSchedule(1).intervals;
+    changed[1].volume = "1001";
+    EXPECT_FALSE(presetOf(changed));
+    changed = testing_support::presetSchedule(1).intervals;
+    changed[0].end = "05,00";  // the same time, typed by hand
+    EXPECT_FALSE(presetOf(changed));
+    EXPECT_FALSE(presetOf({}));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ private slots:
     {
         prepareApplication();
         setPrintHandler(printOnDefaultPrinter);  // as the program does
+        setDocumentPrintHandler(printDocumentOnDefaultPrinter);
     }
     void init();
     void cleanup();
@@ -62,12 +63,19 @@ private slots:
     void printServerStopped();
     void withoutADefaultPrinter();
     void longCaptionPrintsWhole();
+    void printsTheReportOnTheDefaultPrinter();
+    void reportWithoutADefaultPrinter();
 
 private:
     ResultWindow& window() { return m_shell->resultWindow(); }
     void showCurve1();
     void choosePrint() { window().findChild<QAction*>(u"kone"_s)->trigger(); }
     void expectFailureMessage();
+    // "Tisk protokolu", the caption dialog answered with `caption`.
+    void choosePrintReport(const QString& caption);
+    // The queue of tools/printer-queue as this process's default printer,
+    // its directory emptied; false when there is none.
+    bool useTheTestQueue(QDir& pdfDir);
 
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MessageRecorder> m_messages;
@@ -211,6 +219,7 @@ void ResultPrintingTest::init()
 
 void ResultPrintingTest::cleanup()
 {
+    forgetDialogAnswers();
     m_shell.reset();
     m_messages.reset();
 }
@@ -225,16 +234,35 @@ void ResultPrintingTest::showCurve1()
     m_messages->clear();
 }
 
+bool ResultPrintingTest::useTheTestQueue(QDir& pdfDir)
+{
+    const QString queue = useTheRunsQueue();
+    pdfDir = QDir(qEnvironmentVariable("TERMIVA_PRINT_PDF_DIR"));
+    if (queue.isEmpty() || pdfDir.path() == u"."_s)
+        return false;
+    if (QPrinterInfo::defaultPrinter().printerName() != queue)
+        qFatal("the test queue is not the default printer");
+    for (const QString& name : pdfDir.entryList({u"*.pdf"_s}, QDir::Files))
+        QFile::remove(pdfDir.filePath(name));
+    return true;
+}
+
+void ResultPrintingTest::choosePrintReport(const QString& caption)
+{
+    onNextDialog([caption](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        edit->selectAll();
+        typeText(edit, caption);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    window().findChild<QAction*>(u"tiskProtokolu"_s)->trigger();
+}
+
 void ResultPrintingTest::printsOnTheDefaultPrinter()
 {
-    // The queue is the default of this process only.
-    const QString queue = useTheRunsQueue();
-    const QDir pdfDir(qEnvironmentVariable("TERMIVA_PRINT_PDF_DIR"));
-    if (queue.isEmpty() || pdfDir.path() == u"."_s)
+    QDir pdfDir;
+    if (!useTheTestQueue(pdfDir))
         QSKIP("needs the PDF queue of tools/printer-queue (tools/test sets it up)");
-    QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), queue);
-    for (const QString& name : pdfDir.entryList({u"*.pdf"_s}, QDir::Files))
-        QVERIFY(QFile::remove(pdfDir.filePath(name)));
 
     showCurve1();
     choosePrint();
@@ -386,6 +414,46 @@ void ResultPrintingTest::longCaptionPrintsWhole()
     // The box on the screen is as it was: the whole text, still editable.
     QVERIFY(box->isVisible() && !box->isReadOnly());
     QCOMPARE(box->text(), caption);
+}
+
+// The report through the print filter, on paper as the queue writes it.
+// The queue's chain (pdftocairo to PostScript, then Ghostscript) keeps in
+// its text layer only the letters of Windows-1252 (á, é, í, ý, š, ž, …);
+// č, ě, ř, ů come out as shapes without text, whatever the document. The
+// report saved as PDF keeps them all (result_report_test).
+void ResultPrintingTest::printsTheReportOnTheDefaultPrinter()
+{
+    QDir pdfDir;
+    if (!useTheTestQueue(pdfDir))
+        QSKIP("needs the PDF queue of tools/printer-queue (tools/test sets it up)");
+    showCurve1();
+    choosePrintReport(u"Kotelna Žižkov"_s);
+    QVERIFY(m_messages->shown().isEmpty());
+    const QString pdf = waitForPdf(pdfDir, 90);
+    QVERIFY2(!pdf.isEmpty(), "the queue wrote no PDF");
+
+    const auto info = run(u"pdfinfo"_s, {pdf});
+    QVERIFY(info);
+    QVERIFY2(info->contains("Pages:           1\n"), info->constData());
+    QVERIFY2(info->contains("(A4)"), info->constData());
+    const auto text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    QVERIFY(text);
+    const QString page = QString::fromUtf8(*text);
+    for (const QString& expected :
+         {u"Návrh zásobníku teplé užitkové vody"_s, u"Kotelna Žižkov"_s, u"Teplota výstupní vody"_s,
+          u"Vstupní údaje"_s, u"E = 356,5 kWh"_s, u"6812,5 l"_s, u"31,1 kW"_s, u"745,77 kWh"_s})
+        QVERIFY2(page.contains(expected), qPrintable(expected + u"\n"_s + page));
+}
+
+void ResultPrintingTest::reportWithoutADefaultPrinter()
+{
+    QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "this case needs a process without a default printer");
+    showCurve1();
+    choosePrintReport(u"Graf 1"_s);
+    QCOMPARE(m_messages->shown().size(), 1);
+    QCOMPARE(m_messages->shown().first().text,
+             u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s);
+    QVERIFY(window().isVisible());
 }
 
 }  // namespace termiva::ui::testing

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
@@ -221,9 +222,14 @@ void ResultWindowTest::windowAsDrawn()
     QStringList entries;
     for (QAction* action : find<QMenuBar>(&window(), u"menu"_s)->actions())
         entries << action->objectName() + u'=' + action->text();
-    // "Soubor" first, the three entries of the layout, then the heating variants.
+    // "Soubor" first, the window's own three, the calculation report's menu,
+    // then the heating variants.
     QCOMPARE(entries, (QStringList{u"soubory=&Soubor"_s, u"kokokonec= "_s, u"soubor=&Konec"_s, u"kone= &Tisk"_s,
-                                   u"varianty=&Varianty ohřevu"_s}));
+                                   u"protokol=&Protokol"_s, u"varianty=&Varianty ohřevu"_s}));
+    QStringList reportEntries;
+    for (QAction* action : find<QMenu>(&window(), u"protokol"_s)->actions())
+        reportEntries << action->objectName() + u'=' + action->text();
+    QCOMPARE(reportEntries, (QStringList{u"ulozitProtokol=Uložit protokol PDF…"_s, u"tiskProtokolu=Tisk protokolu"_s}));
     QCOMPARE(text(u"Label18"_s), u"Objem"_s);
     QCOMPARE(text(u"Label19"_s), u"Výkon"_s);
     QCOMPARE(text(u"Label21(0)"_s), u"kWh"_s);

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace termiva::ui::testing {
 
@@ -90,6 +91,47 @@ void prepareApplication()
 {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     applyApplicationStyle(*qApp);
+}
+
+void typeText(QWidget* control, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(control, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+namespace {
+
+// Holds the answers still waiting for their dialog.
+QObject& pendingAnswers()
+{
+    static QObject pending;
+    return pending;
+}
+
+}  // namespace
+
+void forgetDialogAnswers()
+{
+    qDeleteAll(pendingAnswers().findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
+}
+
+void onNextDialog(std::function<void(QWidget* dialog)> answer)
+{
+    auto* timer = new QTimer(&pendingAnswers());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(dialog);
+    });
+    timer->start();
 }
 
 }  // namespace termiva::ui::testing

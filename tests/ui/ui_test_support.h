@@ -93,4 +93,15 @@ void dragTo(ScrollBar* bar, int value);
 // One look for every window test: the fonts and style the layouts are drawn for.
 void prepareApplication();
 
+// Answers the next modal dialog of the toolkit (a file dialog, a text
+// asked for) as soon as it stands open: the command that opened it waits
+// in it, as it does for a user.
+void onNextDialog(std::function<void(QWidget* dialog)> answer);
+// Drops the answers no dialog came for; a test's cleanup calls it.
+void forgetDialogAnswers();
+
+// Types the text into the control key by key, Czech letters included (a
+// letter without a key of its own comes as the text of a key press).
+void typeText(QWidget* control, const QString& text);
+
 }  // namespace termiva::ui::testing

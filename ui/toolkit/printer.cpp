@@ -185,4 +185,26 @@ bool printOnDefaultPrinter(QWidget* area)
     return talkToServer(server, [title, pdf](PrintServer& s) { return sendJob(s, title, pdf); });
 }
 
+bool printDocumentOnDefaultPrinter(const QString& title, const PagePainter& paint)
+{
+    const WaitCursor waiting;
+    const auto server = std::make_shared<PrintServer>();
+    if (!talkToServer(server, findDefaultPrinter))
+        return false;
+    // The document sets its own paper and margins; the printer gets it as
+    // the PDF the saved document is.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setCreator(u"Termiva"_s);
+        writer.setTitle(title);
+        if (!paint(writer))
+            return false;
+    }
+    const QByteArray name = title.toUtf8();
+    return talkToServer(server, [name, pdf](PrintServer& s) { return sendJob(s, name, pdf); });
+}
+
 }  // namespace termiva::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing.h"
+
 class QWidget;
 
 namespace termiva::ui {
@@ -15,5 +17,12 @@ namespace termiva::ui {
 // handler (setPrintHandler); apart from the windows, so that what only
 // draws windows into files does not load CUPS.
 bool printOnDefaultPrinter(QWidget* area);
+
+// Prints a document of its own pages on the system's default printer, as
+// the PDF its painting makes, with the same bounded waits as above. False
+// when there is no default printer, the queue refuses the job or the print
+// server does not answer. The program installs it as its document print
+// handler (setDocumentPrintHandler).
+bool printDocumentOnDefaultPrinter(const QString& title, const PagePainter& paint);
 
 }  // namespace termiva::ui

@@ -30,6 +30,12 @@ PrintHandler& printHandler()
     return handler;
 }
 
+DocumentPrintHandler& documentPrintHandler()
+{
+    static DocumentPrintHandler handler;
+    return handler;
+}
+
 // While it lives, the text boxes of the area draw their text alone: the
 // caption the user has just typed or taken over prints without its cursor
 // and its selection. Everything is as it was afterwards.
@@ -207,6 +213,16 @@ bool printArea(QWidget* area)
 PrintHandler setPrintHandler(PrintHandler handler)
 {
     return std::exchange(printHandler(), std::move(handler));
+}
+
+bool printDocument(const QString& title, const PagePainter& paint)
+{
+    return documentPrintHandler() && documentPrintHandler()(title, paint);
+}
+
+DocumentPrintHandler setDocumentPrintHandler(DocumentPrintHandler handler)
+{
+    return std::exchange(documentPrintHandler(), std::move(handler));
 }
 
 }  // namespace termiva::ui

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QIODevice;
+class QPagedPaintDevice;
 class QPainter;
 class QString;
 class QWidget;
@@ -31,5 +32,16 @@ bool writeAreaPicture(QWidget* area, PictureFormat format, const QString& title,
 // Returns the handler it replaces.
 using PrintHandler = std::function<bool(QWidget* area)>;
 PrintHandler setPrintHandler(PrintHandler handler);
+
+// A document of its own pages, printed by painting them on the printer's
+// pages: the same routine that writes it into a file. False when the
+// document cannot be printed, or no handler is installed.
+using PagePainter = std::function<bool(QPagedPaintDevice& device)>;
+bool printDocument(const QString& title, const PagePainter& paint);
+
+// Where documents go: the program's handler is the default printer
+// (printer.h), a test's its own. Returns the handler it replaces.
+using DocumentPrintHandler = std::function<bool(const QString& title, const PagePainter& paint)>;
+DocumentPrintHandler setDocumentPrintHandler(DocumentPrintHandler handler);
 
 }  // namespace termiva::ui

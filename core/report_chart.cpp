@@ -1,0 +1,309 @@
+#include "report_chart.h"
+
+#include "number_format.h"
+#include "report_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace termiva {
+namespace {
+
+// Room around the plot area, in points.
+constexpr double unitRow = 14;        // "kWh" above the y axis
+constexpr double valueGap = 4;        // between a value and its axis
+constexpr double hourRow = 10;        // baseline of the hour values below the x axis
+constexpr double captionRows[] = {21, 30};  // baselines of the two lines of times
+constexpr double belowAxis = 34;      // all of it
+constexpr double captionGap = 4;      // least room between two times on a line
+constexpr double minHeatSpacing = 22;  // least room between two heat values
+constexpr double tick = 3;
+
+// The window's chart geometry back in hours and kWh: the period spans 4000
+// twips from the origin, the total heat 2000 twips up from the axis.
+struct GeometryScale {
+    double period;
+    double totalHeat;
+    double hours(float x) const { return (x - ChartGeometry::origin) * period / 4000; }
+    double heat(float y) const { return totalHeat == 0 ? 0 : (ChartGeometry::axisY - y) * totalHeat / 2000; }
+};
+
+std::string valueText(double value, double step)
+{
+    // The value is a whole number of steps; what a product of doubles adds
+    // beyond the step's own digits is noise.
+    const double steps = std::round(value / step);
+    if (step >= 1)
+        return plainText(static_cast<std::int64_t>(std::llround(steps * step)));
+    return plainText(steps * step);
+}
+
+// The height of a polyline over x, between its points; its first or last
+// height beyond them.
+double heightAt(const std::vector<PagePoint>& line, double x)
+{
+    if (line.empty())
+        return 0;
+    if (x <= line.front().x)
+        return line.front().y;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const PagePoint a = line[i - 1];
+        const PagePoint b = line[i];
+        if (x <= b.x)
+            return b.x == a.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return line.back().y;
+}
+
+// Whether the segment from a to b passes through the box.
+bool crosses(PagePoint a, PagePoint b, const PageBox& box)
+{
+    if (a.x > b.x)
+        std::swap(a, b);
+    const double left = std::max(a.x, box.left);
+    const double right = std::min(b.x, box.right);
+    if (left > right)
+        return false;
+    auto yAt = [&](double x) { return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x); };
+    const double low = b.x == a.x ? std::min(a.y, b.y) : std::min(yAt(left), yAt(right));
+    const double high = b.x == a.x ? std::max(a.y, b.y) : std::max(yAt(left), yAt(right));
+    return low <= box.bottom && high >= box.top;
+}
+
+bool overlaps(TextSpan a, TextSpan b)
+{
+    return a.left < b.right + captionGap && b.left < a.right + captionGap;
+}
+
+struct TimeCaption {
+    double x;
+    std::string text;
+};
+
+// The distinct times of the table in order: a row's end and the next row's
+// start are one time.
+std::vector<TimeCaption> tableTimes(const ReportChart& chart, const ChartGeometry& geometry,
+                                    const GeometryScale& scale)
+{
+    std::vector<TimeCaption> times;
+    for (const TimeMark& mark : geometry.timeMarks) {
+        const double x = chart.xAt(scale.hours(mark.x));
+        if (!times.empty() && std::abs(times.back().x - x) < 1e-6)
+            continue;
+        times.push_back({x, mark.caption});
+    }
+    return times;
+}
+
+// Each time centred on its x, kept within the plot's reach, on the first
+// line where it runs into nothing placed before; the period's start and end
+// are placed first so they are never the ones left out.
+void placeTimeCaptions(ReportChart& chart, const std::vector<TimeCaption>& times, double reachRight,
+                       const TextWidth& width)
+{
+    std::vector<std::size_t> order(times.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    if (order.size() > 2)
+        std::rotate(order.begin() + 1, order.end() - 1, order.end());  // 0, last, 1, 2, ...
+
+    std::vector<TextSpan> placed[std::size(captionRows)];
+    std::vector<std::pair<std::size_t, PageText>> kept;
+    for (std::size_t i : order) {
+        const double w = width(times[i].text, TextStyle::Small);
+        const double centre = std::clamp(times[i].x, chart.left - 2 + w / 2, std::max(chart.left, reachRight - w / 2));
+        const TextSpan span{centre - w / 2, centre + w / 2};
+        for (std::size_t line = 0; line < std::size(captionRows); ++line) {
+            auto& spans = placed[line];
+            if (std::any_of(spans.begin(), spans.end(), [&](TextSpan other) { return overlaps(span, other); }))
+                continue;
+            spans.push_back(span);
+            kept.push_back({i, PageText{{centre, chart.bottom + captionRows[line]}, times[i].text, TextStyle::Small,
+                                        TextAlign::Centre}});
+            break;
+        }
+    }
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [index, text] : kept)
+        chart.timeCaptions.push_back(std::move(text));
+}
+
+}  // namespace
+
+double roundStep(double top, int steps)
+{
+    if (!(top > 0) || !std::isfinite(top))
+        return 1;
+    steps = std::max(steps, 1);
+    double power = std::pow(10.0, std::floor(std::log10(top / steps)));
+    for (;;) {
+        for (double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * power;
+            if (std::ceil(top / step - 1e-9) <= steps)
+                return step;
+        }
+        power *= 10;
+    }
+}
+
+double ReportChart::xAt(double hours) const
+{
+    return left + (right - left) * (hoursEnd > 0 ? hours / hoursEnd : 0);
+}
+
+double ReportChart::yAt(double heat) const
+{
+    return bottom - (bottom - top) * (heatTop > 0 ? heat / heatTop : 0);
+}
+
+ReportChart layoutReportChart(const DesignResult& result, const Navrh& navrh, const ChartBox& box,
+                              const TextWidth& width)
+{
+    const ChartGeometry& geometry = result.chart;
+    const GeometryScale scale{result.table.delkaPeriody, navrh.teploCelkem.toDouble()};
+    ReportChart chart;
+    chart.top = box.top + unitRow;
+    chart.bottom = box.top + box.height - belowAxis;
+    // The period, or further where the table runs past its end.
+    chart.hoursEnd = scale.period;
+    for (const TimeMark& mark : geometry.timeMarks)
+        chart.hoursEnd = std::max(chart.hoursEnd, scale.hours(mark.x));
+    chart.hoursEnd = std::max(chart.hoursEnd, scale.hours(geometry.supply.to.x));
+
+    // The heat scale: up to the raised supply line's end, which is the
+    // highest point of either line; a design without heat gets 1 kWh.
+    double highest = 0;
+    for (const ChartPoint& point : geometry.demand)
+        highest = std::max(highest, scale.heat(point.y));
+    highest = std::max({highest, scale.heat(geometry.supply.from.y), scale.heat(geometry.supply.to.y)});
+    if (!(highest > 0))
+        highest = 1;
+    const int heatSteps = std::max(1, static_cast<int>((chart.bottom - chart.top) / minHeatSpacing));
+    const double heatStep = roundStep(highest, heatSteps);
+    chart.heatTop = std::ceil(highest / heatStep - 1e-9) * heatStep;
+
+    double widest = 0;
+    std::vector<std::string> heatTexts;
+    for (int k = 0; k * heatStep <= chart.heatTop * (1 + 1e-12); ++k) {
+        heatTexts.push_back(valueText(k * heatStep, heatStep));
+        widest = std::max(widest, width(heatTexts.back(), TextStyle::Small));
+    }
+    // The last hour value stands centred on the axis's end, the unit after it.
+    const double unitWidth = width("h", TextStyle::Small);
+    const double hourWidth = width("00,5", TextStyle::Small);
+    chart.left = box.left + widest + valueGap + tick;
+    chart.right = box.left + box.width - unitWidth - hourWidth / 2 - 2 * valueGap;
+    for (std::size_t k = 0; k < heatTexts.size(); ++k) {
+        const double value = static_cast<double>(k) * heatStep;
+        chart.heatValues.push_back({value, chart.yAt(value), heatTexts[k]});
+    }
+
+    // The hours: the smallest usual step whose values stand apart.
+    double hourStep = 48;
+    for (double step : {0.5, 1.0, 2.0, 3.0, 4.0, 6.0, 12.0, 24.0, 48.0}) {
+        if (step / chart.hoursEnd * (chart.right - chart.left) >= hourWidth + 2 * captionGap &&
+            chart.hoursEnd / step <= 24) {
+            hourStep = step;
+            break;
+        }
+    }
+    for (int k = 0; k * hourStep <= chart.hoursEnd + 1e-9; ++k) {
+        const double value = k * hourStep;
+        chart.hourValues.push_back({value, chart.xAt(value), valueText(value, hourStep)});
+    }
+
+    chart.unitCaptions.push_back({{chart.left, box.top + 9}, "kWh", TextStyle::Small, TextAlign::Centre});
+    chart.unitCaptions.push_back(
+        {{chart.right + hourWidth / 2 + valueGap, chart.bottom + hourRow}, "h", TextStyle::Small, TextAlign::Left});
+
+    auto point = [&](ChartPoint p) { return PagePoint{chart.xAt(scale.hours(p.x)), chart.yAt(scale.heat(p.y))}; };
+    for (const ChartPoint& p : geometry.demand)
+        chart.demand.push_back(point(p));
+    chart.supply = {point(geometry.supply.from), point(geometry.supply.to), LineStyle::Supply};
+
+    const std::vector<TimeCaption> times = tableTimes(chart, geometry, scale);
+    for (const TimeCaption& time : times)
+        chart.timeGuides.push_back(time.x);
+    placeTimeCaptions(chart, times, box.left + box.width, width);
+
+    const int energyRow = result.sizing.radekEnergie;
+    if (energyRow > 0 && result.sizing.energieZasobniku > 0 &&
+        static_cast<std::size_t>(energyRow) < chart.demand.size()) {
+        const PagePoint demand = chart.demand[static_cast<std::size_t>(energyRow)];
+        const double supplyY = heightAt({chart.supply.from, chart.supply.to}, demand.x);
+        chart.energyGap = PageLine{demand, {demand.x, supplyY}, LineStyle::Gap};
+        // Beside the gap, on the side where it covers neither line.
+        const std::string text = "E = " + reportEnergyText(result.sizing);
+        auto fits = [&](const PageText& caption) {
+            const PageBox box = textBox(caption, width);
+            if (box.left < chart.left || box.right > chart.right)
+                return false;
+            for (std::size_t i = 1; i < chart.demand.size(); ++i)
+                if (crosses(chart.demand[i - 1], chart.demand[i], box))
+                    return false;
+            return !crosses(chart.supply.from, chart.supply.to, box);
+        };
+        // From the middle of the gap outward, right of it before left.
+        const double capital = 0.75 * textStyleSpec(TextStyle::Strong).size;
+        for (double part : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+            const double baseline = demand.y + (supplyY - demand.y) * part + capital / 2;
+            for (const bool rightSide : {true, false}) {
+                const PageText caption{{demand.x + (rightSide ? 5 : -5), baseline}, text, TextStyle::Strong,
+                                       rightSide ? TextAlign::Left : TextAlign::Right, true};
+                if (!chart.energyCaption && fits(caption))
+                    chart.energyCaption = caption;
+            }
+        }
+        // Nowhere free: in the middle, on the side the plot has room for.
+        if (!chart.energyCaption) {
+            const double baseline = (demand.y + supplyY) / 2 + capital / 2;
+            const PageText right{{demand.x + 5, baseline}, text, TextStyle::Strong, TextAlign::Left, true};
+            chart.energyCaption = textBox(right, width).right <= chart.right
+                                      ? right
+                                      : PageText{{demand.x - 5, baseline}, text, TextStyle::Strong, TextAlign::Right, true};
+        }
+    }
+    return chart;
+}
+
+void drawReportChart(const ReportChart& chart, ReportPage& page)
+{
+    for (const AxisValue& value : chart.heatValues) {
+        if (value.value > 0)
+            page.lines.push_back({{chart.left, value.at}, {chart.right, value.at}, LineStyle::Grid});
+        page.lines.push_back({{chart.left - tick, value.at}, {chart.left, value.at}, LineStyle::Axis});
+        page.texts.push_back({{chart.left - tick - valueGap, value.at + 2.5}, value.text, TextStyle::Small,
+                              TextAlign::Right});
+    }
+    for (const AxisValue& value : chart.hourValues) {
+        page.lines.push_back({{value.at, chart.bottom}, {value.at, chart.bottom + tick}, LineStyle::Axis});
+        page.texts.push_back({{value.at, chart.bottom + hourRow}, value.text, TextStyle::Small, TextAlign::Centre});
+    }
+    for (double x : chart.timeGuides) {
+        const double y = heightAt(chart.demand, x);
+        if (chart.bottom - y > 0.5)
+            page.lines.push_back({{x, chart.bottom}, {x, y}, LineStyle::Guide});
+        page.lines.push_back({{x, chart.bottom}, {x, chart.bottom - tick}, LineStyle::Axis});
+    }
+    page.texts.insert(page.texts.end(), chart.timeCaptions.begin(), chart.timeCaptions.end());
+    page.texts.insert(page.texts.end(), chart.unitCaptions.begin(), chart.unitCaptions.end());
+    page.lines.push_back({{chart.left, chart.top - 4}, {chart.left, chart.bottom}, LineStyle::Axis});
+    page.lines.push_back({{chart.left, chart.bottom}, {chart.right, chart.bottom}, LineStyle::Axis});
+
+    page.polylines.push_back({chart.demand, LineStyle::Demand});
+    page.lines.push_back(chart.supply);
+    if (chart.energyGap) {
+        const PageLine& gap = *chart.energyGap;
+        page.lines.push_back(gap);
+        // Arrowheads at both ends, pointing at the two lines.
+        const double direction = gap.to.y < gap.from.y ? -1 : 1;
+        for (const auto& [end, sign] : {std::pair{gap.from, -direction}, std::pair{gap.to, direction}}) {
+            page.lines.push_back({end, {end.x - 2.5, end.y - sign * 4}, LineStyle::Gap});
+            page.lines.push_back({end, {end.x + 2.5, end.y - sign * 4}, LineStyle::Gap});
+        }
+    }
+    if (chart.energyCaption)
+        page.texts.push_back(*chart.energyCaption);
+}
+
+}  // namespace termiva

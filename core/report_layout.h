@@ -1,0 +1,35 @@
+#pragma once
+
+#include "design.h"
+#include "design_state.h"
+#include "report_page.h"
+#include "schedule.h"
+
+#include <string>
+#include <vector>
+
+namespace termiva {
+
+// What the report states besides the design, filled by whoever asks for it.
+struct ReportInputs {
+    std::string caption;  // the user's caption; none when empty
+    std::string source;   // "předvolba 1", a file's name or "zadáno ručně"
+    std::string date;     // "14. 12. 2026"
+    std::string program;  // "Termiva 0.1.0"
+};
+
+// The report's texts that a reader looks for.
+namespace report_texts {
+inline constexpr std::string_view title = "Návrh zásobníku teplé užitkové vody";
+inline constexpr std::string_view subtitle = "Protokol výpočtu metodou součtových křivek podle ČSN 06 0320";
+inline constexpr std::string_view manualSource = "zadáno ručně";
+}  // namespace report_texts
+
+// The calculation report of one design on A4 portrait pages: the title, the
+// caption, the date and the program; the inputs, the heats and the three
+// results; the chart; the result table, every row of it. The table goes on
+// on a second page only when the first cannot hold it.
+std::vector<ReportPage> layoutReport(const DesignResult& result, const Schedule& schedule, const Navrh& navrh,
+                                     const ReportInputs& inputs, const TextWidth& width);
+
+}  // namespace termiva
