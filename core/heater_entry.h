@@ -15,6 +15,13 @@ std::string lossesText(int position);
 // A temperature bar's position is the temperature in whole °C: 55 is "55".
 std::string temperatureText(int position);
 
+// Where each bar stands for a parameter text, as an opened design has it:
+// the nearest position, ties away from zero ("55" % is position 6 of the
+// losses bar, whose steps are ten); 0 when the text holds no number.
+int lossesPosition(std::string_view lossesText);
+int temperaturePosition(std::string_view temperatureText);
+int heatingTimePosition(std::string_view timeText);  // in half hours
+
 // The limits of a heating start or end bar: the period in half hours.
 struct HalfHourLimits {
     int min = 0;

@@ -209,4 +209,61 @@ std::optional<LogAxis> logAxis(double min, double max)
     return axis;
 }
 
+double fromTenths(std::int64_t tenths)
+{
+    return static_cast<double>(tenths) / 10;
+}
+
+VariantsScale variantsScale(const std::vector<HeatingVariant>& variants)
+{
+    std::int64_t power = 0;
+    std::int64_t leastPower = 0;
+    std::int64_t volume = 0;
+    if (!variants.empty()) {
+        leastPower = variants.front().powerTenths;
+        for (const HeatingVariant& v : variants) {
+            power = std::max(power, v.powerTenths);
+            leastPower = std::min(leastPower, v.powerTenths);
+            volume = std::max(volume, v.volumeTenths);
+        }
+    }
+    VariantsScale scale;
+    scale.powerLog = logAxis(fromTenths(leastPower), fromTenths(power));
+    scale.powerStep = axisStep(fromTenths(power), 6);
+    scale.volumeStep = axisStep(fromTenths(volume), 6);
+    scale.maxPower = std::max(scale.powerStep, std::ceil(fromTenths(power) / scale.powerStep) * scale.powerStep);
+    scale.maxVolume = std::max(scale.volumeStep, std::ceil(fromTenths(volume) / scale.volumeStep) * scale.volumeStep);
+    return scale;
+}
+
+double VariantsScale::powerFraction(double power) const
+{
+    if (powerLog)
+        return std::log(power / powerLog->low) / std::log(powerLog->high / powerLog->low);
+    return power / maxPower;
+}
+
+double VariantsScale::volumeFraction(double volume) const
+{
+    return volume / maxVolume;
+}
+
+std::vector<double> VariantsScale::powerTicks() const
+{
+    if (powerLog)
+        return powerLog->ticks;
+    std::vector<double> ticks;
+    for (double p = 0; p <= maxPower + powerStep / 2; p += powerStep)
+        ticks.push_back(p);
+    return ticks;
+}
+
+std::vector<double> VariantsScale::volumeTicks() const
+{
+    std::vector<double> ticks;
+    for (double v = 0; v <= maxVolume + volumeStep / 2; v += volumeStep)
+        ticks.push_back(v);
+    return ticks;
+}
+
 }  // namespace termiva

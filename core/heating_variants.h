@@ -90,4 +90,25 @@ struct LogAxis {
 };
 std::optional<LogAxis> logAxis(double min, double max);
 
+// The scales of the chart of volume against power: power across,
+// logarithmic where the powers allow it, volume up from 0; a value as the
+// fraction of its axis from the left or the bottom, and the values that get
+// a tick.
+struct VariantsScale {
+    std::optional<LogAxis> powerLog;
+    double maxPower = 1;  // kW at the right end of a linear axis
+    double powerStep = 1;
+    double maxVolume = 1;  // l at the top
+    double volumeStep = 1;
+
+    double powerFraction(double power) const;
+    double volumeFraction(double volume) const;
+    std::vector<double> powerTicks() const;
+    std::vector<double> volumeTicks() const;  // from 0 up
+};
+VariantsScale variantsScale(const std::vector<HeatingVariant>& variants);
+
+// A value held in tenths, as a number: 68125 is 6812,5.
+double fromTenths(std::int64_t tenths);
+
 }  // namespace termiva

@@ -244,7 +244,7 @@ ReportChart layoutReportChart(const DesignResult& result, const Navrh& navrh, co
             return !crosses(chart.supply.from, chart.supply.to, box);
         };
         // From the middle of the gap outward, right of it before left.
-        const double capital = 0.75 * textStyleSpec(TextStyle::Strong).size;
+        const double capital = 0.75 * textLook(TextStyle::Strong).size;
         for (double part : {0.5, 0.35, 0.65, 0.2, 0.8}) {
             const double baseline = demand.y + (supplyY - demand.y) * part + capital / 2;
             for (const bool rightSide : {true, false}) {

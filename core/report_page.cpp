@@ -4,7 +4,7 @@
 
 namespace termiva {
 
-TextStyleSpec textStyleSpec(TextStyle style)
+TextLook textLook(TextStyle style)
 {
     switch (style) {
     case TextStyle::Title:
@@ -42,7 +42,7 @@ TextSpan textSpan(const PageText& text, const TextWidth& width)
 PageBox textBox(const PageText& text, const TextWidth& width)
 {
     const TextSpan span = textSpan(text, width);
-    const double size = textStyleSpec(text.style).size;
+    const double size = textLook(text.style).size;
     return {span.left, text.at.y - 0.75 * size, span.right, text.at.y + 0.25 * size};
 }
 

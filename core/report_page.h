@@ -26,12 +26,12 @@ enum class TextStyle {
     SmallStrong,  // 7,5 pt bold: table headings
 };
 
-struct TextStyleSpec {
+struct TextLook {
     double size = 9;  // points
     bool bold = false;
 };
 
-TextStyleSpec textStyleSpec(TextStyle style);
+TextLook textLook(TextStyle style);
 
 // How wide a text is drawn in a style, in points; the program measures with
 // the face it draws, a test with a model of it.

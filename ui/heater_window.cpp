@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <cmath>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -151,21 +150,17 @@ HeaterWindow::Texts HeaterWindow::texts() const
 
 void HeaterWindow::applyDesign(const DesignFile& design)
 {
-    const auto position = [](const std::string& text, double perStep) {
-        const auto value = parseDouble(text);
-        return value ? static_cast<int>(std::lround(*value / perStep)) : 0;
-    };
-    m_lossesBar->setValue(position(design.losses, 10));
-    m_coldBar->setValue(position(design.cold, 1));
-    m_outletBar->setValue(position(design.outlet, 1));
+    m_lossesBar->setValue(heater_entry::lossesPosition(design.losses));
+    m_coldBar->setValue(heater_entry::temperaturePosition(design.cold));
+    m_outletBar->setValue(heater_entry::temperaturePosition(design.outlet));
     // The heating bars take the period's limits first, as their first click would.
     const ScheduleWindow& schedule = m_shell.scheduleWindow();
     if (const auto limits = heater_entry::heatingLimits(utf8(schedule.periodStartText()), utf8(schedule.periodEndText()))) {
         m_heatStartBar->setLimits(limits->min, limits->max);
         m_heatEndBar->setLimits(limits->min, limits->max);
     }
-    m_heatStartBar->setValue(position(design.heatStart, 0.5));
-    m_heatEndBar->setValue(position(design.heatEnd, 0.5));
+    m_heatStartBar->setValue(heater_entry::heatingTimePosition(design.heatStart));
+    m_heatEndBar->setValue(heater_entry::heatingTimePosition(design.heatEnd));
     // Losses the bar cannot show (55 %) and the period's own texts
     // ("00,00") stay as the design has them.
     m_losses->setText(fromUtf8(design.losses));

@@ -26,11 +26,11 @@ public:
     explicit ReportFonts(QPaintDevice& device)
     {
         for (std::size_t i = 0; i < m_fonts.size(); ++i) {
-            const TextStyleSpec spec = textStyleSpec(static_cast<TextStyle>(i));
+            const TextLook look = textLook(static_cast<TextStyle>(i));
             QFont font(u"Liberation Sans"_s);
             font.setFamilies({u"Liberation Sans"_s, u"Arimo"_s, u"DejaVu Sans"_s});
-            font.setPointSizeF(spec.size);
-            font.setBold(spec.bold);
+            font.setPointSizeF(look.size);
+            font.setBold(look.bold);
             // Widths from the outlines, as a PDF draws them, not from pixels.
             font.setHintingPreference(QFont::PreferNoHinting);
             m_fonts[i] = QFont(font, &device);

@@ -51,11 +51,6 @@ void stamp(QPainter& painter, const QImage& image, QPointF at)
     painter.drawImage(at - QPointF(extent.width() / 2, extent.height() / 2), image);
 }
 
-double shown(std::int64_t tenths)
-{
-    return static_cast<double>(tenths) / 10;
-}
-
 }  // namespace
 
 VariantsChart::VariantsChart(QWidget* parent) : QWidget(parent)
@@ -73,22 +68,7 @@ void VariantsChart::setVariants(const std::vector<HeatingVariant>* variants, boo
     m_selected.reset();
     m_best.reset();
     m_length.reset();
-    std::int64_t power = 0;
-    std::int64_t leastPower = 0;
-    std::int64_t volume = 0;
-    if (m_variants && !m_variants->empty()) {
-        leastPower = m_variants->front().powerTenths;
-        for (const HeatingVariant& v : *m_variants) {
-            power = std::max(power, v.powerTenths);
-            leastPower = std::min(leastPower, v.powerTenths);
-            volume = std::max(volume, v.volumeTenths);
-        }
-    }
-    m_powerAxis = logAxis(shown(leastPower), shown(power));
-    m_powerStep = axisStep(shown(power), 6);
-    m_volumeStep = axisStep(shown(volume), 6);
-    m_maxPower = std::max(m_powerStep, std::ceil(shown(power) / m_powerStep) * m_powerStep);
-    m_maxVolume = std::max(m_volumeStep, std::ceil(shown(volume) / m_volumeStep) * m_volumeStep);
+    m_scale = m_variants ? variantsScale(*m_variants) : VariantsScale{};
     layOut();
 }
 
@@ -115,10 +95,12 @@ QPointF VariantsChart::pointOf(std::size_t index) const
 
 double VariantsChart::powerX(double power, const QRectF& area) const
 {
-    if (m_powerAxis)
-        return area.left() +
-               area.width() * std::log(power / m_powerAxis->low) / std::log(m_powerAxis->high / m_powerAxis->low);
-    return area.left() + area.width() * power / m_maxPower;
+    return area.left() + area.width() * m_scale.powerFraction(power);
+}
+
+double VariantsChart::volumeY(double volume, const QRectF& area) const
+{
+    return area.bottom() - area.height() * m_scale.volumeFraction(volume);
 }
 
 QRectF VariantsChart::plotArea() const
@@ -145,8 +127,7 @@ void VariantsChart::layOut()
         m_points.reserve(m_variants->size());
         for (std::size_t i = 0; i < m_variants->size(); ++i) {
             const HeatingVariant& v = (*m_variants)[i];
-            const QPointF at(powerX(shown(v.powerTenths), area),
-                             area.bottom() - area.height() * shown(v.volumeTenths) / m_maxVolume);
+            const QPointF at(powerX(fromTenths(v.powerTenths), area), volumeY(fromTenths(v.volumeTenths), area));
             m_points.push_back(at);
             const int column = std::clamp(static_cast<int>(at.x()) / cellSize, 0, m_cellColumns - 1);
             const int row = std::clamp(static_cast<int>(at.y()) / cellSize, 0, m_cellRows - 1);
@@ -234,20 +215,15 @@ void VariantsChart::paintPoints()
     const QFontMetricsF metrics(font());
 
     // Grid and axes with their numbers.
-    std::vector<double> powerTicks;
-    if (m_powerAxis) {
-        powerTicks = m_powerAxis->ticks;
-    } else {
-        for (double p = 0; p <= m_maxPower + m_powerStep / 2; p += m_powerStep)
-            powerTicks.push_back(p);
-    }
+    const std::vector<double> powerTicks = m_scale.powerTicks();
+    const std::vector<double> volumeTicks = m_scale.volumeTicks();
     painter.setPen(QPen(QColor(232, 232, 232), 1));
     for (const double p : powerTicks) {
         const double x = powerX(p, area);
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     }
-    for (double v = m_volumeStep; v <= m_maxVolume + m_volumeStep / 2; v += m_volumeStep) {
-        const double y = area.bottom() - area.height() * v / m_maxVolume;
+    for (std::size_t i = 1; i < volumeTicks.size(); ++i) {  // the axis itself stands at 0
+        const double y = volumeY(volumeTicks[i], area);
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
     painter.setPen(palette().color(QPalette::Text));
@@ -259,8 +235,8 @@ void VariantsChart::paintPoints()
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
         painter.drawText(QRectF(x - 40, area.bottom() + 5, 80, metrics.height()), Qt::AlignHCenter, text);
     }
-    for (double v = 0; v <= m_maxVolume + m_volumeStep / 2; v += m_volumeStep) {
-        const double y = area.bottom() - area.height() * v / m_maxVolume;
+    for (const double v : volumeTicks) {
+        const double y = volumeY(v, area);
         const QString text = fromUtf8(plainText(v));
         painter.drawLine(QPointF(area.left() - 4, y), QPointF(area.left(), y));
         painter.drawText(QRectF(0, y - metrics.height() / 2, area.left() - 6, metrics.height()),
@@ -268,7 +244,7 @@ void VariantsChart::paintPoints()
     }
     painter.drawText(QRectF(area.left(), height() - metrics.height() - 2, area.width(), metrics.height()),
                      Qt::AlignHCenter,
-                     m_powerAxis ? u"výkon ohřevu (kW, logaritmicky)"_s : u"výkon ohřevu (kW)"_s);
+                     m_scale.powerLog ? u"výkon ohřevu (kW, logaritmicky)"_s : u"výkon ohřevu (kW)"_s);
     painter.drawText(QRectF(4, 4, 300, metrics.height()), Qt::AlignLeft, u"objem zásobníku (l)"_s);
 
     if (!m_variants || m_variants->empty())

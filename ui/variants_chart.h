@@ -62,14 +62,11 @@ private:
     std::optional<std::size_t> m_selected;
 
     double powerX(double power, const QRectF& area) const;
+    double volumeY(double volume, const QRectF& area) const;
 
     // Power on a logarithmic axis when every window needs some; a linear
     // one from 0 when there is no heat at all.
-    std::optional<LogAxis> m_powerAxis;
-    double m_maxPower = 1;   // kW at the right end of a linear axis
-    double m_maxVolume = 1;  // l at the top
-    double m_powerStep = 1;
-    double m_volumeStep = 1;
+    VariantsScale m_scale;
     std::vector<QPointF> m_points;
     // The points of each cell of the grid, for the hover lookup.
     int m_cellColumns = 0;

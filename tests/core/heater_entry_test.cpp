@@ -51,5 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitsCase{"00,00", "", std::nullopt},
                       LimitsCase{"00,00", "20000", std::nullopt}));
 
+TEST(HeaterEntry, PositionsOfAnOpenedDesignsTexts)
+{
+    EXPECT_EQ(lossesPosition("50"), 5);
+    EXPECT_EQ(lossesPosition("55"), 6);  // between two steps of ten: the tie away from zero
+    EXPECT_EQ(lossesPosition("2500"), 250);
+    EXPECT_EQ(temperaturePosition("10"), 10);
+    EXPECT_EQ(heatingTimePosition("06,0"), 12);
+    EXPECT_EQ(heatingTimePosition("22,5"), 45);
+    EXPECT_EQ(heatingTimePosition("00,00"), 0);
+    EXPECT_EQ(lossesPosition(""), 0);  // no number: the bar's start
+}
+
 }  // namespace
 }  // namespace termiva

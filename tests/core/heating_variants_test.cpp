@@ -238,6 +238,27 @@ TEST(HeatingVariants, LogAxes)
     EXPECT_FALSE(logAxis(0, 10));  // zero power has no place on it
 }
 
+TEST(HeatingVariants, ChartScales)
+{
+    // Powers 31,1 to 1491,5 kW on a logarithmic axis, volumes up to 6812,5 l.
+    const VariantsScale scale = variantsScale({point(0, 48, 68125, 311), point(0, 1, 14151, 14915)});
+    ASSERT_TRUE(scale.powerLog);
+    EXPECT_DOUBLE_EQ(scale.powerFraction(20), 0);
+    EXPECT_DOUBLE_EQ(scale.powerFraction(2000), 1);
+    EXPECT_NEAR(scale.powerFraction(200), 0.5, 1e-12);
+    EXPECT_DOUBLE_EQ(scale.maxVolume, 8000);
+    EXPECT_DOUBLE_EQ(scale.volumeFraction(6000), 0.75);
+    EXPECT_EQ(scale.volumeTicks(), (std::vector<double>{0, 2000, 4000, 6000, 8000}));
+    EXPECT_EQ(scale.powerTicks(), scale.powerLog->ticks);
+
+    // No heat: a linear axis from 0 with one step, never a division by zero.
+    const VariantsScale none = variantsScale({point(0, 48, 0, 0)});
+    EXPECT_FALSE(none.powerLog);
+    EXPECT_DOUBLE_EQ(none.powerFraction(0), 0);
+    EXPECT_DOUBLE_EQ(none.volumeFraction(0), 0);
+    EXPECT_EQ(none.powerTicks(), (std::vector<double>{0, 1}));
+}
+
 TEST(HeatingVariants, TypedLengths)
 {
     const std::pair<const char*, std::optional<int>> cases[] = {

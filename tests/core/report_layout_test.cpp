@@ -25,8 +25,8 @@ double modelWidth(std::string_view text, TextStyle style)
     std::size_t letters = 0;
     for (char c : text)
         letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    const TextStyleSpec spec = textStyleSpec(style);
-    return static_cast<double>(letters) * spec.size * (spec.bold ? 0.6 : 0.55);
+    const TextLook look = textLook(style);
+    return static_cast<double>(letters) * look.size * (look.bold ? 0.6 : 0.55);
 }
 
 constexpr ChartBox box{56.7, 200, 481.9, 250};
