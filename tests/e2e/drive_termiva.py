@@ -69,7 +69,9 @@ class Session:
         runtime = os.path.join(self.dir, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.env.update(FONTCONFIG_FILE=fonts, QT_SCALE_FACTOR="1", QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8")
+                        XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
+                        # The last folder of the design dialogs stays with the scenario.
+                        XDG_CONFIG_HOME=os.path.join(self.dir, "config"))
         self.env.pop("DISPLAY", None)
 
     def __enter__(self):
@@ -352,6 +354,7 @@ COLD_BAR = (4440, 1440, 255, 375)
 OUTLET_BAR = (4440, 1920, 255, 375)
 HEAT_START_BAR = (4440, 3240, 255, 375)
 CALCULATE = (5280 + 847, 3720 + 247)
+VARIANTS = (5280 + 847, 3120 + 247)
 
 
 
@@ -576,7 +579,71 @@ def scenario_step_settings(s):
     close_and_compare(s, form1, 2, "0,75;1,75;10\n", "step")
 
 
+def design_of_curve_one(s, name):
+    """Curve 1 heated from 06,0 to 22,0, as termiva-calc saves it."""
+    design = os.path.join(s.dir, name)
+    made = subprocess.run([s.calc, "--preset", "1", "--heat-start", "6", "--heat-end", "22", "--save-design", design],
+                          env=s.env, capture_output=True, text=True)
+    if made.returncode != 0:
+        raise StepFailed(f"termiva-calc --save-design: {made.stderr.strip()}")
+    return design
+
+
+def open_design(s, form1, design):
+    """Soubor → Otevřít návrh… in the schedule window; the heater window."""
+    with step("Soubor → Otevřít návrh… with a click, Down and Enter"):
+        s.xdo("mousemove", form1.x + 20, form1.y + s.menu_height // 2)
+        s.xdo("click", 1)
+        s.keys("Down", "Return")
+        s.wait_for("Otevřít návrh")
+    with step("the design's path typed into the dialog and Enter opens the heater window"):
+        s.xdo("type", "--delay", "5", design)
+        s.keys("Return")
+        s.wait_gone("Otevřít návrh")
+        return s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+
+
+def scenario_design_file(s):
+    """A design file opened through the file dialog, calculated, and saved
+    again from the result window."""
+    design = design_of_curve_one(s, "navrh.tuv")
+    saved = os.path.join(s.dir, "ulozeny.tuv")
+    form2 = open_design(s, accept_notice(s), design)
+    with step("Výpočet"):
+        form2.click(*CALCULATE)
+    compare_result(s, ["--design", design], "design")
+    with step("Ctrl+S in the result window, a new name typed and Enter"):
+        s.keys("ctrl+s")
+        s.wait_for("Uložit návrh")
+        s.xdo("type", "--delay", "5", saved)
+        s.keys("Return")
+        s.wait_gone("Uložit návrh")
+    with step("the saved design is the opened one"):
+        deadline = time.monotonic() + TIMEOUT
+        while not os.path.exists(saved) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        with open(design, encoding="utf-8") as a, open(saved, encoding="utf-8") as b:
+            if a.read() != b.read():
+                raise StepFailed(f"{saved} differs from {design}")
+
+
+def scenario_variants(s):
+    """The heating variants of an opened design: the 24-hour window found by
+    its length and applied with the keys."""
+    form2 = open_design(s, accept_notice(s), design_of_curve_one(s, "navrh.tuv"))
+    with step("a click on Varianty ohřevu opens the variants window"):
+        form2.click(*VARIANTS)
+        s.wait_for("Varianty ohřevu")
+    with step("24 typed as the length, Tab to the table, Down and Enter apply 00,0–24,0"):
+        s.xdo("type", "--delay", "40", "24")
+        s.keys("Tab", "Down", "Return")
+        s.wait_gone("Varianty ohřevu")
+    compare_result(s, ["--preset", "1"], "variant")
+
+
 SCENARIOS = {
+    "design-file": scenario_design_file,
+    "variants": scenario_variants,
     "step-settings": scenario_step_settings,
     "schedule": scenario_schedule,
     "preset": scenario_preset,
