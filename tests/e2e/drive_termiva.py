@@ -604,8 +604,8 @@ def open_design(s, form1, design):
 
 
 def scenario_design_file(s):
-    """A design file opened through the file dialog, calculated, and saved
-    again from the result window."""
+    """A design file opened through the file dialog, calculated, saved again
+    from the result window, and its report written as PDF."""
     design = design_of_curve_one(s, "navrh.tuv")
     saved = os.path.join(s.dir, "ulozeny.tuv")
     form2 = open_design(s, accept_notice(s), design)
@@ -625,6 +625,29 @@ def scenario_design_file(s):
         with open(design, encoding="utf-8") as a, open(saved, encoding="utf-8") as b:
             if a.read() != b.read():
                 raise StepFailed(f"{saved} differs from {design}")
+    report = os.path.join(s.dir, "protokol.pdf")
+    with step("Alt+P, Enter: Uložit protokol PDF…; the caption typed, then the file's name"):
+        # A closed dialog hands the keyboard back through the window manager,
+        # and this X server has none: the result window is given it as one would.
+        s.xdo("windowfocus", s.wait_for(" Graf TUV").wid)
+        s.keys("alt+p", "Return")
+        s.wait_for("Protokol výpočtu")
+        s.keys("ctrl+a")
+        s.xdo("type", "--delay", "5", "Kotelna 12")
+        s.keys("Return")
+        s.wait_for("Uložit protokol PDF")
+        s.keys("ctrl+a")
+        s.xdo("type", "--delay", "5", report)
+        s.keys("Return")
+        s.wait_gone("Uložit protokol PDF")
+    with step("the report names the caption, the heating window and the results"):
+        deadline = time.monotonic() + TIMEOUT
+        while not os.path.exists(report) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        text = s.run("pdftotext", report, "-")
+        for expected in ("Kotelna 12", "Návrh zásobníku teplé užitkové vody", "06,0 až 22,0 h", "E = 350,8 kWh", "6703,1 l", "46,6 kW"):
+            if expected not in text:
+                raise StepFailed(f"{expected!r} is not in the report {report}")
 
 
 def scenario_variants(s):
@@ -651,7 +674,7 @@ SCENARIOS = {
 }
 
 
-NEEDED = ("Xvfb", "xdotool", "xwininfo", "import", "compare", "convert", "identify")
+NEEDED = ("Xvfb", "xdotool", "xwininfo", "import", "compare", "convert", "identify", "pdftotext")
 SKIPPED = 77   # ctest's SKIP_RETURN_CODE: tools/test installs what is needed
 
 
