@@ -200,7 +200,7 @@ for platform in ${PLATFORMS:-xcb offscreen}; do
     xcb)
         command -v xvfb-run >/dev/null || { echo "platform xcb: skipped, xvfb-run is missing (apt-get install xvfb)"; continue; }
         echo "== platform xcb: X11 plugin, one Xvfb server for all runs (xvfb-run -a, 1280x1024x24)"
-        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
             bash "$script_dir/run.sh" --measure xcb "$build" "$raw"
         ;;
     offscreen)

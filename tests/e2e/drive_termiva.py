@@ -76,8 +76,11 @@ class Session:
 
     def __enter__(self):
         read_end, write_end = os.pipe()
+        # -noreset: a server that resets when its last client leaves drops a
+        # client still in its handshake (xdotool and import come and go).
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""

@@ -16,7 +16,11 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
 
 dir=$(mktemp -d)
 pid=
-Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$dir/display" 2>/dev/null &
+# -noreset: without it the server resets whenever its last client leaves,
+# and a program still in its connection handshake at that moment (xdotool
+# polls below while a slow sanitized build connects) is dropped with
+# "could not connect to display".
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp -noreset 4>"$dir/display" 2>/dev/null &
 xvfb=$!
 cleanup() {
     [[ -n $pid ]] && kill "$pid" 2>/dev/null
@@ -39,6 +43,7 @@ window=
 for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name . 2>/dev/null | head -1)
     [[ -n $window ]] && break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
 [[ -n $window ]] || { echo "no window came up"; cat "$dir/stderr"; exit 1; }
