@@ -3,7 +3,7 @@
 build_packages=(
   g++ cmake make pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libpng-dev libfontconfig-dev libcups2-dev
-  fonts-liberation2
+  fonts-liberation2 qt6-translations-l10n
 )
 test_packages=(
   googletest libgtest-dev libbenchmark-dev

@@ -349,13 +349,26 @@ void ResultWindow::saveReport()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QString path = QFileDialog::getSaveFileName(this, u"Uložit protokol PDF"_s,
-                                                QDir(folder).filePath(reportFileName(*caption)),
-                                                u"Dokument PDF (*.pdf)"_s);
-    if (path.isEmpty())
+    QFileDialog dialog(this, u"Uložit protokol PDF"_s, folder, u"Dokument PDF (*.pdf)"_s);
+    dialog.setObjectName(u"ulozitProtokolDialog"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without ".pdf" gets it inside the dialog, so that the
+    // dialog's own question guards the file that would really be replaced.
+    dialog.setDefaultSuffix(u"pdf"_s);
+    dialog.selectFile(QDir(folder).filePath(reportFileName(*caption)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (QFileInfo(path).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0) {
+        // "zprava.txt" becomes "zprava.txt.pdf": a file the dialog never asked about.
         path += u".pdf"_s;
+        if (QFileInfo::exists(path)
+            && showMessage(this, u"Soubor %1 již existuje. Chcete jej nahradit?"_s.arg(QDir::toNativeSeparators(path)),
+                           MessageButtons::YesNo, u"Uložit protokol PDF"_s)
+                   != MessageResult::Yes)
+            return;
+    }
     const ReportInputs inputs = reportInputs(*caption, reportSource());
     const ShownDesign& shown = *m_shown;
     const auto problem = saveFileWhole(path, [&](QIODevice& out) {

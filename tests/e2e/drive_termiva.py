@@ -651,6 +651,36 @@ def scenario_design_file(s):
         for expected in ("Kotelna 12", "Návrh zásobníku teplé užitkové vody", "06,0 až 22,0 h", "E = 350,8 kWh", "6703,1 l", "46,6 kW"):
             if expected not in text:
                 raise StepFailed(f"{expected!r} is not in the report {report}")
+    with open(report, "rb") as f:
+        written = f.read()
+    with step("saved again as „protokol“ typed without .pdf: the dialog asks before replacing protokol.pdf"):
+        s.xdo("windowfocus", s.wait_for(" Graf TUV").wid)
+        s.keys("alt+p", "Return")
+        s.wait_for("Protokol výpočtu")
+        s.keys("Return")
+        s.wait_for("Uložit protokol PDF")
+        s.keys("ctrl+a")
+        s.xdo("type", "--delay", "5", report[: -len(".pdf")])
+        s.keys("Return")
+        deadline = time.monotonic() + TIMEOUT
+        while len(s.windows_titled("Uložit protokol PDF")) < 2:
+            if time.monotonic() > deadline:
+                raise StepFailed("no question before replacing protokol.pdf")
+            time.sleep(0.05)
+    with step("Enter answers the question's default, Ne; Escape leaves the dialog; the file is as it was"):
+        s.keys("Return")
+        deadline = time.monotonic() + TIMEOUT
+        while len(s.windows_titled("Uložit protokol PDF")) != 1:
+            if time.monotonic() > deadline:
+                raise StepFailed("the question did not close to its dialog")
+            time.sleep(0.05)
+        # No window manager hands the keyboard back to the dialog.
+        s.xdo("windowfocus", s.wait_for("Uložit protokol PDF").wid)
+        s.keys("Escape")
+        s.wait_gone("Uložit protokol PDF")
+        with open(report, "rb") as f:
+            if f.read() != written:
+                raise StepFailed(f"{report} was replaced although the answer was Ne")
 
 
 def scenario_variants(s):

@@ -17,11 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,13 +38,15 @@ class ResultReportTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase();
     void init();
     void cleanup();
 
     void savedThroughTheDialogs();
     void cancelledCaptionWritesNothing();
     void unwritablePlaceIsSaid();
+    void existingReportReplacedOnlyWhenConfirmed();
+    void nameWithAnotherSuffixAsksBeforeReplacing();
     void printedWithTheWindowsCaption();
     void failedPrintIsSaid();
 
@@ -52,6 +56,7 @@ private:
 
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MessageRecorder> m_messages;
+    QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -85,6 +90,18 @@ void saveAs(QWidget* dialog, const QString& path)
     QTest::mouseClick(save, Qt::LeftButton);
 }
 
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString pdfText(const QString& path)
 {
     QProcess process;
@@ -94,6 +111,15 @@ QString pdfText(const QString& path)
 }
 
 }  // namespace
+
+void ResultReportTest::initTestCase()
+{
+    prepareApplication();
+    // The file dialog's settings in a folder that lives as long as the test:
+    // Qt keeps the first path it finds, and each case's home goes away.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+}
 
 void ResultReportTest::init()
 {
@@ -158,15 +184,70 @@ void ResultReportTest::cancelledCaptionWritesNothing()
 
 void ResultReportTest::unwritablePlaceIsSaid()
 {
-    // Not even root may create a file in /proc.
+    // Not even root may create a file in /sys. (Not /proc: a file dialog that
+    // lists it reads each file to tell its type, and /proc/kmsg never ends.)
     onNextDialog([&](QWidget* dialog) {
-        onNextDialog([&](QWidget* files) { saveAs(files, u"/proc/protokol.pdf"_s); });
+        onNextDialog([&](QWidget* files) { saveAs(files, u"/sys/protokol.pdf"_s); });
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     choose(u"ulozitProtokol"_s);
     QCOMPARE(m_messages->shown().size(), 1);
-    QCOMPARE(m_messages->shown().first().text, u"Protokol se nepodařilo uložit: soubor „/proc/protokol.pdf“ nelze vytvořit: v této složce nelze vytvářet soubory."_s);
-    QVERIFY(!QFile::exists(u"/proc/protokol.pdf"_s));
+    QCOMPARE(m_messages->shown().first().text, u"Protokol se nepodařilo uložit: soubor „/sys/protokol.pdf“ nelze vytvořit: chybí oprávnění k zápisu."_s);
+    QVERIFY(!QFile::exists(u"/sys/protokol.pdf"_s));
+}
+
+void ResultReportTest::existingReportReplacedOnlyWhenConfirmed()
+{
+    // "protokol" typed where protokol.pdf stands: the file that would be
+    // replaced is the one the dialog asks about, in Czech.
+    const QString file = m_dir->filePath(u"protokol.pdf"_s);
+    QVERIFY(writeBytes(file, "dřívější protokol"));
+    const auto saveOver = [&](QMessageBox::StandardButton answer) {
+        QString question;
+        onNextDialog([&](QWidget* dialog) {
+            onNextDialog([&](QWidget* files) {
+                onNextDialog([&](QWidget* shown) {
+                    auto* box = qobject_cast<QMessageBox*>(shown);
+                    QVERIFY(box && box->button(answer));
+                    question = box->text();
+                    QTest::mouseClick(box->button(answer), Qt::LeftButton);
+                    if (answer == QMessageBox::No)  // back in the file dialog: leave it
+                        onNextDialog([](QWidget* again) { qobject_cast<QDialog*>(again)->reject(); });
+                });
+                saveAs(files, m_dir->filePath(u"protokol"_s));
+            });
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        choose(u"ulozitProtokol"_s);
+        return question;
+    };
+
+    const QString question = saveOver(QMessageBox::No);
+    QVERIFY2(question.contains(u"protokol.pdf"_s), qPrintable(question));
+    QVERIFY2(question.contains(u"existuje"_s), qPrintable(question));  // Qt's own texts in Czech
+    QCOMPARE(bytesOf(file), QByteArray("dřívější protokol"));
+
+    saveOver(QMessageBox::Yes);
+    QVERIFY2(pdfText(file).contains(u"E = 356,5 kWh"_s), qPrintable(file));
+    QVERIFY(m_messages->shown().isEmpty());
+}
+
+void ResultReportTest::nameWithAnotherSuffixAsksBeforeReplacing()
+{
+    // "zprava.txt" is written as zprava.txt.pdf, a name the dialog never saw.
+    const QString file = m_dir->filePath(u"zprava.txt.pdf"_s);
+    QVERIFY(writeBytes(file, "dřívější"));
+    m_messages->answerNext(MessageResult::No);
+    onNextDialog([&](QWidget* dialog) {
+        onNextDialog([&](QWidget* files) { saveAs(files, m_dir->filePath(u"zprava.txt"_s)); });
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    choose(u"ulozitProtokol"_s);
+    QCOMPARE(m_messages->shown().size(), 1);
+    QCOMPARE(m_messages->shown().first().buttons, MessageButtons::YesNo);
+    QVERIFY(m_messages->shown().first().text.startsWith(u"Soubor "_s + QDir::toNativeSeparators(file)));
+    QCOMPARE(bytesOf(file), QByteArray("dřívější"));
+    QVERIFY(!QFile::exists(m_dir->filePath(u"zprava.txt"_s)));
 }
 
 void ResultReportTest::printedWithTheWindowsCaption()

@@ -1,6 +1,7 @@
 #include "app_style.h"
 
 #include "pictures.h"
+#include "qt_texts.h"
 
 #include <QApplication>
 #include <QFont>
@@ -26,6 +27,7 @@ void applyApplicationStyle(QApplication& app)
     app.setApplicationName(u"Termiva"_s);
     app.setDesktopFileName(u"cz.termiva.Termiva"_s);
     app.setWindowIcon(applicationIcon());
+    installCzechQtTexts(app);
 }
 
 }  // namespace termiva::ui

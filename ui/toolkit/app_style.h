@@ -8,8 +8,8 @@ namespace termiva::ui {
 // letters. All a window drawn into a file needs.
 void applyWindowFont(QApplication& app);
 
-// The program on the desktop: the windows' face, its name and icon, and
-// the program living on until it ends itself.
+// The program on the desktop: the windows' face, its name and icon, Qt's
+// own texts in Czech, and the program living on until it ends itself.
 void applyApplicationStyle(QApplication& app);
 
 }  // namespace termiva::ui
