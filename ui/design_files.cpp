@@ -94,6 +94,8 @@ void saveDesignWithDialog(Shell& shell, QWidget* parent)
         showMessage(parent,
                     u"Návrh se nepodařilo uložit: %1. Návrh zůstává v oknech, zkuste jiné místo."_s.arg(*problem),
                     MessageButtons::Ok, saveTitle);
+    else
+        shell.rememberDesignFile(path, design->schedule);
 }
 
 void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window)
@@ -130,6 +132,7 @@ bool openDesign(Shell& shell, const QString& path, QWidget* parent)
     }
     shell.scheduleWindow().loadDesign(*design);
     shell.heaterWindow().applyDesign(*design);
+    shell.rememberDesignFile(path, design->schedule);
     return true;
 }
 

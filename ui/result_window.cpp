@@ -331,8 +331,10 @@ std::optional<QString> ResultWindow::reportCaption()
 
 QString ResultWindow::reportSource() const
 {
-    if (!m_reportSource.isEmpty())
-        return m_reportSource;
+    // The design file it was opened from; otherwise the preset curve it is,
+    // or entered by hand.
+    if (const QString opened = m_shell.openedDesignSource(m_shown->schedule); !opened.isEmpty())
+        return opened;
     if (const auto number = presetOf(m_shown->schedule.intervals))
         return u"předvolba %1"_s.arg(*number);
     return fromUtf8(std::string(report_texts::manualSource));

@@ -43,10 +43,6 @@ public:
     // with a problem; a printout or an export draws it with paintChart().
     const ChartGeometry* chart() const { return m_chart.get(); }
 
-    // Where the schedule of the report came from, when the caller knows (a
-    // design file's name). Otherwise the report names the preset curve the
-    // schedule is, or says it was entered by hand.
-    void setReportSource(const QString& source) { m_reportSource = source; }
 
 protected:
     void onLoad() override;
@@ -80,7 +76,6 @@ private:
     std::unique_ptr<ChartGeometry> m_chart;
     struct ShownDesign;
     std::unique_ptr<ShownDesign> m_shown;  // what the report states
-    QString m_reportSource;
     QString m_note;  // what the load has to tell the user, until it is shown
     bool m_secondBlock = false;  // the table goes on in a second block of columns
 

@@ -15,9 +15,12 @@
 #include "variants_window.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace termiva::ui {
 
@@ -57,6 +60,20 @@ void Shell::noticeAccepted()
         return;
     const QString path = std::exchange(m_designToOpen, QString());
     openDesign(*this, path, &scheduleWindow());
+}
+
+void Shell::rememberDesignFile(const QString& path, const Schedule& schedule)
+{
+    m_openedDesignName = QFileInfo(path).fileName();
+    m_openedSchedule = std::make_unique<Schedule>(schedule);
+}
+
+QString Shell::openedDesignSource(const Schedule& shown) const
+{
+    if (!m_openedSchedule || shown.intervals != m_openedSchedule->intervals ||
+        shown.periodEnd != m_openedSchedule->periodEnd)
+        return {};
+    return u"návrh %1"_s.arg(m_openedDesignName);
 }
 
 void Shell::end()

@@ -10,6 +10,7 @@
 
 namespace termiva {
 struct Navrh;
+struct Schedule;
 }
 
 namespace termiva::ui {
@@ -40,6 +41,12 @@ public:
     // A design file named on the command line, opened once the notice is
     // accepted for the first time.
     void openDesignAfterNotice(const QString& path) { m_designToOpen = path; }
+    // A design file has been opened into the windows or saved from them.
+    // While its schedule is the one calculated, the report names the file.
+    void rememberDesignFile(const QString& path, const Schedule& schedule);
+    // "návrh navrh.tuv" when the shown schedule is the opened file's; empty
+    // otherwise (a preset curve, or rows entered or changed by hand).
+    QString openedDesignSource(const Schedule& shown) const;
     // The notice window's accept button has shown the schedule window.
     void noticeAccepted();
     // Ends the program at once: nothing is asked or saved.
@@ -88,6 +95,8 @@ private:
     std::unique_ptr<Navrh> m_navrh;
     bool m_ended = false;
     QString m_designToOpen;
+    QString m_openedDesignName;
+    std::unique_ptr<Schedule> m_openedSchedule;
     FormSlot<NoticeWindow> m_notice;
     FormSlot<ScheduleWindow> m_schedule;
     FormSlot<HeaterWindow> m_heater;

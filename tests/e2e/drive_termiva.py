@@ -643,12 +643,12 @@ def scenario_design_file(s):
         s.xdo("type", "--delay", "5", report)
         s.keys("Return")
         s.wait_gone("Uložit protokol PDF")
-    with step("the report names the caption, the heating window and the results"):
+    with step("the report names the caption, the file saved last, the heating window and the results"):
         deadline = time.monotonic() + TIMEOUT
         while not os.path.exists(report) and time.monotonic() < deadline:
             time.sleep(0.1)
         text = s.run("pdftotext", report, "-")
-        for expected in ("Kotelna 12", "Návrh zásobníku teplé užitkové vody", "06,0 až 22,0 h", "E = 350,8 kWh", "6703,1 l", "46,6 kW"):
+        for expected in ("Kotelna 12", "Návrh zásobníku teplé užitkové vody", "návrh ulozeny.tuv", "06,0 až 22,0 h", "E = 350,8 kWh", "6703,1 l", "46,6 kW"):
             if expected not in text:
                 raise StepFailed(f"{expected!r} is not in the report {report}")
     with open(report, "rb") as f:

@@ -47,6 +47,7 @@ private slots:
     void unwritablePlaceIsSaid();
     void existingReportReplacedOnlyWhenConfirmed();
     void nameWithAnotherSuffixAsksBeforeReplacing();
+    void sourceIsTheOpenedDesignWhileItsScheduleStands();
     void printedWithTheWindowsCaption();
     void failedPrintIsSaid();
 
@@ -248,6 +249,47 @@ void ResultReportTest::nameWithAnotherSuffixAsksBeforeReplacing()
     QVERIFY(m_messages->shown().first().text.startsWith(u"Soubor "_s + QDir::toNativeSeparators(file)));
     QCOMPARE(bytesOf(file), QByteArray("dřívější"));
     QVERIFY(!QFile::exists(m_dir->filePath(u"zprava.txt"_s)));
+}
+
+void ResultReportTest::sourceIsTheOpenedDesignWhileItsScheduleStands()
+{
+    const QString design = m_dir->filePath(u"kotelna.tuv"_s);
+    QVERIFY(writeBytes(design, "termiva-navrh 1\n"
+                               "konec periody: 24,0\n"
+                               "krok: 0,500\n"
+                               "studená voda: 10\n"
+                               "výstupní voda: 55\n"
+                               "ztráty: 50\n"
+                               "začátek ohřevu: 00,00\n"
+                               "konec ohřevu: 24,0\n"
+                               "rozpis:\n"
+                               "00,00;06,00;0\n"
+                               "06,00;08,00;400\n"
+                               "08,00;24,0;0\n"));
+    const auto reportText = [&](const QString& name) {
+        onNextDialog([&](QWidget* dialog) {
+            onNextDialog([&](QWidget* files) { saveAs(files, m_dir->filePath(name)); });
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        choose(u"ulozitProtokol"_s);
+        return pdfText(m_dir->filePath(name));
+    };
+
+    // As "termiva FILE" opens it.
+    m_shell->openDesignAfterNotice(design);
+    m_shell->noticeAccepted();
+    QVERIFY(m_messages->shown().isEmpty());
+    pressCalculate(*m_shell);
+    const QString opened = reportText(u"z-navrhu.pdf"_s);
+    QVERIFY2(opened.contains(u"návrh kotelna.tuv"_s), qPrintable(opened));
+
+    // Another schedule in the windows: the file is no longer its source.
+    loadPreset(*m_shell, u"1"_s);
+    pressCalculate(*m_shell);
+    const QString preset = reportText(u"z-predvolby.pdf"_s);
+    QVERIFY2(preset.contains(u"předvolba 1"_s), qPrintable(preset));
+    QVERIFY(!preset.contains(u"kotelna.tuv"_s));
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void ResultReportTest::printedWithTheWindowsCaption()
