@@ -331,9 +331,9 @@ std::optional<QString> ResultWindow::reportCaption()
 
 QString ResultWindow::reportSource() const
 {
-    // The design file it was opened from; otherwise the preset curve it is,
-    // or entered by hand.
-    if (const QString opened = m_shell.openedDesignSource(m_shown->schedule); !opened.isEmpty())
+    // The design file it was opened from or saved to; otherwise the preset
+    // curve it is, or entered by hand.
+    if (const QString opened = m_shell.designFileSource(m_shown->schedule); !opened.isEmpty())
         return opened;
     if (const auto number = presetOf(m_shown->schedule.intervals))
         return u"předvolba %1"_s.arg(*number);

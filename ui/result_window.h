@@ -43,7 +43,6 @@ public:
     // with a problem; a printout or an export draws it with paintChart().
     const ChartGeometry* chart() const { return m_chart.get(); }
 
-
 protected:
     void onLoad() override;
     // A note of the load is shown over the window, once it stands there.

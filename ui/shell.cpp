@@ -64,16 +64,16 @@ void Shell::noticeAccepted()
 
 void Shell::rememberDesignFile(const QString& path, const Schedule& schedule)
 {
-    m_openedDesignName = QFileInfo(path).fileName();
-    m_openedSchedule = std::make_unique<Schedule>(schedule);
+    m_designFileName = QFileInfo(path).fileName();
+    m_designFileSchedule = std::make_unique<Schedule>(schedule);
 }
 
-QString Shell::openedDesignSource(const Schedule& shown) const
+QString Shell::designFileSource(const Schedule& shown) const
 {
-    if (!m_openedSchedule || shown.intervals != m_openedSchedule->intervals ||
-        shown.periodEnd != m_openedSchedule->periodEnd)
+    if (!m_designFileSchedule || shown.intervals != m_designFileSchedule->intervals ||
+        shown.periodEnd != m_designFileSchedule->periodEnd)
         return {};
-    return u"návrh %1"_s.arg(m_openedDesignName);
+    return u"návrh %1"_s.arg(m_designFileName);
 }
 
 void Shell::end()

@@ -44,9 +44,9 @@ public:
     // A design file has been opened into the windows or saved from them.
     // While its schedule is the one calculated, the report names the file.
     void rememberDesignFile(const QString& path, const Schedule& schedule);
-    // "návrh navrh.tuv" when the shown schedule is the opened file's; empty
+    // "návrh navrh.tuv" when the shown schedule is that file's; empty
     // otherwise (a preset curve, or rows entered or changed by hand).
-    QString openedDesignSource(const Schedule& shown) const;
+    QString designFileSource(const Schedule& shown) const;
     // The notice window's accept button has shown the schedule window.
     void noticeAccepted();
     // Ends the program at once: nothing is asked or saved.
@@ -95,8 +95,8 @@ private:
     std::unique_ptr<Navrh> m_navrh;
     bool m_ended = false;
     QString m_designToOpen;
-    QString m_openedDesignName;
-    std::unique_ptr<Schedule> m_openedSchedule;
+    QString m_designFileName;
+    std::unique_ptr<Schedule> m_designFileSchedule;
     FormSlot<NoticeWindow> m_notice;
     FormSlot<ScheduleWindow> m_schedule;
     FormSlot<HeaterWindow> m_heater;
