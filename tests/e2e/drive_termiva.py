@@ -154,10 +154,14 @@ class Session:
         raise StepFailed(f"no window „{title}“ appeared; visible: {shown}")
 
     def wait_gone(self, title, timeout=TIMEOUT):
+        self.wait_until(lambda: not self.windows_titled(title), f"window „{title}“ is still shown", timeout)
+
+    @staticmethod
+    def wait_until(condition, failure, timeout=TIMEOUT):
         deadline = time.monotonic() + timeout
-        while self.windows_titled(title):
+        while not condition():
             if time.monotonic() > deadline:
-                raise StepFailed(f"window „{title}“ is still shown")
+                raise StepFailed(failure)
             time.sleep(0.05)
 
     def answer_box(self, title, key="Return"):
@@ -622,9 +626,7 @@ def scenario_design_file(s):
         s.keys("Return")
         s.wait_gone("Uložit návrh")
     with step("the saved design is the opened one"):
-        deadline = time.monotonic() + TIMEOUT
-        while not os.path.exists(saved) and time.monotonic() < deadline:
-            time.sleep(0.1)
+        s.wait_until(lambda: os.path.exists(saved), f"{saved} was not written")
         with open(design, encoding="utf-8") as a, open(saved, encoding="utf-8") as b:
             if a.read() != b.read():
                 raise StepFailed(f"{saved} differs from {design}")
@@ -644,9 +646,7 @@ def scenario_design_file(s):
         s.keys("Return")
         s.wait_gone("Uložit protokol PDF")
     with step("the report names the caption, the file saved last, the heating window and the results"):
-        deadline = time.monotonic() + TIMEOUT
-        while not os.path.exists(report) and time.monotonic() < deadline:
-            time.sleep(0.1)
+        s.wait_until(lambda: os.path.exists(report), f"{report} was not written")
         text = s.run("pdftotext", report, "-")
         for expected in ("Kotelna 12", "Návrh zásobníku teplé užitkové vody", "návrh ulozeny.tuv", "06,0 až 22,0 h", "E = 350,8 kWh", "6703,1 l", "46,6 kW"):
             if expected not in text:
@@ -662,18 +662,12 @@ def scenario_design_file(s):
         s.keys("ctrl+a")
         s.xdo("type", "--delay", "5", report[: -len(".pdf")])
         s.keys("Return")
-        deadline = time.monotonic() + TIMEOUT
-        while len(s.windows_titled("Uložit protokol PDF")) < 2:
-            if time.monotonic() > deadline:
-                raise StepFailed("no question before replacing protokol.pdf")
-            time.sleep(0.05)
+        s.wait_until(lambda: len(s.windows_titled("Uložit protokol PDF")) == 2,
+                     "no question before replacing protokol.pdf")
     with step("Enter answers the question's default, Ne; Escape leaves the dialog; the file is as it was"):
         s.keys("Return")
-        deadline = time.monotonic() + TIMEOUT
-        while len(s.windows_titled("Uložit protokol PDF")) != 1:
-            if time.monotonic() > deadline:
-                raise StepFailed("the question did not close to its dialog")
-            time.sleep(0.05)
+        s.wait_until(lambda: len(s.windows_titled("Uložit protokol PDF")) == 1,
+                     "the question did not close to its dialog")
         # No window manager hands the keyboard back to the dialog.
         s.xdo("windowfocus", s.wait_for("Uložit protokol PDF").wid)
         s.keys("Escape")
