@@ -10,12 +10,11 @@
 #include "design_files.h"
 #include "heater_window.h"
 #include "largest_design.h"
+#include "qt_bench_main.h"
 #include "notice_window.h"
 #include "result_window.h"
 #include "shell.h"
-#include "toolkit/app_style.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -109,12 +108,5 @@ BENCHMARK(BM_CalculateToResultWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    applyApplicationStyle(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return termiva::bench::runQtBenchmarks(argc, argv);
 }

@@ -36,6 +36,7 @@ struct HeatingVariant {
     bool onFront = false;  // no other window beats it on both volume and power
 
     int lengthPositions() const { return endPosition - startPosition; }
+    std::string windowText() const { return startText + "–" + endText; }  // "22,0–30,0"
 };
 
 struct HeatingVariants {

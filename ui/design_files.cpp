@@ -54,12 +54,12 @@ Outcome<DesignFile> designInWindows(Shell& shell)
     design.periodEnd = design.schedule.periodEnd;
     design.pridanKonec = shell.navrh().pridanKonec;
     design.krok = shell.navrh().krok;
-    const HeaterWindow::Texts texts = shell.heaterWindow().texts();
-    design.losses = utf8(texts.losses);
-    design.cold = utf8(texts.cold);
-    design.outlet = utf8(texts.outlet);
-    design.heatStart = utf8(texts.heatStart);
-    design.heatEnd = utf8(texts.heatEnd);
+    HeaterWindow::Texts texts = shell.heaterWindow().texts();
+    design.losses = std::move(texts.losses);
+    design.cold = std::move(texts.cold);
+    design.outlet = std::move(texts.outlet);
+    design.heatStart = std::move(texts.heatStart);
+    design.heatEnd = std::move(texts.heatEnd);
     return design;
 }
 

@@ -145,7 +145,8 @@ void HeaterWindow::setTotalVolume(const QString& litres)
 
 HeaterWindow::Texts HeaterWindow::texts() const
 {
-    return {m_losses->text(), m_cold->text(), m_outlet->text(), m_heatStart->text(), m_heatEnd->text()};
+    return {utf8(m_losses->text()),          utf8(m_outlet->text()),    utf8(m_cold->text()),
+            utf8(m_totalVolumeText->text()), utf8(m_heatStart->text()), utf8(m_heatEnd->text())};
 }
 
 void HeaterWindow::applyDesign(const DesignFile& design)
@@ -169,11 +170,6 @@ void HeaterWindow::applyDesign(const DesignFile& design)
     m_heatStart->setText(fromUtf8(design.heatStart));
     m_heatEnd->setText(fromUtf8(design.heatEnd));
     parameterChanged();
-}
-
-HeaterParameterTexts HeaterWindow::parameterTexts() const
-{
-    return {utf8(m_losses->text()), utf8(m_outlet->text()), utf8(m_cold->text()), utf8(m_totalVolumeText->text())};
 }
 
 void HeaterWindow::calculateHeatingWindow(int startPosition, int endPosition)
@@ -245,13 +241,9 @@ void HeaterWindow::onRightButton()
 
 void HeaterWindow::onCalculate()
 {
-    const std::string losses = m_losses->text().toStdString();
-    const std::string outlet = m_outlet->text().toStdString();
-    const std::string cold = m_cold->text().toStdString();
-    const std::string total = m_totalVolumeText->text().toStdString();
-    const std::string start = m_heatStart->text().toStdString();
-    const std::string end = m_heatEnd->text().toStdString();
-    const auto problem = checkParameters(navrh(), HeaterTexts{losses, outlet, cold, total, start, end});
+    const Texts shown = texts();
+    const auto problem = checkParameters(
+        navrh(), HeaterTexts{shown.losses, shown.outlet, shown.cold, shown.totalVolume, shown.heatStart, shown.heatEnd});
     // The check reads the total afresh, unless the heating times stop it first.
     if (!problem || problem->message != messages::heatingStartNotBeforeEnd)
         readTotalVolume();

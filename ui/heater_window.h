@@ -18,14 +18,6 @@ class Label;
 class ScrollBar;
 class Shell;
 
-// The parameter texts the check reads, besides the heating times.
-struct HeaterParameterTexts {
-    std::string losses;       // Label4
-    std::string outlet;       // Label6
-    std::string cold;         // Label5
-    std::string totalVolume;  // Label2
-};
-
 // Form2, "Zadávání ": the heater parameters. Shows the schedule's total
 // volume and lets the user set the losses, the cold and outlet temperatures
 // and the heating window with scroll bars; "Výpočet" checks them and hands
@@ -40,12 +32,14 @@ public:
     void setTotalVolume(const QString& litres);
 
     // The parameter texts as they stand, what "Výpočet" would read.
+    // What the labels show: the values every calculation reads.
     struct Texts {
-        QString losses;
-        QString cold;
-        QString outlet;
-        QString heatStart;
-        QString heatEnd;
+        std::string losses;       // Label4
+        std::string outlet;       // Label6
+        std::string cold;         // Label5
+        std::string totalVolume;  // Label2
+        std::string heatStart;    // zac
+        std::string heatEnd;      // kon
     };
     Texts texts() const;
 
@@ -53,7 +47,6 @@ public:
     // run as for a click), then the labels show the design's own texts.
     void applyDesign(const DesignFile& design);
 
-    HeaterParameterTexts parameterTexts() const;
     // Moves the heating bars to a window, in half hours within the period,
     // and runs "Výpočet" on it.
     void calculateHeatingWindow(int startPosition, int endPosition);

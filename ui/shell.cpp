@@ -152,7 +152,8 @@ void Shell::fillVariantsWindow()
 {
     VariantsWindow& window = m_variants.get();
     const auto schedule = readSchedule(scheduleWindow().scheduleLabels());
-    const HeaterParameterTexts texts = heaterWindow().parameterTexts();
+    const HeaterWindow::Texts texts = heaterWindow().texts();
+    // Every heating window is tried: the bars' own times play no part.
     const HeaterTexts parameters{texts.losses, texts.outlet, texts.cold, texts.totalVolume, "", ""};
     if (schedule)
         window.showVariants(*schedule, *m_navrh, parameters);

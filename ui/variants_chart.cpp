@@ -285,7 +285,7 @@ void VariantsChart::paintPoints()
     std::vector<QRectF> taken;
     for (std::size_t i : front) {
         const HeatingVariant& v = (*m_variants)[i];
-        const QString text = fromUtf8(v.startText + "–" + v.endText);
+        const QString text = fromUtf8(v.windowText());
         const QSizeF extent(metrics.horizontalAdvance(text) + 2, metrics.height());
         const QPointF at = m_points[i];
         // The front falls from the upper left to the lower right with the

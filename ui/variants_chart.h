@@ -27,8 +27,6 @@ public:
     void setHighlightedLength(std::optional<int> halfHours, std::optional<std::size_t> best);
     void setSelected(std::optional<std::size_t> index);
 
-    std::optional<std::size_t> hovered() const { return m_hovered; }
-    std::optional<std::size_t> selected() const { return m_selected; }
     // Where a window's point is drawn, in the widget's coordinates.
     QPointF pointOf(std::size_t index) const;
 

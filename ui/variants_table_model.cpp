@@ -48,7 +48,7 @@ QVariant VariantsTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case Window:
-            return fromUtf8(v.startText + "–" + v.endText);
+            return fromUtf8(v.windowText());
         case Length:
             return fromUtf8(v.lengthText);
         case Energy:

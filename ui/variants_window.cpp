@@ -22,11 +22,6 @@ using namespace Qt::StringLiterals;
 namespace termiva::ui {
 namespace {
 
-QString windowText(const HeatingVariant& v)
-{
-    return fromUtf8(v.startText + "–" + v.endText);
-}
-
 QString resultsText(const HeatingVariant& v)
 {
     return fromUtf8(v.energyText + ", objem " + v.volumeText + ", výkon " + v.powerText);
@@ -211,7 +206,7 @@ void VariantsWindow::filterChanged()
     if (length) {
         best = bestStartForLength(m_variants->variants, *length);
         const HeatingVariant& v = m_variants->variants[*best];
-        m_best->setText(u"Nejlepší začátek pro %1 h: %2 h, %3"_s.arg(fromUtf8(v.lengthText), windowText(v),
+        m_best->setText(u"Nejlepší začátek pro %1 h: %2 h, %3"_s.arg(fromUtf8(v.lengthText), fromUtf8(v.windowText()),
                                                                       resultsText(v)));
     }
     m_chart->setHighlightedLength(length, best);
@@ -244,7 +239,7 @@ void VariantsWindow::showDetail(std::optional<std::size_t> index)
         return;
     }
     const HeatingVariant& v = m_variants->variants[*index];
-    m_detail->setText(u"Okno ohřevu %1 h (%2 h): %3%4"_s.arg(windowText(v), fromUtf8(v.lengthText), resultsText(v),
+    m_detail->setText(u"Okno ohřevu %1 h (%2 h): %3%4"_s.arg(fromUtf8(v.windowText()), fromUtf8(v.lengthText), resultsText(v),
                                                               v.onFront ? u" – na frontě"_s : QString()));
 }
 

@@ -44,8 +44,6 @@ public:
     // What a confirmed window does, in half hours of the heater window's bars.
     void setConfirmHandler(std::function<void(int startPosition, int endPosition)> handler);
 
-    std::optional<std::size_t> chosen() const { return m_chosen; }
-
 private:
     void createControls();
     void choose(std::optional<std::size_t> index, bool fromTable);
