@@ -1,6 +1,6 @@
 #include "cli/chart_file.h"
 
-#include "cli/visible_text.h"
+#include "core/visible_text.h"
 
 #include <dlfcn.h>
 

@@ -101,8 +101,9 @@ std::variant<DesignRun, Failure> runDesign(const Options& options)
     if (auto failure = loadSchedule(options, run))
         return *failure;
 
-    // The entry step the schedule window's load sets; the report states it.
-    run.navrh.krok = Fixed4::fromRaw(Fixed4::scale / 2);
+    // The design file's entry step, or the one the schedule window's load
+    // sets (the default of a design); the report states it.
+    run.navrh.krok = run.design.krok;
     run.navrh.objemCelkem = run.loaded.objemCelkem;
     run.navrh.pridanKonec = run.loaded.pridanKonec;
     const DesignFile& d = run.design;

@@ -1,7 +1,7 @@
 #include "cli/options.h"
 
 #include "cli/input_number.h"
-#include "cli/visible_text.h"
+#include "core/visible_text.h"
 #include "cli/report_file.h"
 #include "core/number_format.h"
 #include "core/preset_curves.h"

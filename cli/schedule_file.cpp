@@ -1,7 +1,7 @@
 #include "cli/schedule_file.h"
 
 #include "cli/input_number.h"
-#include "cli/visible_text.h"
+#include "core/visible_text.h"
 #include "core/int16.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"

@@ -5,6 +5,7 @@
 #include "number_parse.h"
 #include "schedule_entry.h"
 #include "typed_text.h"
+#include "visible_text.h"
 
 #include <algorithm>
 #include <array>
@@ -24,9 +25,10 @@ constexpr std::string_view scheduleKey = "rozpis";
 constexpr std::string_view appendedMark = "doplněno";
 constexpr int maxVolume = std::numeric_limits<std::int16_t>::max();
 
+// A field as an error line or a message box may show it (visible_text.h).
 std::string quoted(std::string_view text)
 {
-    return "„" + std::string(text) + "“";
+    return "„" + visibleText(text) + "“";
 }
 
 Problem lineProblem(int line, const std::string& message)
@@ -434,7 +436,8 @@ Outcome<DesignFile> readDesignText(std::string_view text)
 Outcome<DesignFile> readDesignFile(const std::string& path)
 {
     const bool standardInput = path == "-";
-    const std::string name = standardInput ? std::string("standardní vstup") : path;
+    // A file's name is cut later than a field: its end tells which file it is.
+    const std::string name = standardInput ? std::string("standardní vstup") : visibleText(path, 200);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, [](std::FILE* f) { return f == stdin ? 0 : std::fclose(f); });
     file.reset(standardInput ? stdin : std::fopen(path.c_str(), "rb"));
     if (!file)

@@ -1,8 +1,8 @@
-#include "cli/visible_text.h"
+#include "core/visible_text.h"
 
 #include <cstdint>
 
-namespace termiva::cli {
+namespace termiva {
 namespace {
 
 // The length of the UTF-8 sequence at the start of `text` and its code
@@ -88,4 +88,4 @@ std::string visibleText(std::string_view raw, std::size_t maxCharacters)
     return out;
 }
 
-}  // namespace termiva::cli
+}  // namespace termiva

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace termiva::cli {
+namespace termiva {
 
 // Text from a file or the command line as an error line may show it on a
 // terminal: control characters (an escape sequence would clear or colour
@@ -13,4 +13,4 @@ namespace termiva::cli {
 // with "…". Czech letters and every other printable character stay.
 std::string visibleText(std::string_view raw, std::size_t maxCharacters = 40);
 
-}  // namespace termiva::cli
+}  // namespace termiva

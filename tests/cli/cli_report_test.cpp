@@ -209,6 +209,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "termiva-calc: --report: „slozka.pdf“ je složka, ne soubor"}),
     [](const testing::TestParamInfo<ReportErrorCase>& info) { return std::string(info.param.name); });
 
+// A design file's own entry step is the one the report states, as the
+// windows state it for the same file.
+TEST(CliReport, DesignFilesEntryStep)
+{
+    const TempDir dir;
+    writeFile(dir.path() / "smena.tuv",
+              "termiva-navrh 1\nkonec periody: 08,0\nkrok: 0,117\nstudená voda: 12\nvýstupní voda: 60\n"
+              "ztráty: 50\nzačátek ohřevu: 00,00\nkonec ohřevu: 08,0\nrozpis:\n00,00;02,00;0\n02,00;08,0;300\n");
+    const CalcRun run = runCalc({"--design", "smena.tuv", "--report", "protokol.pdf"}, dir.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text =
+        commandOutput("pdftotext -layout '" + (dir.path() / "protokol.pdf").string() + "' -");
+    for (const char* expected : {"návrh smena.tuv", "0,117 h"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
 // Not even root may create a file in /proc: one line, stdout empty.
 TEST(CliReport, UnwritablePlace)
 {

@@ -230,6 +230,13 @@ std::vector<BadFile> badFiles()
         {"AppendedShort", head + "0;5;10\n5;20;0;doplněno\n",
          "řádek 11: doplněný interval musí končit koncem periody 24,0"},
         {"FourthFieldUnknown", head + "0;5;10;ano\n", "řádek 10: čtvrtý údaj řádku může být jen „doplněno“, je tu „ano“"},
+        // A direction override and a C1 control would act on a terminal or
+        // reorder a message box: shown as bytes, and a long field cut.
+        {"FieldShownVisibly", head + "0;5;1\u202e0\u009b2J\n",
+         "řádek 10: objem „1\\xe2\\x80\\xae0\\xc2\\x9b2J“: objemy jsou celé litry, bez desetinné čárky i bez oddělovače "
+         "tisíců"},
+        {"LongFieldCut", head + "0;" + std::string(100, '9') + ";5\n",
+         "řádek 10: konec „" + std::string(40, '9') + "…“ není čas v hodinách"},
     };
 }
 

@@ -1,10 +1,10 @@
-#include "cli/visible_text.h"
+#include "core/visible_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace termiva::cli::test {
+namespace termiva::test {
 namespace {
 
 struct ShownCase {
@@ -41,4 +41,4 @@ TEST(VisibleText, CutsLongTextsAtWholeCharacters)
 }
 
 }  // namespace
-}  // namespace termiva::cli::test
+}  // namespace termiva::test
