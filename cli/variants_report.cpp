@@ -16,17 +16,12 @@ std::string decimalText(std::int64_t tenths)
     return text;
 }
 
-std::int64_t hoursTenths(int halfHours)
-{
-    return std::int64_t{halfHours} * 5;
-}
-
 std::string csvReport(const HeatingVariants& all)
 {
     std::string out = "zacatek_h,konec_h,delka_h,E_kWh,objem_l,vykon_kW,fronta\n";
     for (const HeatingVariant& v : all.variants) {
-        out += decimalText(hoursTenths(v.startPosition)) + ',' + decimalText(hoursTenths(v.endPosition)) + ',' +
-               decimalText(hoursTenths(v.lengthPositions())) + ',' + decimalText(v.energyTenths) + ',' +
+        out += decimalText(halfHoursInTenths(v.startPosition)) + ',' + decimalText(halfHoursInTenths(v.endPosition)) + ',' +
+               decimalText(halfHoursInTenths(v.lengthPositions())) + ',' + decimalText(v.energyTenths) + ',' +
                decimalText(v.volumeTenths) + ',' + decimalText(v.powerTenths) + ',' + (v.onFront ? "1" : "0") + '\n';
     }
     return out;
@@ -50,9 +45,9 @@ std::string jsonReport(const DesignRun& run, const HeatingVariants& all)
         json.beginObject();
         json.field("heatStart", v.startText);
         json.field("heatEnd", v.endText);
-        json.field("start", asNumber(hoursTenths(v.startPosition)));
-        json.field("end", asNumber(hoursTenths(v.endPosition)));
-        json.field("length", asNumber(hoursTenths(v.lengthPositions())));
+        json.field("start", asNumber(halfHoursInTenths(v.startPosition)));
+        json.field("end", asNumber(halfHoursInTenths(v.endPosition)));
+        json.field("length", asNumber(halfHoursInTenths(v.lengthPositions())));
         json.field("energy", asNumber(v.energyTenths));
         json.field("volume", asNumber(v.volumeTenths));
         json.field("power", asNumber(v.powerTenths));

@@ -98,7 +98,7 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
             variant.endPosition = end;
             variant.startText = textOf(start);
             variant.endText = textOf(end);
-            variant.lengthText = tenthsText(std::int64_t{end - start} * 5);
+            variant.lengthText = tenthsText(halfHoursInTenths(end - start));
             variant.energieZasobniku = sizing->energieZasobniku;
             variant.objemZasobniku = sizing->objemZasobniku;
             variant.vykonOhrevu = sizing->vykonOhrevu;

@@ -44,10 +44,15 @@ struct HeatingVariants {
     int firstPosition = 0;                 // the period in half hours
     int lastPosition = 0;
     bool zeroTotalHeat = false;  // nothing to heat: every window gives zeros
+
+    int periodLength() const { return lastPosition - firstPosition; }  // half hours
 };
 
 // Tenths as the result texts write them: 68125 is "6812,5".
 std::string tenthsText(std::int64_t tenths);
+
+// Half hours of the heater window's bars in tenths of an hour: 17 is 85 (8,5 h).
+inline std::int64_t halfHoursInTenths(int halfHours) { return std::int64_t{halfHours} * 5; }
 
 // A window length typed by the designer, "8", "8,0" or "8.5" hours, in half
 // hours; empty unless it is a whole number of half hours above 0.

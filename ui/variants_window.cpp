@@ -189,14 +189,14 @@ void VariantsWindow::filterChanged()
     if (!m_variants)
         return;
     const QString typed = m_length->text().trimmed();
-    const int periodLength = m_variants->lastPosition - m_variants->firstPosition;
+    const int periodLength = m_variants->periodLength();
     std::optional<int> length;
     if (!typed.isEmpty()) {
         length = parseLengthText(utf8(typed));
         if (!length || *length > periodLength) {
             length.reset();
             m_best->setText(u"Délka ohřevu musí být násobkem 0,5 h od 0,5 do %1 h."_s.arg(
-                fromUtf8(tenthsText(std::int64_t{periodLength} * 5))));
+                fromUtf8(tenthsText(halfHoursInTenths(periodLength)))));
         }
     } else {
         m_best->setText(u"Zadejte délku ohřevu, například 8 pro osmihodinové okno nízkého tarifu."_s);
