@@ -93,6 +93,12 @@ class Session:
         self.program = subprocess.Popen([self.termiva], env=self.env, stdout=self.log, stderr=self.log)
         return self
 
+    def restart(self, *args):
+        """termiva started again, as a desktop starts it: "termiva FILE"."""
+        self.program.terminate()
+        self.program.wait(5)
+        self.program = subprocess.Popen([self.termiva, *args], env=self.env, stdout=self.log, stderr=self.log)
+
     def __exit__(self, kind, value, trace):
         if kind is not None and self.xvfb.poll() is None:
             # What the screen showed when the step failed, beside its grabs.
@@ -677,6 +683,32 @@ def scenario_design_file(s):
                 raise StepFailed(f"{report} was replaced although the answer was Ne")
 
 
+def scenario_design_at_start(s):
+    """"termiva FILE", as a double click on a design file starts it: a file
+    that is no design is said once the notice is accepted and changes
+    nothing; a design goes on to the heater window with its parameters."""
+    bad = os.path.join(s.dir, "vadny.tuv")
+    with open(bad, "w", encoding="utf-8") as f:
+        f.write("termiva-navrh 1\nkonec periody: 24,0\n")
+    s.restart(bad)
+    accept_notice(s)
+    with step("the message names the problem; Enter leaves the schedule window as it was"):
+        s.answer_box("Otevřít návrh")
+        s.wait_for("Zadávání množství vody")
+        if s.windows_titled("Zadávání "):
+            raise StepFailed("the heater window opened for a file that is no design")
+    design = design_of_curve_one(s, "navrh.tuv")
+    s.restart(design)
+    with step("the notice accepted with Enter: the design's heater window opens by itself; Výpočet"):
+        s.wait_for("Kontakt")
+        s.keys("Return")
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+        if s.windows_titled("Zadávání množství vody"):
+            raise StepFailed("the schedule window stayed open beside the heater window")
+        form2.click(*CALCULATE)
+    compare_result(s, ["--design", design], "design")
+
+
 def scenario_variants(s):
     """The heating variants of an opened design: the 24-hour window found by
     its length and applied with the keys."""
@@ -693,6 +725,7 @@ def scenario_variants(s):
 
 SCENARIOS = {
     "design-file": scenario_design_file,
+    "design-at-start": scenario_design_at_start,
     "variants": scenario_variants,
     "step-settings": scenario_step_settings,
     "schedule": scenario_schedule,
