@@ -48,29 +48,11 @@ bool isUtf8Text(std::string_view line)
             ++i;
             continue;
         }
-        int length = 0;
-        unsigned min = 0;
-        unsigned code = 0;
-        if ((byte & 0xE0) == 0xC0) {
-            length = 2, min = 0x80, code = byte & 0x1Fu;
-        } else if ((byte & 0xF0) == 0xE0) {
-            length = 3, min = 0x800, code = byte & 0x0Fu;
-        } else if ((byte & 0xF8) == 0xF0) {
-            length = 4, min = 0x10000, code = byte & 0x07u;
-        } else {
+        char32_t code = 0;
+        const std::size_t length = utf8SequenceAt(line.substr(i), code);
+        if (length == 0)
             return false;
-        }
-        if (i + static_cast<std::size_t>(length) > line.size())
-            return false;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(line[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += static_cast<std::size_t>(length);
+        i += length;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "fixed4.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,11 @@ std::string_view trimBlanks(std::string_view text);
 
 // The fields between semicolons, each without surrounding blanks.
 std::vector<std::string_view> splitFields(std::string_view line);
+
+// The length of the UTF-8 sequence at the start of `text` (not empty) and
+// its code point; 0 when the bytes there are not UTF-8 (overlong forms,
+// surrogates and values beyond U+10FFFF included).
+std::size_t utf8SequenceAt(std::string_view text, char32_t& codePoint);
 
 // Whether a value is a whole number, or a whole number of half hours.
 bool isWhole(Fixed4 value);
