@@ -738,19 +738,23 @@ NEEDED = ("Xvfb", "xdotool", "xwininfo", "import", "compare", "convert", "identi
 SKIPPED = 77   # ctest's SKIP_RETURN_CODE: tools/test installs what is needed
 
 
-def main(argv):
+def main(argv, scenarios=None):
+    """Runs the named scenarios (all of them without names). A topic's own
+    file of scenarios passes its table; each topic is a ctest of its own,
+    so that one topic's time limit is not shared with the others."""
+    scenarios = SCENARIOS if scenarios is None else scenarios
     termiva, calc, workdir = argv[1:4]
     missing = [tool for tool in NEEDED if not shutil.which(tool)]
     if missing:
         print(f"SKIP: not installed: {' '.join(missing)} (tools/packages.sh lists their packages)")
         return SKIPPED
-    names = argv[4:] or list(SCENARIOS)
+    names = argv[4:] or list(scenarios)
     failed = []
     for name in names:
         started = time.monotonic()
         try:
             with Session(termiva, calc, workdir, name) as session:
-                SCENARIOS[name](session)
+                scenarios[name](session)
             print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
         except StepFailed as fault:
             print(f"FAIL {name}: {fault}", flush=True)
