@@ -61,6 +61,7 @@ private:
     void createControls();
     void createMenu();
     void connectEvents();
+    void connectTypedEntries();
 
     void onLossesChanged();
     void onColdChanged();
