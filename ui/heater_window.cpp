@@ -114,6 +114,8 @@ void HeaterWindow::createControls()
     valueFont.setPointSizeF(9.75);
     for (Label* value : {m_totalVolumeText, m_losses, m_cold, m_outlet})
         value->setFont(valueFont);
+    m_heatStart->setClockTip(true);
+    m_heatEnd->setClockTip(true);
 
     // The bars start where the layout has them, whatever the labels say: the
     // first click moves from there.

@@ -71,6 +71,8 @@ void ScheduleWindow::createControls()
     m_periodStartPrompt = label({Kind::Label, u"Label1(0)"_s, 480, 8640, 2535, 255,
                                  u"Zadej začátek periody odběru vody"_s + twentyOneBlanks});
     m_periodStart = label({Kind::Label, u"Label3(0)"_s, 3240, 8640, 495, 255, u"00,00"_s});
+    m_periodEnd->setClockTip(true);
+    m_periodStart->setClockTip(true);
 
     m_periodEndBar = static_cast<ScrollBar*>(createControl(*this, {Kind::ScrollBar, u"VScroll2(1)"_s, 3480, 240, 255, 375}));
     m_periodEndBar->setLimits(1, 96);
@@ -99,6 +101,7 @@ void ScheduleWindow::createRows()
             auto* time = static_cast<Label*>(createControl(*this, {Kind::Label, controlName(u"cas"_s, i), left, y,
                                                                    495, 255, text, firstRow}));
             time->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            time->setClockTip(true);
             m_times.add(i, time);
         };
         timeLabel(2 * k - 1, 360, firstRow ? u"00,00"_s : QString());
