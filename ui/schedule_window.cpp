@@ -297,7 +297,7 @@ int ScheduleWindow::volumeAllowed(int n) const
     // The total the calculation holds, less what the other rows in use draw.
     int others = 0;
     for (const auto& [m, label] : m_volumes) {
-        if (m == n || m > 2 * rows || !label->isVisible())
+        if (m == n || m > 2 * rows || label->isHidden())
             continue;
         if (const auto litres = parseInt16(utf8(label->text())))
             others += *litres;
