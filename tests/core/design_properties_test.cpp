@@ -137,10 +137,13 @@ std::optional<RandomDesign> randomPresetDesign(std::mt19937& random)
     design.schedule = *schedule;
     const int start = uniform(0, periodHalfHours - 1);
     const int end = uniform(start + 1, periodHalfHours);
-    const HeaterTexts texts{std::to_string(uniform(0, 250) * 10), std::to_string(uniform(40, 160)),
-                            std::to_string(uniform(5, 60)), preset.totalVolume,
-                            formatPattern(Fixed4::fromRaw(start * 5000), patterns::halfHour),
-                            formatPattern(Fixed4::fromRaw(end * 5000), patterns::halfHour)};
+    // The heater window's texts, kept while the check reads them.
+    const std::string losses = std::to_string(uniform(0, 250) * 10);
+    const std::string outlet = std::to_string(uniform(40, 160));
+    const std::string cold = std::to_string(uniform(5, 60));
+    const std::string heatStart = formatPattern(Fixed4::fromRaw(start * 5000), patterns::halfHour);
+    const std::string heatEnd = formatPattern(Fixed4::fromRaw(end * 5000), patterns::halfHour);
+    const HeaterTexts texts{losses, outlet, cold, preset.totalVolume, heatStart, heatEnd};
     if (checkParameters(design.navrh, texts))
         return std::nullopt;
     return design;
@@ -174,8 +177,8 @@ std::optional<RandomDesign> randomTypedDesign(std::mt19937& random)
     RandomDesign design;
     design.schedule = file->schedule;
     design.navrh.pridanKonec = file->pridanKonec;
-    const HeaterTexts texts{file->losses, file->outlet, file->cold, std::to_string(designTotalVolume(*file)),
-                            file->heatStart, file->heatEnd};
+    const std::string total = std::to_string(designTotalVolume(*file));
+    const HeaterTexts texts{file->losses, file->outlet, file->cold, total, file->heatStart, file->heatEnd};
     if (checkParameters(design.navrh, texts))
         return std::nullopt;
     return design;
