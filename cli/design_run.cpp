@@ -8,21 +8,23 @@ namespace termiva::cli {
 namespace {
 
 // Loading a curve fills the schedule window's labels; the period end label
-// stays as it was.
+// stays as it was, and a period past 24 h gets the day's end appended.
 Outcome<LoadedSchedule> presetSchedule(int number, const PeriodEnd& periodEnd)
 {
-    PresetLabels preset = presetLabels(number);
+    PresetLabels preset = presetLabels(number, periodEnd.text);
     ScheduleLabels labels;
     labels.cas = std::move(preset.cas);
     labels.spotreba = std::move(preset.spotreba);
     labels.text1 = preset.text1;
     labels.periodEnd = periodEnd.text;
     labels.periodStart = Schedule{}.periodStart;
+    labels.pridanKonec = preset.pridanKonec;
     auto schedule = readSchedule(labels);
     if (!schedule)
         return schedule.problem();
     LoadedSchedule loaded;
     loaded.schedule = std::move(schedule).value();
+    loaded.pridanKonec = preset.pridanKonec;
     loaded.objemCelkem = presetCurve(number).total;
     return loaded;
 }

@@ -117,6 +117,7 @@ private:
     std::optional<Problem> readRows();
     std::optional<Problem> readRow(const Row& row, bool last);
     const Item* item(std::string_view key) const;
+    Problem tooManyRows(int line) const;
 
     Outcome<Fixed4> whole(const Item& item, int min, int max, std::string_view unit, std::string& text) const;
     Outcome<Fixed4> halfHours(const Item& item, Fixed4 min, Fixed4 max, std::string& text) const;
@@ -128,8 +129,10 @@ private:
     DesignFile m_design;
     Fixed4 m_periodEnd;
     Fixed4 m_previousEnd;
-    std::string m_previousEndText;
+    std::string m_previousEndText;            // as typed, for messages
+    std::string m_previousEndHeld = "00,00";  // as held, the start of an inserted row
     int m_intervals = 0;
+    bool m_filledIn = false;  // rows of no draw inserted
 };
 
 constexpr std::array itemKeys = {std::string_view{"konec periody"}, std::string_view{"krok"},
@@ -192,6 +195,14 @@ std::optional<Problem> DesignReader::readLines(std::string_view text)
     if (!inSchedule)
         return lineProblem(m_lastLine, "chybí rozpis odběru (řádek " + quoted("rozpis:") + " a pod ním intervaly)");
     return std::nullopt;
+}
+
+Problem DesignReader::tooManyRows(int line) const
+{
+    if (m_filledIn)
+        return lineProblem(line, "rozpis by měl víc než " + std::to_string(Schedule::maxRows) +
+                                     " intervalů (i s vloženými řádky bez odběru)");
+    return lineProblem(line, "rozpis má víc než " + std::to_string(Schedule::maxRows) + " intervalů");
 }
 
 const Item* DesignReader::item(std::string_view key) const
@@ -319,6 +330,15 @@ std::optional<Problem> DesignReader::readRow(const Row& row, bool last)
     if (m_intervals > 0 && start->value < m_previousEnd)
         return lineProblem(row.line, "začátek " + std::string(fields[0]) + " je dřív než konec předchozího řádku " +
                                          m_previousEndText);
+    if (!appended && start->value > m_previousEnd) {
+        // A file typed by hand may leave out the rows of no draw: the
+        // schedule window inserts one before a late first draw and in every
+        // pause, and so does reading.
+        m_filledIn = true;
+        if (++m_intervals > Schedule::maxRows)
+            return tooManyRows(row.line);
+        m_design.schedule.intervals.push_back({m_previousEndHeld, start->text, "0"});
+    }
     if (appended) {
         if (!last)
             return lineProblem(row.line, "doplněný interval do konce periody musí být poslední řádek rozpisu");
@@ -330,7 +350,7 @@ std::optional<Problem> DesignReader::readRow(const Row& row, bool last)
             return lineProblem(row.line, "v doplněném intervalu se vodu neodebírá, objem musí být 0");
         m_design.pridanKonec = true;
     } else if (++m_intervals > Schedule::maxRows) {
-        return lineProblem(row.line, "rozpis má víc než " + std::to_string(Schedule::maxRows) + " intervalů");
+        return tooManyRows(row.line);
     }
     const auto volumeValue = static_cast<std::int16_t>(volume->value.raw() / Fixed4::scale);
     if (!addInt16(designTotalVolume(m_design), volumeValue))
@@ -338,6 +358,7 @@ std::optional<Problem> DesignReader::readRow(const Row& row, bool last)
     m_design.schedule.intervals.push_back({start->text, end->text, plainText(std::int64_t{volumeValue})});
     m_previousEnd = end->value;
     m_previousEndText = std::string(fields[1]);
+    m_previousEndHeld = end->text;
     return std::nullopt;
 }
 
@@ -348,6 +369,12 @@ std::optional<Problem> DesignReader::readRows()
     for (std::size_t r = 0; r < m_rows.size(); ++r)
         if (auto problem = readRow(m_rows[r], r + 1 == m_rows.size()))
             return problem;
+    // Rows that stop before the period's end are closed as the schedule
+    // window closes them: the rest of the period, no draw, appended.
+    if (!m_design.pridanKonec && m_previousEnd < m_periodEnd) {
+        m_design.schedule.intervals.push_back({m_previousEndHeld, m_design.periodEnd, "0"});
+        m_design.pridanKonec = true;
+    }
     return std::nullopt;
 }
 
@@ -403,10 +430,14 @@ Outcome<std::string> writeDesignText(const DesignFile& design)
             text += ";" + std::string(appendedMark);
         text += "\n";
     }
-    // What could not be opened again is not written.
+    // What could not be opened again, or would open as another schedule
+    // (with rows of no draw filled in), is not written.
     const auto check = readDesignText(text);
     if (!check)
         return check.problem();
+    if (check->schedule.intervals != design.schedule.intervals || check->pridanKonec != design.pridanKonec)
+        return Problem{"rozpis nenavazuje od 0 h až do konce periody " + design.periodEnd +
+                       " (chybí řádek bez odběru), návrh by se otevřel jinak"};
     return text;
 }
 

@@ -1,7 +1,9 @@
 #include "preset_curves.h"
 
 #include "number_format.h"
+#include "number_parse.h"
 
+#include <algorithm>
 #include <array>
 
 namespace termiva {
@@ -46,7 +48,7 @@ std::optional<int> presetNumberFromText(std::string_view text)
     return std::nullopt;
 }
 
-PresetLabels presetLabels(int number)
+PresetLabels presetLabels(int number, std::string_view periodEnd)
 {
     const PresetCurve& curve = presetCurve(number);
     const std::size_t rows = curve.rows.size();
@@ -64,6 +66,13 @@ PresetLabels presetLabels(int number)
     }
     labels.text1 = plainText(static_cast<std::int64_t>(2 * rows));
     labels.totalVolume = plainText(std::int64_t{curve.total});
+    if (const auto end = parseFixed4(periodEnd); end && *end > Fixed4::fromInt(24)) {
+        labels.cas.push_back(labels.cas[2 * rows]);
+        labels.cas.emplace_back(periodEnd);
+        labels.spotreba.emplace_back();
+        labels.spotreba.emplace_back("0");
+        labels.pridanKonec = true;
+    }
     return labels;
 }
 
@@ -76,6 +85,15 @@ std::optional<int> presetOf(const std::vector<ScheduleInterval>& intervals)
             loaded.push_back({labels.cas[2 * k - 1], labels.cas[2 * k], labels.spotreba[2 * k]});
         if (loaded == intervals)
             return number;
+        // The day's rows and the interval of no draw appended up to a later
+        // period end.
+        if (intervals.size() == loaded.size() + 1 &&
+            std::equal(loaded.begin(), loaded.end(), intervals.begin())) {
+            const ScheduleInterval& appended = intervals.back();
+            const auto end = parseFixed4(appended.end);
+            if (appended.start == loaded.back().end && appended.volume == "0" && end && *end > Fixed4::fromInt(24))
+                return number;
+        }
     }
     return std::nullopt;
 }

@@ -36,17 +36,25 @@ std::optional<int> presetNumberFromText(std::string_view text);
 // times ("0", "5", "24"), volumes ("1000"), the count of time labels ("8")
 // and the total volume for the heater window ("9500"). Indexed like the
 // window's labels, index 0 unused.
+//
+// A curve describes one day. Over a period that ends after 24 h the day is
+// followed by no draw while the losses go on, so the interval of no draw from
+// 24 h to the period's end (its own text, "48,0") is appended after the
+// curve's rows, as closing a schedule by hand appends it: row R + 1, not
+// counted in text1, pridanKonec set.
 struct PresetLabels {
-    std::vector<std::string> cas;       // 1 .. 2R
-    std::vector<std::string> spotreba;  // even indices 2 .. 2R, others empty
+    std::vector<std::string> cas;       // 1 .. 2R (2R + 2 with the appended interval)
+    std::vector<std::string> spotreba;  // even indices 2 .. 2R (2R + 2), others empty
     std::string text1;
     std::string totalVolume;
+    bool pridanKonec = false;
 };
-PresetLabels presetLabels(int number);
+PresetLabels presetLabels(int number, std::string_view periodEnd = "24,0");
 
 // The curve whose loading leaves exactly these intervals in the schedule
-// window, texts and all; the first of two alike (curve 5 is curve 2).
-// Nothing for a schedule entered or changed by hand.
+// window, texts and all, the interval appended after 24 h included; the
+// first of two alike (curve 5 is curve 2). Nothing for a schedule entered
+// or changed by hand.
 std::optional<int> presetOf(const std::vector<ScheduleInterval>& intervals);
 
 }  // namespace termiva

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace termiva {
 namespace {
@@ -128,6 +129,104 @@ void placeTimeCaptions(ReportChart& chart, const std::vector<TimeCaption>& times
         chart.timeCaptions.push_back(std::move(text));
 }
 
+// What a caption hides: its letters and the white box drawn under them,
+// with room for the width of a line's stroke.
+PageBox hiddenBy(const PageText& caption, const TextWidth& width)
+{
+    constexpr double room = 3;
+    const PageBox box = textBox(caption, width);
+    return {box.left - room, box.top - room, box.right + room, box.bottom + room};
+}
+
+bool apart(const PageBox& a, const PageBox& b)
+{
+    return a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
+}
+
+// Whether the caption would hide nothing the chart draws: no line of it and
+// no other text.
+class FreePlace {
+public:
+    FreePlace(const ReportChart& chart, const TextWidth& width) : m_width(width)
+    {
+        ReportPage drawn;
+        drawReportChart(chart, drawn);
+        for (const PageLine& line : drawn.lines)
+            m_segments.emplace_back(line.from, line.to);
+        for (const PagePolyline& line : drawn.polylines)
+            for (std::size_t i = 1; i < line.points.size(); ++i)
+                m_segments.emplace_back(line.points[i - 1], line.points[i]);
+        for (const PageText& text : drawn.texts)
+            m_texts.push_back(textBox(text, width));
+    }
+
+    bool operator()(const PageText& caption) const
+    {
+        const PageBox box = hiddenBy(caption, m_width);
+        for (const auto& [from, to] : m_segments)
+            if (crosses(from, to, box))
+                return false;
+        return std::all_of(m_texts.begin(), m_texts.end(), [&](const PageBox& text) { return apart(box, text); });
+    }
+
+private:
+    const TextWidth& m_width;
+    std::vector<std::pair<PagePoint, PagePoint>> m_segments;
+    std::vector<PageBox> m_texts;
+};
+
+// E's caption beside its gap, where it hides no line: from the gap's middle
+// outward, right of it before left; otherwise the free place of the plot
+// nearest to the gap's middle; only when the plot has none, beside the
+// middle of the gap.
+PageText placeEnergyCaption(const ReportChart& chart, const std::string& text, const TextWidth& width)
+{
+    const PageLine& gap = *chart.energyGap;
+    const FreePlace free(chart, width);
+    const double capital = 0.75 * textLook(TextStyle::Strong).size;
+    auto beside = [&](double baseline, bool rightSide) {
+        return PageText{{gap.from.x + (rightSide ? 6 : -6), baseline}, text, TextStyle::Strong,
+                        rightSide ? TextAlign::Left : TextAlign::Right, true};
+    };
+    const double middleY = (gap.from.y + gap.to.y) / 2;
+    const double reach = std::abs(gap.from.y - gap.to.y) / 2;
+    for (int k = 0; k <= 2 * static_cast<int>(reach); ++k) {
+        // 0, +1, -1, +2, -2, ... points from the gap's middle.
+        const double away = (k % 2 == 1 ? 1 : -1) * static_cast<double>((k + 1) / 2);
+        const double baseline = middleY + away + capital / 2;
+        for (const bool rightSide : {true, false}) {
+            const PageText caption = beside(baseline, rightSide);
+            const PageBox box = textBox(caption, width);
+            if (box.left >= chart.left && box.right <= chart.right && free(caption))
+                return caption;
+        }
+    }
+
+    const double w = width(text, TextStyle::Strong);
+    const PagePoint middle{gap.from.x, (gap.from.y + gap.to.y) / 2};
+    struct Place {
+        double distance;
+        PagePoint at;
+    };
+    std::vector<Place> places;
+    for (double baseline = chart.top + capital + 4; baseline <= chart.bottom - 4; baseline += 2)
+        for (double left = chart.left + 4; left + w <= chart.right - 2; left += 4) {
+            const double dx = left + w / 2 - middle.x;
+            const double dy = baseline - capital / 2 - middle.y;
+            places.push_back({dx * dx + dy * dy, {left, baseline}});
+        }
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.distance < b.distance; });
+    for (const Place& place : places) {
+        const PageText caption{place.at, text, TextStyle::Strong, TextAlign::Left, true};
+        if (free(caption))
+            return caption;
+    }
+
+    const double baseline = middle.y + capital / 2;
+    const PageText right = beside(baseline, true);
+    return textBox(right, width).right <= chart.right ? right : beside(baseline, false);
+}
+
 }  // namespace
 
 double roundStep(double top, int steps)
@@ -232,36 +331,7 @@ ReportChart layoutReportChart(const DesignResult& result, const Navrh& navrh, co
         const PagePoint demand = chart.demand[static_cast<std::size_t>(energyRow)];
         const double supplyY = heightAt({chart.supply.from, chart.supply.to}, demand.x);
         chart.energyGap = PageLine{demand, {demand.x, supplyY}, LineStyle::Gap};
-        // Beside the gap, on the side where it covers neither line.
-        const std::string text = "E = " + reportEnergyText(result.sizing);
-        auto fits = [&](const PageText& caption) {
-            const PageBox box = textBox(caption, width);
-            if (box.left < chart.left || box.right > chart.right)
-                return false;
-            for (std::size_t i = 1; i < chart.demand.size(); ++i)
-                if (crosses(chart.demand[i - 1], chart.demand[i], box))
-                    return false;
-            return !crosses(chart.supply.from, chart.supply.to, box);
-        };
-        // From the middle of the gap outward, right of it before left.
-        const double capital = 0.75 * textLook(TextStyle::Strong).size;
-        for (double part : {0.5, 0.35, 0.65, 0.2, 0.8}) {
-            const double baseline = demand.y + (supplyY - demand.y) * part + capital / 2;
-            for (const bool rightSide : {true, false}) {
-                const PageText caption{{demand.x + (rightSide ? 5 : -5), baseline}, text, TextStyle::Strong,
-                                       rightSide ? TextAlign::Left : TextAlign::Right, true};
-                if (!chart.energyCaption && fits(caption))
-                    chart.energyCaption = caption;
-            }
-        }
-        // Nowhere free: in the middle, on the side the plot has room for.
-        if (!chart.energyCaption) {
-            const double baseline = (demand.y + supplyY) / 2 + capital / 2;
-            const PageText right{{demand.x + 5, baseline}, text, TextStyle::Strong, TextAlign::Left, true};
-            chart.energyCaption = textBox(right, width).right <= chart.right
-                                      ? right
-                                      : PageText{{demand.x - 5, baseline}, text, TextStyle::Strong, TextAlign::Right, true};
-        }
+        chart.energyCaption = placeEnergyCaption(chart, "E = " + reportEnergyText(result.sizing), width);
     }
     return chart;
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr double marginLeft = 56.7;  // 20 mm
 constexpr double marginRight = report_page::width - 56.7;
 constexpr double marginTop = 48;
-constexpr double footerBaseline = report_page::height - 28;
+constexpr double footerBaseline = report_page::height - 33;  // its letters end 1 cm above the edge
 constexpr double contentBottom = report_page::height - 46;
 constexpr double lineHeight = 13;     // a line of the body text
 constexpr double rowHeight = 11.5;    // a row of the table
@@ -177,7 +177,7 @@ std::vector<ReportPage> layoutReport(const DesignResult& result, const Schedule&
     // Every page says whose it is and which of how many.
     for (std::size_t p = 0; p < pages.size(); ++p) {
         ReportPage& each = pages[p];
-        each.lines.push_back({{marginLeft, footerBaseline - 9}, {marginRight, footerBaseline - 9}, LineStyle::Rule});
+        each.lines.push_back({{marginLeft, footerBaseline - 8}, {marginRight, footerBaseline - 8}, LineStyle::Rule});
         each.texts.push_back({{marginLeft, footerBaseline},
                               inputs.program + " · " + std::string(report_texts::title),
                               TextStyle::Small});

@@ -47,11 +47,18 @@ Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh)
     }
 
     // The first row with the strictly largest count raises the line, by its
-    // exact deficit rather than the quantised one.
+    // exact deficit rather than the quantised one. At the cap the count stops
+    // growing with the deficit: there the larger exact deficit wins, or the
+    // raised line would stay below a later, larger deficit by any amount.
     int bestCount = 0;
+    double bestDeficit = 0;
     for (std::size_t r = 0; r < sizing.rows.size(); ++r) {
-        if (sizing.rows[r].krokyDeficitu > bestCount) {
-            bestCount = sizing.rows[r].krokyDeficitu;
+        const SizingRow& row = sizing.rows[r];
+        const double deficit = row.soucetOdberu - row.dodavka;
+        const bool beyondCap = row.krokyDeficitu == maxDeficitSteps && bestCount == maxDeficitSteps;
+        if (row.krokyDeficitu > bestCount || (beyondCap && deficit > bestDeficit)) {
+            bestCount = row.krokyDeficitu;
+            bestDeficit = deficit;
             sizing.radekPosunu = static_cast<int>(r) + 1;
         }
     }

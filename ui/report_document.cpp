@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -136,9 +137,14 @@ bool paintReport(QPagedPaintDevice& device, const DesignResult& result, const Sc
 {
     // The pages place everything from the paper's corner: a printer in full
     // page mode, or a PDF without margins.
-    device.setPageSize(QPageSize(QPageSize::A4));
     device.setPageOrientation(QPageLayout::Portrait);
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // The report is laid out on A4 with margins of its own. Other paper (a
+    // queue set up for US Letter) gets each page whole: shrunk to fit, never
+    // enlarged, centred across the sheet.
+    const QSizeF paper = device.pageLayout().fullRectPoints().size();
+    const double shrink =
+        std::min({1.0, paper.width() / report_page::width, paper.height() / report_page::height});
     const ReportFonts fonts(device);
     const auto pages =
         layoutReport(result, schedule, navrh, inputs,
@@ -146,6 +152,9 @@ bool paintReport(QPagedPaintDevice& device, const DesignResult& result, const Sc
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    const double pointsToDevice = fonts.scale();
+    painter.translate((paper.width() - report_page::width * shrink) / 2 * pointsToDevice, 0);
+    painter.scale(shrink, shrink);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         if (p > 0 && !device.newPage())
             return false;
@@ -158,6 +167,7 @@ bool writeReportPdf(QIODevice& out, const DesignResult& result, const Schedule& 
                     const ReportInputs& inputs)
 {
     QPdfWriter pdf(&out);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setTitle(reportTitle(inputs));
     pdf.setCreator(fromUtf8(inputs.program));
     return paintReport(pdf, result, schedule, navrh, inputs);

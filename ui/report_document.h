@@ -25,8 +25,9 @@ ReportInputs reportInputs(const QString& caption, const QString& source);
 // The document's title, for the PDF's metadata and the print job.
 QString reportTitle(const ReportInputs& inputs);
 
-// Paints every page on the device, which is set to A4 portrait without
-// margins first. False when the device refuses a page or the painting.
+// Paints every page on the device's paper, set to portrait without margins
+// first: the A4 pages as they are on A4, shrunk to fit and centred on other
+// paper. False when the device refuses a page or the painting.
 bool paintReport(QPagedPaintDevice& device, const DesignResult& result, const Schedule& schedule, const Navrh& navrh,
                  const ReportInputs& inputs);
 

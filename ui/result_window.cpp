@@ -355,12 +355,14 @@ std::optional<QString> ResultWindow::reportCaption()
     dialog.setObjectName(u"popisekProtokolu"_s);
     dialog.setWindowTitle(u"Protokol výpočtu"_s);
     dialog.setLabelText(u"Popisek protokolu (například stavba a místo):"_s);
-    dialog.setTextValue(m_caption->text());
+    // The caption typed for the saved report is the printed one's too.
+    dialog.setTextValue(m_reportCaption.value_or(m_caption->text()));
     dialog.setOkButtonText(u"OK"_s);
     dialog.setCancelButtonText(u"Zrušit"_s);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    m_reportCaption = dialog.textValue();
+    return m_reportCaption;
 }
 
 QString ResultWindow::reportSource() const

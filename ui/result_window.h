@@ -64,7 +64,8 @@ private:
     void saveReport();
     void printReport();
     // The caption the report carries: the printout's caption once the user
-    // has taken it, otherwise asked for; nothing when the user cancels.
+    // has taken it, otherwise asked for, offering the caption given last to
+    // either report (saved or printed); nothing when the user cancels.
     std::optional<QString> reportCaption();
     QString reportSource() const;
     void showResult(const DesignResult& result);
@@ -83,6 +84,7 @@ private:
     DrawingSurface* m_surface = nullptr;  // the window's own drawing, behind every control
     DrawingSurface* m_picture = nullptr;  // Picture1, the tank with its leader lines
     QLineEdit* m_caption = nullptr;       // Textpopis
+    std::optional<QString> m_reportCaption;  // given last for a report
     Label* m_energy = nullptr;            // Label20
     Label* m_volume = nullptr;            // Label16
     Label* m_power = nullptr;             // Label17

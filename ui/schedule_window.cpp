@@ -658,12 +658,19 @@ void ScheduleWindow::onLoadCurve()
     if (refuseZeroPeriod())
         return;
     beep();
-    const PresetLabels preset = presetLabels(*number);
+    const PresetLabels preset = presetLabels(*number, utf8(m_periodEnd->text()));
     for (std::size_t i = 1; i < preset.cas.size(); ++i)
         setCas(static_cast<int>(i), fromUtf8(preset.cas[i]));
     for (std::size_t i = 2; i < preset.spotreba.size(); i += 2)
         m_volumes[static_cast<int>(i)]->setText(fromUtf8(preset.spotreba[i]));
     m_timeLabelCount->setText(fromUtf8(preset.text1));
+    // The day's end up to a longer period, shown as closing the schedule shows it.
+    navrh().pridanKonec = preset.pridanKonec;
+    if (preset.pridanKonec) {
+        const int k = static_cast<int>(preset.cas.size() / 2);
+        for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
+            label->show();
+    }
     navrh().objemCelkem = static_cast<std::int16_t>(presetCurve(*number).total);
     m_shell.openHeaterWindow(fromUtf8(preset.totalVolume));
 }

@@ -76,6 +76,27 @@ TEST(CliDesign, PresetAsADesignKeepsItsTexts)
     EXPECT_EQ(withoutSource(opened.out), withoutSource(saved.out));
 }
 
+// A design file typed by hand with the rows of no draw left out runs as the
+// same rows do from a schedule file: filled in, never computed as it stands.
+TEST(CliDesign, TypedDesignWithGapsRunsAsTheScheduleFile)
+{
+    const TempDir dir;
+    const std::string rows = "0;1;47\n12;12,5;724\n13,5;14,5;185\n18;19;638\n";
+    writeFile(dir.path() / "rozpis.txt", rows);
+    writeFile(dir.path() / "gap.tuv", "termiva-navrh 1\nkonec periody: 24,0\nkrok: 0,500\nstudená voda: 10\n"
+                                      "výstupní voda: 55\nztráty: 50\nzačátek ohřevu: 6\nkonec ohřevu: 10\n"
+                                      "rozpis:\n" + rows);
+    const CalcRun design = runCalc({"--design", "gap.tuv"}, dir.path());
+    ASSERT_EQ(design.status, 0) << design.err;
+    EXPECT_NE(design.out.find("E = 118,2kWh\nObjem: 2258,2  l\n"), std::string::npos) << design.out;
+    const CalcRun schedule = runCalc({"--schedule", "rozpis.txt", "--heat-start", "6", "--heat-end", "10"}, dir.path());
+    ASSERT_EQ(schedule.status, 0) << schedule.err;
+    // The times keep the texts typed in each file; the rows, heats and results agree.
+    auto results = [](const std::string& out) { return out.substr(out.find("Teplo celkem")); };
+    EXPECT_EQ(results(design.out), results(schedule.out));
+    EXPECT_EQ(tableRows(design.out).size(), tableRows(schedule.out).size());  // 8 rows, 2 cut at 6 and 10 h
+}
+
 TEST(CliDesign, ScheduleFromStandardInput)
 {
     const CalcRun piped = runCalc({"--schedule", "-"}, {}, readFile(familySchedule));

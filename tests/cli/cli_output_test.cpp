@@ -141,9 +141,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--preset", "1", "--period-end", "30"},
                   nullptr,
                   {"Perioda odběru: 00,00 až 30,0 h\n"},
-                  {},
+                  {{"0", "5", "0"}, {"5", "17", "1000"}, {"17", "20", "8000"}, {"20", "24", "500"}, {"24", "30,0", "0"}},
                   "termiva-calc: upozornění: řádky předvolby 1 běží do 24 h, perioda však končí v 30,0 h, "
                   "ztráty a E se proto berou za periodu do 30,0 h\n"},
+        // The day is followed by no draw up to the period's end while the
+        // losses go on: every litre drawn before the heating starts, so E
+        // holds the water and the losses of 0–30 h and of 40–48 h.
+        KnownCase{"PresetDrawnBeforeALateHeating",
+                  {"--preset", "1", "--period-end", "48", "--heat-start", "30", "--heat-end", "40"},
+                  nullptr,
+                  {"Teplo celkem: 745,77 kWh\nE = 694,0kWh\nObjem: 13260,4  l\nVýkon: 74,6 kW\n"},
+                  {{"0", "5", "0"},
+                   {"5", "17", "1000"},
+                   {"17", "20", "8000"},
+                   {"20", "24", "500"},
+                   {"24", "30", "0,0"},
+                   {"30", "40", "0,0"},
+                   {"40", "48,0", "0,0"}},
+                  "termiva-calc: upozornění: řádky předvolby 1 běží do 24 h, perioda však končí v 48,0 h, "
+                  "ztráty a E se proto berou za periodu do 48,0 h\n"},
         KnownCase{"MoreRowsThanTheWindowShows",
                   {},
                   "0;1;10\n2;3;10\n4;5;10\n6;7;10\n8;9;10\n10;11;10\n12;13;10\n14;15;10\n",

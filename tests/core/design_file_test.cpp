@@ -20,9 +20,10 @@ namespace {
 DesignFile presetDesign(int number, std::string periodEnd = "24,0")
 {
     DesignFile design;
-    const PresetLabels labels = presetLabels(number);
+    const PresetLabels labels = presetLabels(number, periodEnd);
     for (std::size_t k = 1; 2 * k < labels.cas.size(); ++k)
         design.schedule.intervals.push_back({labels.cas[2 * k - 1], labels.cas[2 * k], labels.spotreba[2 * k]});
+    design.pridanKonec = labels.pridanKonec;
     design.periodEnd = design.schedule.periodEnd = periodEnd;
     design.heatEnd = periodEnd;
     return design;
@@ -270,6 +271,67 @@ TEST(DesignFileText, ReadsWhatAPersonWrites)
     EXPECT_EQ(design->schedule.intervals, rows);
     EXPECT_FALSE(design->pridanKonec);
     EXPECT_EQ(designTotalVolume(*design), 120);
+}
+
+// A file typed by hand may leave out the rows of no draw. They are filled in
+// as the schedule window and the schedule file fill them: before a late first
+// draw, in every pause, and up to the period's end as the appended interval.
+TEST(DesignFileText, RowsOfNoDrawAreFilledIn)
+{
+    struct Case {
+        const char* name;
+        std::string rows;
+        std::string periodEnd;
+        std::vector<ScheduleInterval> read;
+    };
+    const std::vector<Case> cases{
+        {"Gaps", "0;1;47\n12;12,5;724\n13,5;14,5;185\n18;19;638\n", "24,0",
+         {{"0", "1", "47"},
+          {"1", "12", "0"},
+          {"12", "12,5", "724"},
+          {"12,5", "13,5", "0"},
+          {"13,5", "14,5", "185"},
+          {"14,5", "18", "0"},
+          {"18", "19", "638"},
+          {"19", "24,0", "0"}}},
+        {"LateFirstDraw", "5;17;1000\n17;24;500\n", "24,0", {{"00,00", "5", "0"}, {"5", "17", "1000"}, {"17", "24", "500"}}},
+        {"PresetDayInALongerPeriod", "0;5;0\n5;17;1000\n17;20;8000\n20;24;500\n", "48,0",
+         {{"0", "5", "0"}, {"5", "17", "1000"}, {"17", "20", "8000"}, {"20", "24", "500"}, {"24", "48,0", "0"}}},
+        {"PresetDayInAShorterPeriod", "0;5;0\n5;17;1000\n17;20;8000\n20;24;500\n", "08,0",
+         {{"0", "5", "0"}, {"5", "17", "1000"}, {"17", "20", "8000"}, {"20", "24", "500"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = head + c.rows;
+        text.replace(text.find("24,0"), 4, c.periodEnd);
+        text.replace(text.rfind("24,0"), 4, c.periodEnd);  // the heating end
+        const auto design = readDesignText(text);
+        ASSERT_TRUE(design) << design.problem().message;
+        EXPECT_EQ(design->schedule.intervals, c.read);
+        EXPECT_EQ(design->pridanKonec, c.read.back().volume == "0" && c.read.back().end == c.periodEnd);
+        // Saved again, it is the design the windows would hold.
+        const auto again = writeDesignText(*design);
+        ASSERT_TRUE(again) << again.problem().message;
+        EXPECT_EQ(readDesignText(*again)->schedule.intervals, c.read);
+    }
+
+    // The inserted rows count among the sixteen.
+    std::string pauses = head;
+    for (int hour = 0; hour < 18; hour += 2)
+        pauses += std::to_string(hour) + ";" + std::to_string(hour + 1) + ";10\n";
+    EXPECT_EQ(readDesignText(pauses).problem().message,
+              "řádek 18: rozpis by měl víc než 16 intervalů (i s vloženými řádky bez odběru)");
+}
+
+TEST(DesignFileText, WritingRefusesRowsThatWouldOpenOtherwise)
+{
+    for (const auto& rows : {std::vector<ScheduleInterval>{{"00,00", "05,00", "10"}, {"06,00", "24,0", "10"}},
+                             std::vector<ScheduleInterval>{{"00,00", "05,00", "10"}}}) {
+        const auto text = writeDesignText(handDesign(rows, false));
+        ASSERT_FALSE(text);
+        EXPECT_EQ(text.problem().message,
+                  "rozpis nenavazuje od 0 h až do konce periody 24,0 (chybí řádek bez odběru), návrh by se otevřel jinak");
+    }
 }
 
 class DesignFileOnDisk : public testing::Test {

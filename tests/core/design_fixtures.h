@@ -14,8 +14,9 @@ namespace termiva::testing_support {
 // The schedule that loading a preset curve leaves in the schedule window.
 inline Schedule presetSchedule(int number, std::string periodEnd = "24,0")
 {
-    const PresetLabels preset = presetLabels(number);
-    ScheduleLabels labels{preset.cas, preset.spotreba, preset.text1, "00,00", std::move(periodEnd), false};
+    const PresetLabels preset = presetLabels(number, periodEnd);
+    ScheduleLabels labels{preset.cas, preset.spotreba, preset.text1, "00,00", std::move(periodEnd),
+                          preset.pridanKonec};
     return readSchedule(labels).value();
 }
 

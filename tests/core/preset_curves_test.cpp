@@ -22,6 +22,25 @@ TEST(PresetCurves, CurveOneLabelsInFull)
     EXPECT_EQ(labels.totalVolume, "9500");
 }
 
+// Past 24 h the day is followed by no draw up to the period's end, appended
+// after the curve's rows as closing a schedule appends it; up to 24 h
+// nothing is added.
+TEST(PresetCurves, LongerPeriodGetsTheDaysEndAppended)
+{
+    const PresetLabels labels = presetLabels(1, "30,5");
+    const std::vector<std::string> cas = {"", "0", "5", "5", "17", "17", "20", "20", "24", "24", "30,5"};
+    EXPECT_EQ(labels.cas, cas);
+    EXPECT_EQ(labels.spotreba[10], "0");
+    EXPECT_TRUE(labels.pridanKonec);
+    EXPECT_EQ(labels.text1, "8");  // the curve's rows; the appended one follows them
+    EXPECT_EQ(labels.totalVolume, "9500");
+    for (const char* periodEnd : {"24,0", "08,0", "00,5"}) {
+        EXPECT_FALSE(presetLabels(1, periodEnd).pridanKonec) << periodEnd;
+        EXPECT_EQ(presetLabels(1, periodEnd).cas.size(), 9u) << periodEnd;
+    }
+    EXPECT_EQ(presetOf(testing_support::presetSchedule(3, "48,0").intervals), 3);
+}
+
 TEST(PresetCurves, EveryCurveRunsFromZeroToTwentyFourAndTotalsItsVolumes)
 {
     for (int number = 1; number <= presetCurveCount; ++number) {

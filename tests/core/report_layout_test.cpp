@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <set>
 
 namespace termiva {
@@ -190,32 +191,99 @@ TEST(ReportChart, EnergyIsTheGapUnderTheRaisedSupply)
     EXPECT_EQ(chart.energyCaption->text, "E = 356,5 kWh");
 }
 
-// The caption of E stands beside its gap, inside the plot, and covers
-// neither line (curve 1 rises steeply right of its gap).
-TEST(ReportChart, EnergyCaptionCoversNoLine)
+// Whether any point of the segment lies inside the box.
+bool passesThrough(PagePoint a, PagePoint b, const PageBox& box)
 {
-    const Design designs[] = {design(presetSchedule(1)), design(presetSchedule(1), {"06,0", "22,0"}), denseDesign(),
-                              design(presetSchedule(3)), design(presetSchedule(7))};
+    for (int k = 0; k <= 1000; ++k) {
+        const double x = a.x + (b.x - a.x) * k / 1000;
+        const double y = a.y + (b.y - a.y) * k / 1000;
+        if (x > box.left && x < box.right && y > box.top && y < box.bottom)
+            return true;
+    }
+    return false;
+}
+
+// The caption of E hides no line the chart draws (the curves, the gap and
+// its arrowheads, axes, ticks, grid and time guides) and no other text of
+// it, for every preset curve in many heating windows and periods and for
+// random schedules; where there is room it stands beside its gap.
+TEST(ReportChart, EnergyCaptionHidesNothingDrawn)
+{
+    std::vector<Design> designs{design(presetSchedule(1)), design(presetSchedule(1), {"06,0", "22,0"}), denseDesign()};
+    // Beside the gap, as for curve 1 (its line rises steeply right of it).
     for (const Design& d : designs) {
         const ReportChart chart = chartOf(d);
         ASSERT_TRUE(chart.energyCaption);
-        const PageBox box = textBox(*chart.energyCaption, modelWidth);
-        EXPECT_GE(box.left, chart.left);
-        EXPECT_LE(box.right, chart.right);
-        EXPECT_NEAR(std::min(std::abs(box.left - chart.energyGap->from.x), std::abs(box.right - chart.energyGap->from.x)),
-                    5, 1e-9);
-        // Sampled along both lines: no point of either inside the box.
-        std::vector<std::pair<PagePoint, PagePoint>> segments = {{chart.supply.from, chart.supply.to}};
-        for (std::size_t i = 1; i < chart.demand.size(); ++i)
-            segments.push_back({chart.demand[i - 1], chart.demand[i]});
-        for (const auto& [a, b] : segments)
-            for (int k = 0; k <= 200; ++k) {
-                const double x = a.x + (b.x - a.x) * k / 200;
-                const double y = a.y + (b.y - a.y) * k / 200;
-                EXPECT_FALSE(x > box.left && x < box.right && y > box.top && y < box.bottom)
-                    << chart.energyCaption->text << " covers a line at " << x << ", " << y;
-            }
+        const TextSpan span = textSpan(*chart.energyCaption, modelWidth);
+        EXPECT_NEAR(std::min(std::abs(span.left - chart.energyGap->from.x), std::abs(span.right - chart.energyGap->from.x)),
+                    6, 1e-9);
     }
+    for (int number = 1; number <= presetCurveCount; ++number)
+        for (const char* period : {"24,0", "36,0", "48,0"})
+            for (const auto& [start, end] : {std::pair{"00,00", ""}, std::pair{"06,0", "22,0"}, std::pair{"00,00", "08,0"},
+                                             std::pair{"16,0", ""}, std::pair{"10,0", "14,0"}, std::pair{"22,0", ""}}) {
+                HeaterSettings settings{start, *end ? end : period};
+                settings.totalVolume = std::to_string(presetCurve(number).total);
+                designs.push_back(design(presetSchedule(number, period), settings));
+            }
+    std::mt19937 random(20261214);
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int n = 0; n < 300; ++n) {
+        Schedule schedule;
+        int quarter = 0;
+        int total = 0;
+        const int rows = uniform(1, 16);
+        for (int row = 0; row < rows && quarter < 96; ++row) {
+            const int next = row + 1 == rows ? 96 : std::min(96, quarter + uniform(1, 12));
+            const int litres = uniform(0, 60) * 10;
+            total += litres;
+            schedule.intervals.push_back({formatPattern(Fixed4::fromRaw(quarter * 2500), patterns::scheduleTime),
+                                          formatPattern(Fixed4::fromRaw(next * 2500), patterns::scheduleTime),
+                                          std::to_string(litres)});
+            quarter = next;
+        }
+        if (quarter < 96)
+            schedule.intervals.push_back({schedule.intervals.back().end, "24,0", "0"});
+        const int start = uniform(0, 47);
+        HeaterSettings settings{formatPattern(Fixed4::fromRaw(start * 5000), patterns::halfHour),
+                                formatPattern(Fixed4::fromRaw(uniform(start + 1, 48) * 5000), patterns::halfHour)};
+        settings.totalVolume = std::to_string(total);
+        settings.losses = std::to_string(uniform(0, 30) * 10);
+        designs.push_back(design(std::move(schedule), settings));
+    }
+
+    int captions = 0;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const ReportChart chart = chartOf(designs[i]);
+        if (!chart.energyCaption)
+            continue;
+        ++captions;
+        // Its letters and the white box under them.
+        PageBox hidden = textBox(*chart.energyCaption, modelWidth);
+        hidden = {hidden.left - 2, hidden.top - 2, hidden.right + 2, hidden.bottom + 2};
+        EXPECT_GE(hidden.left, chart.left) << "design " << i;
+        EXPECT_LE(hidden.right, chart.right) << "design " << i;
+        ReportPage page;
+        drawReportChart(chart, page);
+        for (const PageLine& line : page.lines)
+            EXPECT_FALSE(passesThrough(line.from, line.to, hidden))
+                << "design " << i << ": the caption hides a line of style " << static_cast<int>(line.style);
+        for (const PagePolyline& line : page.polylines)
+            for (std::size_t k = 1; k < line.points.size(); ++k)
+                EXPECT_FALSE(passesThrough(line.points[k - 1], line.points[k], hidden))
+                    << "design " << i << ": the caption hides the demand curve";
+        for (const PageText& text : page.texts) {
+            if (text.text == chart.energyCaption->text && text.at.x == chart.energyCaption->at.x)
+                continue;
+            const PageBox other = textBox(text, modelWidth);
+            EXPECT_TRUE(other.right < hidden.left || hidden.right < other.left || other.bottom < hidden.top ||
+                        hidden.bottom < other.top)
+                << "design " << i << ": the caption hides " << text.text;
+        }
+        if (testing::Test::HasFailure())
+            return;
+    }
+    EXPECT_GT(captions, 300);
 }
 
 TEST(ReportChart, ZeroHeatDrawsFlatAndFinite)
@@ -308,13 +376,17 @@ TEST(ReportLayout, EveryRowOnTheFirstPageOrTheNext)
         ASSERT_EQ(all.size(), c.design.result.table.rows.size());
         for (std::size_t r = 0; r < all.size(); ++r)
             EXPECT_EQ(all[r], std::to_string(r + 1));
-        // Nothing below the footer's rule or off the page.
+        // Every letter at least 1 cm from every edge of the paper, as a
+        // printout promises.
+        constexpr double centimetre = 72 / 2.54;
         for (const ReportPage& page : pages)
             for (const PageText& text : page.texts) {
-                EXPECT_LE(text.at.y, report_page::height - 20) << text.text;
-                const TextSpan span = textSpan(text, modelWidth);
-                EXPECT_GE(span.left, 0) << text.text;
-                EXPECT_LE(span.right, report_page::width) << text.text;
+                const PageBox box = textBox(text, modelWidth);
+                const double size = textLook(text.style).size;
+                EXPECT_GE(text.at.y - 0.95 * size, centimetre) << text.text;  // the accents over capitals
+                EXPECT_LE(box.bottom, report_page::height - centimetre) << text.text;
+                EXPECT_GE(box.left, centimetre) << text.text;
+                EXPECT_LE(box.right, report_page::width - centimetre) << text.text;
             }
     }
 }

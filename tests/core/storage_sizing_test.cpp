@@ -140,15 +140,28 @@ TEST(StorageSizing, DeficitBelowOneStepDoesNotRaiseTheLine)
     EXPECT_EQ(sizing->posunDodavky, 0);
 }
 
-TEST(StorageSizing, DeficitBeyondTheCapRaisesByTheExactDeficit)
+// Beyond 12500 kWh every deficit counts the same 50000 steps: the largest
+// exact deficit raises the line, or it would stay below a later, larger one
+// by any amount.
+TEST(StorageSizing, DeficitsBeyondTheCapRaiseByTheLargestExactDeficit)
 {
-    const HandTable hand = handTable({{"1", 14000.0}, {"2", 100.0}, {"24", 1.0}}, 14101);
-    const auto sizing = sizeStorage(hand.table, hand.navrh);
-    ASSERT_TRUE(sizing);
-    EXPECT_EQ(sizing->rows[0].krokyDeficitu, maxDeficitSteps);
-    EXPECT_EQ(sizing->rows[1].krokyDeficitu, maxDeficitSteps);
-    EXPECT_EQ(sizing->radekPosunu, 1);
-    EXPECT_NEAR(sizing->posunDodavky, 14000.0 - 14101.0 / 24, 1e-9);
+    struct Case {
+        HandTable hand;
+        int row;
+        double raise;
+    };
+    const Case cases[] = {
+        {handTable({{"1", 14000.0}, {"2", 100.0}, {"24", 1.0}}, 14101), 1, 14000.0 - 14101.0 / 24},
+        {handTable({{"1", 14000.0}, {"2", 2600.0}, {"24", 1.0}}, 16601), 2, 16600.0 - 2 * 16601.0 / 24},
+    };
+    for (const Case& c : cases) {
+        const auto sizing = sizeStorage(c.hand.table, c.hand.navrh);
+        ASSERT_TRUE(sizing);
+        EXPECT_EQ(sizing->rows[0].krokyDeficitu, maxDeficitSteps);
+        EXPECT_EQ(sizing->rows[1].krokyDeficitu, maxDeficitSteps);
+        EXPECT_EQ(sizing->radekPosunu, c.row);
+        EXPECT_NEAR(sizing->posunDodavky, c.raise, 1e-9);
+    }
 }
 
 TEST(StorageSizing, NoExcessMeansNoStorage)

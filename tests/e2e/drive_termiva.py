@@ -495,6 +495,15 @@ def scenario_schedule(s):
     close_and_compare(s, form1, 4, "3;5;70\n6;8;30\n", "schedule", in_heater_window=right_click_on_losses)
 
 
+def load_curve(s, form1, number):
+    """The curve's number typed into the open preset panel and loaded with
+    its OK; the heater window."""
+    form1.click(2280 + 187, 1200 + 142)
+    s.keys("ctrl+a", str(number))
+    form1.click(2760 + 187, 1200 + 127)
+    return s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+
+
 def scenario_preset(s):
     """The preset panel, its legible prompt, and the heater window's bars by
     click, keys and the wheel."""
@@ -515,10 +524,7 @@ def scenario_preset(s):
         over_rows = form1.grab(prompt, "prompt-transparent-cover.png")
         same_pixels(over_rows, opaque, "the prompt over the column headings")
     with step("curve 2 typed into the panel and loaded with its OK"):
-        form1.click(2280 + 187, 1200 + 142)
-        s.keys("ctrl+a", "2")
-        form1.click(2760 + 187, 1200 + 127)
-        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+        form2 = load_curve(s, form1, 2)
     with step("losses: a click on the lower arrow (10 %), then Down ×5 (60 %)"):
         form2.click_arrow(LOSSES_BAR)
         s.keys(*["Down"] * 5)

@@ -336,6 +336,23 @@ void RandomWalkTest::checkSchedule(QWidget* schedule)
         return fail(u"Text1 reads the odd count %1"_s.arg(count));
 }
 
+namespace {
+
+// Whether the rows do not run on from 0 h, one after another, to the
+// period's end.
+bool leavesAGap(const Schedule& schedule)
+{
+    auto previousEnd = parseFixed4(schedule.periodStart);
+    for (const ScheduleInterval& interval : schedule.intervals) {
+        if (parseFixed4(interval.start) != previousEnd)
+            return true;
+        previousEnd = parseFixed4(interval.end);
+    }
+    return previousEnd < parseFixed4(schedule.periodEnd);
+}
+
+}  // namespace
+
 void RandomWalkTest::checkResult(QWidget* result)
 {
     const QString energy = find<Label>(result, u"Label20"_s)->text();
@@ -353,11 +370,21 @@ void RandomWalkTest::checkResult(QWidget* result)
         return fail(u"a negative storage energy: "_s + energy);
 
     // Every design the windows compute can be saved, and its file gives
-    // termiva-calc the same results, gaps and all.
+    // termiva-calc the same results. The window fills a gap before or
+    // between draws only when a volume is moved; times edited after that can
+    // leave one, which the window keeps. Such a design would open with the
+    // rows of no draw filled in, as another design: it is not written, and
+    // it is counted apart.
     const auto design = designInWindows(*m_shell);
     if (!design)
         return fail(u"the design in the windows cannot be saved: "_s + QString::fromStdString(design.problem().message));
     const auto designText = writeDesignText(*design);
+    if (leavesAGap(design->schedule)) {
+        ++m_designsWithGaps;
+        if (designText)
+            return fail(u"a design that leaves a gap was written:\n"_s + QString::fromStdString(*designText));
+        return;
+    }
     if (!designText)
         return fail(u"the design in the windows cannot be written: "_s +
                     QString::fromStdString(designText.problem().message));
@@ -390,17 +417,6 @@ void RandomWalkTest::checkResult(QWidget* result)
     const auto read = readSchedule(labels);
     if (!read)
         return fail(u"the result window opened on a schedule the core cannot read"_s);
-    // The window fills a gap before or between draws only when a volume is
-    // moved; times edited after that can leave one, which the window keeps
-    // and the calculator's files fill in. Such designs are counted apart.
-    std::string previousEnd = labels.periodStart;
-    for (const ScheduleInterval& interval : read->intervals) {
-        if (parseFixed4(interval.start) != parseFixed4(previousEnd)) {
-            ++m_designsWithGaps;
-            return;
-        }
-        previousEnd = interval.end;
-    }
     for (const ScheduleInterval& interval : read->intervals)
         file.write(QString::fromStdString(interval.start + ";" + interval.end + ";" + interval.volume + "\n").toUtf8());
     file.close();

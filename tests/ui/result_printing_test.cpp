@@ -31,6 +31,7 @@
 #include <QThread>
 
 #include <QTimer>
+#include <QtMath>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -59,11 +60,13 @@ private slots:
     void cleanup();
 
     void printsOnTheDefaultPrinter();
+    void printsOnALetterQueue();
     void queueRefusingJobs();
     void printServerStopped();
     void withoutADefaultPrinter();
     void longCaptionPrintsWhole();
     void printsTheReportOnTheDefaultPrinter();
+    void printsTheReportOnALetterQueue();
     void reportWithoutADefaultPrinter();
 
 private:
@@ -73,9 +76,16 @@ private:
     void expectFailureMessage();
     // "Tisk protokolu", the caption dialog answered with `caption`.
     void choosePrintReport(const QString& caption);
-    // The queue of tools/printer-queue as this process's default printer,
-    // its directory emptied; false when there is none.
-    bool useTheTestQueue(QDir& pdfDir);
+    // A queue of tools/printer-queue as this process's default printer, its
+    // directory emptied; false when there is none. The A4 queue, or the one
+    // set up for US Letter.
+    enum class Paper { A4, Letter };
+    bool useTheTestQueue(QDir& pdfDir, Paper paper = Paper::A4);
+    // The printed page: one page of the queue's paper, drawn at least 1 cm
+    // from every edge.
+    void expectPageOnPaper(const QString& pdf, Paper paper);
+    // "Tisk protokolu" on the queue of that paper, and what it printed.
+    void printReportOn(Paper paper);
 
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MessageRecorder> m_messages;
@@ -110,9 +120,9 @@ QString waitForPdf(const QDir& dir, int seconds)
 }
 
 // The test run's queue as the default printer of this process, or empty.
-QString useTheRunsQueue()
+QString useTheRunsQueue(const char* variable = "TERMIVA_PRINT_QUEUE")
 {
-    const QString queue = qEnvironmentVariable("TERMIVA_PRINT_QUEUE");
+    const QString queue = qEnvironmentVariable(variable);
     if (!queue.isEmpty()) {
         qputenv("PRINTER", queue.toLocal8Bit());
         qunsetenv("LPDEST");
@@ -234,10 +244,11 @@ void ResultPrintingTest::showCurve1()
     m_messages->clear();
 }
 
-bool ResultPrintingTest::useTheTestQueue(QDir& pdfDir)
+bool ResultPrintingTest::useTheTestQueue(QDir& pdfDir, Paper paper)
 {
-    const QString queue = useTheRunsQueue();
-    pdfDir = QDir(qEnvironmentVariable("TERMIVA_PRINT_PDF_DIR"));
+    const bool letter = paper == Paper::Letter;
+    const QString queue = useTheRunsQueue(letter ? "TERMIVA_PRINT_LETTER_QUEUE" : "TERMIVA_PRINT_QUEUE");
+    pdfDir = QDir(qEnvironmentVariable(letter ? "TERMIVA_PRINT_LETTER_PDF_DIR" : "TERMIVA_PRINT_PDF_DIR"));
     if (queue.isEmpty() || pdfDir.path() == u"."_s)
         return false;
     if (QPrinterInfo::defaultPrinter().printerName() != queue)
@@ -245,6 +256,35 @@ bool ResultPrintingTest::useTheTestQueue(QDir& pdfDir)
     for (const QString& name : pdfDir.entryList({u"*.pdf"_s}, QDir::Files))
         QFile::remove(pdfDir.filePath(name));
     return true;
+}
+
+void ResultPrintingTest::expectPageOnPaper(const QString& pdf, Paper paper)
+{
+    const auto info = run(u"pdfinfo"_s, {pdf});
+    QVERIFY(info);
+    QVERIFY2(info->contains("Pages:           1\n"), info->constData());
+    // What the queue wrote is the paper it was set up for, not scaled to it.
+    const QByteArray size = paper == Paper::A4 ? "pts (A4)" : "612 x 792 pts (letter)";
+    QVERIFY2(info->contains(size), info->constData());
+
+    QTemporaryDir scratch;
+    constexpr int dpi = 100;
+    QVERIFY(run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-png"_s, u"-singlefile"_s, pdf,
+                                scratch.filePath(u"page"_s)}));
+    const QImage page(scratch.filePath(u"page.png"_s));
+    QVERIFY(!page.isNull());
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY2(ink.width() > page.width() / 2, "hardly anything printed");
+    const int centimetre = qFloor(dpi / 2.54);
+    const QString margins = u"ink %1,%2 to %3,%4 on %5 x %6"_s.arg(ink.left()).arg(ink.top()).arg(ink.right())
+                                .arg(ink.bottom()).arg(page.width()).arg(page.height());
+    QVERIFY2(ink.left() >= centimetre && ink.top() >= centimetre, qPrintable(margins));
+    QVERIFY2(page.width() - 1 - ink.right() >= centimetre && page.height() - 1 - ink.bottom() >= centimetre,
+             qPrintable(margins));
 }
 
 void ResultPrintingTest::choosePrintReport(const QString& caption)
@@ -270,9 +310,7 @@ void ResultPrintingTest::printsOnTheDefaultPrinter()
     const QString pdf = waitForPdf(pdfDir, 90);
     QVERIFY2(!pdf.isEmpty(), "the queue wrote no PDF");
 
-    const auto info = run(u"pdfinfo"_s, {pdf});
-    QVERIFY(info);
-    QVERIFY2(info->contains("Pages:           1\n"), info->constData());
+    expectPageOnPaper(pdf, Paper::A4);
     const auto text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
     QVERIFY(text);
     for (const char* expected : {"E = 356,5kWh", "6812,5", "31,1 kW", "745,77 kWh", "Objem", "Výkon", "objem", "8000"})
@@ -315,6 +353,22 @@ void ResultPrintingTest::printsOnTheDefaultPrinter()
     // Between the curves, and above the chart, the page stays white.
     QVERIFY(!darkNear(page, onPage(2500, 2600), 3));
     QVERIFY(!darkNear(page, onPage(2500, 1000), 3));
+}
+
+// A queue set up for US Letter gets a Letter page: not an A4 page that the
+// printer would shrink or cut.
+void ResultPrintingTest::printsOnALetterQueue()
+{
+    QDir pdfDir;
+    if (!useTheTestQueue(pdfDir, Paper::Letter))
+        QSKIP("needs the Letter queue of tools/printer-queue (tools/test sets it up)");
+    showCurve1();
+    choosePrint();
+    const QString pdf = waitForPdf(pdfDir, 90);
+    QVERIFY2(!pdf.isEmpty(), "the queue wrote no PDF");
+    expectPageOnPaper(pdf, Paper::Letter);
+    const auto text = run(u"pdftotext"_s, {pdf, u"-"_s});
+    QVERIFY(text && text->contains("E = 356,5kWh"));
 }
 
 void ResultPrintingTest::expectFailureMessage()
@@ -423,19 +477,28 @@ void ResultPrintingTest::longCaptionPrintsWhole()
 // report saved as PDF keeps them all (result_report_test).
 void ResultPrintingTest::printsTheReportOnTheDefaultPrinter()
 {
+    printReportOn(Paper::A4);
+}
+
+// The report is laid out on A4; a Letter queue gets it whole on its own
+// paper, shrunk to fit within the margins.
+void ResultPrintingTest::printsTheReportOnALetterQueue()
+{
+    printReportOn(Paper::Letter);
+}
+
+void ResultPrintingTest::printReportOn(Paper paper)
+{
     QDir pdfDir;
-    if (!useTheTestQueue(pdfDir))
-        QSKIP("needs the PDF queue of tools/printer-queue (tools/test sets it up)");
+    if (!useTheTestQueue(pdfDir, paper))
+        QSKIP("needs the PDF queues of tools/printer-queue (tools/test sets them up)");
     showCurve1();
     choosePrintReport(u"Kotelna Žižkov"_s);
     QVERIFY(m_messages->shown().isEmpty());
     const QString pdf = waitForPdf(pdfDir, 90);
     QVERIFY2(!pdf.isEmpty(), "the queue wrote no PDF");
 
-    const auto info = run(u"pdfinfo"_s, {pdf});
-    QVERIFY(info);
-    QVERIFY2(info->contains("Pages:           1\n"), info->constData());
-    QVERIFY2(info->contains("(A4)"), info->constData());
+    expectPageOnPaper(pdf, paper);
     const auto text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
     QVERIFY(text);
     const QString page = QString::fromUtf8(*text);

@@ -89,6 +89,42 @@ bool talkToServer(const std::shared_ptr<PrintServer>& server, std::function<bool
     return server->done && *ok;
 }
 
+// The paper the queue prints on unless told otherwise: the user's own choice
+// for the queue (lpoptions: media, or a PPD's PageSize), else the queue's
+// default (media-default, which a PPD's DefaultPageSize gives; or the size
+// in media-col-default). cupsGetDestMediaDefault is not asked: without a
+// "media" option of the user's it takes US Letter whatever the queue says.
+cups_size_t defaultPaper(const PrintServer& server)
+{
+    cups_size_t page = {};
+    const cups_dest_t& printer = *server.printer;
+    for (const char* option : {"media", "PageSize"}) {
+        const char* name = cupsGetOption(option, printer.num_options, printer.options);
+        if (name && cupsGetDestMediaByName(server.http, server.printer, server.info, name, 0, &page))
+            return page;
+    }
+    if (ipp_attribute_t* media = cupsFindDestDefault(server.http, server.printer, server.info, "media")) {
+        const char* name = ippGetString(media, 0, nullptr);
+        if (name && cupsGetDestMediaByName(server.http, server.printer, server.info, name, 0, &page))
+            return page;
+    }
+    if (ipp_attribute_t* media = cupsFindDestDefault(server.http, server.printer, server.info, "media-col")) {
+        ipp_t* size = ippGetCollection(ippFindAttribute(ippGetCollection(media, 0), "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+        ipp_attribute_t* width = size ? ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER) : nullptr;
+        ipp_attribute_t* length = size ? ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER) : nullptr;
+        if (width && length && ippGetInteger(width, 0) > 0 && ippGetInteger(length, 0) > 0) {
+            page.width = ippGetInteger(width, 0);
+            page.length = ippGetInteger(length, 0);
+            return page;
+        }
+    }
+    // A queue that names no paper at all: A4, as Czech offices use.
+    page = {};
+    page.width = 21000;
+    page.length = 29700;
+    return page;
+}
+
 bool findDefaultPrinter(PrintServer& server)
 {
     int cancel = 0;
@@ -102,12 +138,7 @@ bool findDefaultPrinter(PrintServer& server)
     server.info = cupsCopyDestInfo(server.http, server.printer);
     if (!server.info)
         return false;
-    if (!cupsGetDestMediaDefault(server.http, server.printer, server.info, 0, &server.page)) {
-        // A printer that names no default page: A4, as Czech offices use.
-        server.page = {};
-        server.page.width = 21000;
-        server.page.length = 29700;
-    }
+    server.page = defaultPaper(server);
     return server.page.width > 0 && server.page.length > 0;
 }
 
@@ -130,6 +161,14 @@ bool sendJob(PrintServer& server, const QByteArray& title, const QByteArray& pdf
     return false;
 }
 
+// The queue's paper as a page size, a standard one by its own name where the
+// size is near it (a PPD's A4 is 209,9 x 297,04 mm), so that the job names
+// the paper the queue expects.
+QPageSize paperOf(const cups_size_t& page)
+{
+    return QPageSize(QSizeF(page.width, page.length) / 100, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+}
+
 // The area as one PDF page of the printer's default size, inside the
 // margins the printer can print (1 cm at least; cups_size_t counts in
 // hundredths of a millimetre): vectors and text, as the printer's filters
@@ -143,8 +182,7 @@ QByteArray pageOf(QWidget* area, const cups_size_t& page)
         QPdfWriter writer(&buffer);
         writer.setCreator(u"Termiva"_s);
         writer.setTitle(area->window()->windowTitle().trimmed());
-        writer.setPageSize(
-            QPageSize(QSizeF(page.width, page.length) / 100, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        writer.setPageSize(paperOf(page));
         // A printer that reports no margins (a PDF queue) still gets a
         // white edge: what the page shows is the window, not a cut of it.
         constexpr int leastMargin = 1000;
@@ -191,8 +229,8 @@ bool printDocumentOnDefaultPrinter(const QString& title, const PagePainter& pain
     const auto server = std::make_shared<PrintServer>();
     if (!talkToServer(server, findDefaultPrinter))
         return false;
-    // The document sets its own paper and margins; the printer gets it as
-    // the PDF the saved document is.
+    // On the queue's paper; the document places itself on it and sets its
+    // own margins, and the printer gets it as the PDF a saved one is.
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -200,6 +238,7 @@ bool printDocumentOnDefaultPrinter(const QString& title, const PagePainter& pain
         QPdfWriter writer(&buffer);
         writer.setCreator(u"Termiva"_s);
         writer.setTitle(title);
+        writer.setPageSize(paperOf(server->page));
         if (!paint(writer))
             return false;
     }
