@@ -5,6 +5,7 @@
 #include "cli/report_file.h"
 #include "core/number_format.h"
 #include "core/preset_curves.h"
+#include "core/report_page.h"
 
 #include <algorithm>
 #include <vector>
@@ -201,6 +202,8 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
                 return optionProblem(name, quoted(typed) + " nemá příponu .pdf");
             options.reportFile = std::string(typed);
         } else if (name == "--caption") {
+            if (letterCount(typed) > maxCaptionLength)
+                return optionProblem(name, "popisek má víc než " + std::to_string(maxCaptionLength) + " znaků");
             options.caption = std::string(typed);
         } else if (name == "--period-end") {
             const auto end = halfHours(name, typed);
@@ -250,10 +253,13 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
     // Standard output carries the report.
     if (options.saveDesignFile == "-")
         return optionProblem("--save-design", "návrh se ukládá do souboru, ne na standardní výstup");
-    if (options.variants && options.chartFile)
-        return Problem{"volby --variants a --chart nelze použít zároveň"};
-    if (options.variants && options.saveDesignFile)
-        return Problem{"volby --variants a --save-design nelze použít zároveň"};
+    // An option the run would not use is refused rather than dropped without a word.
+    if (options.variants)
+        for (std::string_view name : {"--chart", "--save-design", "--report", "--caption"})
+            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+                return Problem{"volby --variants a " + std::string(name) + " nelze použít zároveň"};
+    if (!options.reportFile && std::find(seen.begin(), seen.end(), "--caption") != seen.end())
+        return optionProblem("--caption", "popisek patří k protokolu, chybí volba --report");
     if (options.heatEnd.empty())
         options.heatEnd = options.periodEnd.text;
     for (const HeatingTime& time : heatingTimes) {
