@@ -65,6 +65,7 @@ private slots:
     void longCaptionPrintsWhole();
     void printsTheReportOnTheDefaultPrinter();
     void reportWithoutADefaultPrinter();
+    void reportOnAStoppedPrintServer();
 
 private:
     ResultWindow& window() { return m_shell->resultWindow(); }
@@ -451,8 +452,25 @@ void ResultPrintingTest::reportWithoutADefaultPrinter()
     showCurve1();
     choosePrintReport(u"Graf 1"_s);
     QCOMPARE(m_messages->shown().size(), 1);
+    // ctest points this process at a print server that does not exist.
     QCOMPARE(m_messages->shown().first().text,
-             u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s);
+             u"Protokol nelze vytisknout: tiskový server neběží, tiskárny nejsou k dispozici."_s);
+    QVERIFY(window().isVisible());
+}
+
+// A server that stopped answering is named as the cause, not a printer.
+void ResultPrintingTest::reportOnAStoppedPrintServer()
+{
+    OwnPrintServer server;
+    if (!server.running())
+        QSKIP("cupsd could not be started here");
+    qputenv("CUPS_SERVER", server.socket().toLocal8Bit());
+    qputenv("PRINTER", "Zastavena");
+    showCurve1();
+    QVERIFY(server.stop());
+    choosePrintReport(u"Graf 1"_s);
+    QCOMPARE(m_messages->shown().size(), 1);
+    QCOMPARE(m_messages->shown().first().text, u"Protokol nelze vytisknout: tiskový server neodpověděl do 5 sekund."_s);
     QVERIFY(window().isVisible());
 }
 

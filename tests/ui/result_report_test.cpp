@@ -50,6 +50,7 @@ private slots:
     void sourceIsTheOpenedDesignWhileItsScheduleStands();
     void printedWithTheWindowsCaption();
     void failedPrintIsSaid();
+    void longCaptionIsBoundedAndItsNameSaves();
 
 private:
     ResultWindow& window() { return m_shell->resultWindow(); }
@@ -337,6 +338,41 @@ void ResultReportTest::failedPrintIsSaid()
     QCOMPARE(m_messages->shown().size(), 1);
     QCOMPARE(m_messages->shown().first().text,
              u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s);
+}
+
+// A caption is bound where it is typed, and the name it proposes stays
+// within the 255 bytes a file system takes: "Uložit" is never greyed out.
+void ResultReportTest::longCaptionIsBoundedAndItsNameSaves()
+{
+    QString typed;
+    for (int i = 0; i < 240; ++i)
+        typed += i % 2 == 0 ? u'ř' : u'a';
+    int captionLength = 0;
+    qsizetype proposedBytes = 0;
+    bool saveEnabled = false;
+    onNextDialog([&](QWidget* dialog) {
+        onNextDialog([&](QWidget* files) {
+            auto* edit = files->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            QVERIFY(edit);
+            proposedBytes = edit->text().toUtf8().size();
+            QPushButton* save = files->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+            saveEnabled = save->isEnabled();
+            QTest::mouseClick(save, Qt::LeftButton);
+        });
+        auto* edit = dialog->findChild<QLineEdit*>();
+        edit->selectAll();
+        typeText(edit, typed);
+        captionLength = static_cast<int>(edit->text().size());
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    choose(u"ulozitProtokol"_s);
+    QCOMPARE(captionLength, 200);
+    QVERIFY2(proposedBytes > 0 && proposedBytes <= 255, qPrintable(QString::number(proposedBytes)));
+    QVERIFY(saveEnabled);
+    QVERIFY(m_messages->shown().isEmpty());
+    const QStringList saved = QDir(m_dir->path()).entryList({u"protokol TUV – ř*.pdf"_s}, QDir::Files);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(m_shell->resultWindow().findChild<QLineEdit*>(u"Textpopis"_s)->maxLength(), 200);
 }
 
 }  // namespace termiva::ui::testing
