@@ -65,7 +65,6 @@ private slots:
     void longCaptionPrintsWhole();
     void printsTheReportOnTheDefaultPrinter();
     void reportWithoutADefaultPrinter();
-    void reportOnAStoppedPrintServer();
 
 private:
     ResultWindow& window() { return m_shell->resultWindow(); }
@@ -361,6 +360,11 @@ void ResultPrintingTest::printServerStopped()
     expectFailureMessage();
     QVERIFY2(ticks > 10, qPrintable(u"%1 ticks while waiting"_s.arg(ticks)));
     QVERIFY(window().isVisible());
+
+    // The report names the server that stopped answering as the cause.
+    choosePrintReport(u"Graf 1"_s);
+    QCOMPARE(m_messages->shown().size(), 3);
+    QCOMPARE(m_messages->shown().last().text, u"Protokol nelze vytisknout: tiskový server neodpověděl do 5 sekund."_s);
 }
 
 void ResultPrintingTest::withoutADefaultPrinter()
@@ -455,22 +459,6 @@ void ResultPrintingTest::reportWithoutADefaultPrinter()
     // ctest points this process at a print server that does not exist.
     QCOMPARE(m_messages->shown().first().text,
              u"Protokol nelze vytisknout: tiskový server neběží, tiskárny nejsou k dispozici."_s);
-    QVERIFY(window().isVisible());
-}
-
-// A server that stopped answering is named as the cause, not a printer.
-void ResultPrintingTest::reportOnAStoppedPrintServer()
-{
-    OwnPrintServer server;
-    if (!server.running())
-        QSKIP("cupsd could not be started here");
-    qputenv("CUPS_SERVER", server.socket().toLocal8Bit());
-    qputenv("PRINTER", "Zastavena");
-    showCurve1();
-    QVERIFY(server.stop());
-    choosePrintReport(u"Graf 1"_s);
-    QCOMPARE(m_messages->shown().size(), 1);
-    QCOMPARE(m_messages->shown().first().text, u"Protokol nelze vytisknout: tiskový server neodpověděl do 5 sekund."_s);
     QVERIFY(window().isVisible());
 }
 
