@@ -376,8 +376,8 @@ void ResultWindow::saveReport()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(this, u"Uložit protokol PDF"_s, folder, u"Dokument PDF (*.pdf)"_s);
-    dialog.setObjectName(u"ulozitProtokolDialog"_s);
+    QFileDialog& dialog =
+        keptFileDialog(this, u"ulozitProtokolDialog"_s, u"Uložit protokol PDF"_s, folder, u"Dokument PDF (*.pdf)"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without ".pdf" gets it inside the dialog, so that the
