@@ -254,7 +254,8 @@ void ResultReportTest::nameWithAnotherSuffixAsksBeforeReplacing()
 
 void ResultReportTest::sourceIsTheOpenedDesignWhileItsScheduleStands()
 {
-    const QString design = m_dir->filePath(u"kotelna.tuv"_s);
+    // A newline in the name is shown escaped: it would split the report's line.
+    const QString design = m_dir->filePath(u"kotelna\nsever.tuv"_s);
     QVERIFY(writeBytes(design, "termiva-navrh 1\n"
                                "konec periody: 24,0\n"
                                "krok: 0,500\n"
@@ -282,14 +283,14 @@ void ResultReportTest::sourceIsTheOpenedDesignWhileItsScheduleStands()
     QVERIFY(m_messages->shown().isEmpty());
     pressCalculate(*m_shell);
     const QString opened = reportText(u"z-navrhu.pdf"_s);
-    QVERIFY2(opened.contains(u"návrh kotelna.tuv"_s), qPrintable(opened));
+    QVERIFY2(opened.contains(u"návrh kotelna\\x0asever.tuv"_s), qPrintable(opened));
 
     // Another schedule in the windows: the file is no longer its source.
     loadPreset(*m_shell, u"1"_s);
     pressCalculate(*m_shell);
     const QString preset = reportText(u"z-predvolby.pdf"_s);
     QVERIFY2(preset.contains(u"předvolba 1"_s), qPrintable(preset));
-    QVERIFY(!preset.contains(u"kotelna.tuv"_s));
+    QVERIFY(!preset.contains(u"kotelna"_s));
     QVERIFY(m_messages->shown().isEmpty());
 }
 
