@@ -51,6 +51,7 @@ private slots:
     void printedWithTheWindowsCaption();
     void failedPrintIsSaid();
     void longCaptionIsBoundedAndItsNameSaves();
+    void savesKeepNoMemory();
 
 private:
     ResultWindow& window() { return m_shell->resultWindow(); }
@@ -374,6 +375,35 @@ void ResultReportTest::longCaptionIsBoundedAndItsNameSaves()
     const QStringList saved = QDir(m_dir->path()).entryList({u"protokol TUV – ř*.pdf"_s}, QDir::Files);
     QCOMPARE(saved.size(), 1);
     QCOMPARE(m_shell->resultWindow().findChild<QLineEdit*>(u"Textpopis"_s)->maxLength(), 200);
+}
+
+// Saving the report again and again keeps next to nothing: a new file
+// dialog each time drew its pictures afresh into Qt's pixmap cache.
+void ResultReportTest::savesKeepNoMemory()
+{
+    const auto save = [&](int i) {
+        onNextDialog([&, i](QWidget* dialog) {
+            onNextDialog([&, i](QWidget* files) {
+                QVERIFY(QTest::qWaitForWindowExposed(files));
+                QTest::qWait(20);
+                saveAs(files, m_dir->filePath(u"protokol %1.pdf"_s.arg(i % 3)));
+            });
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        if (QFile::exists(m_dir->filePath(u"protokol %1.pdf"_s.arg(i % 3))))
+            QFile::remove(m_dir->filePath(u"protokol %1.pdf"_s.arg(i % 3)));
+        choose(u"ulozitProtokol"_s);
+    };
+    for (int i = 0; i < 5; ++i)
+        save(i);
+    const std::size_t before = heapBytesInUse();
+    for (int i = 0; i < 30; ++i)
+        save(i);
+    const std::size_t after = heapBytesInUse();
+    QVERIFY(m_messages->shown().isEmpty());
+    const double perSave = (static_cast<double>(after) - static_cast<double>(before)) / 30;
+    qInfo("%.0f bytes kept per save", perSave);
+    QVERIFY2(perSave < 8192, qPrintable(u"%1 bytes kept per save"_s.arg(perSave)));
 }
 
 }  // namespace termiva::ui::testing
