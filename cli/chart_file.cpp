@@ -1,11 +1,15 @@
 #include "cli/chart_file.h"
 
+#include "core/system_error_text.h"
 #include "core/visible_text.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -71,14 +75,26 @@ std::optional<ChartFormat> chartFormatOf(std::string_view path)
 
 std::optional<std::string> outputPathProblem(const std::string& name)
 {
-    std::error_code ignored;
     const fs::path path(name);
     const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (!fs::exists(dir, ignored))
-        return "složka " + quoted(dir.string()) + " neexistuje";
-    if (!fs::is_directory(dir, ignored))
+    struct stat status = {};
+    if (::stat(dir.c_str(), &status) != 0) {
+        // Only a folder that is not there is said not to exist.
+        switch (errno) {
+        case ENOENT:
+            return "složka " + quoted(dir.string()) + " neexistuje";
+        case ENAMETOOLONG:
+            return "cesta ke složce " + quoted(dir.string()) + " je delší, než systém dovolí (" +
+                   std::to_string(PATH_MAX) + " bajtů celá, " + std::to_string(NAME_MAX) + " bajtů jedno jméno)";
+        case EACCES:
+            return "do složky " + quoted(dir.string()) + " nelze vstoupit: chybí oprávnění";
+        default:
+            return "složku " + quoted(dir.string()) + " nelze otevřít: " + systemErrorText(errno);
+        }
+    }
+    if (!S_ISDIR(status.st_mode))
         return quoted(dir.string()) + " není složka";
-    if (fs::is_directory(path, ignored))
+    if (::stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
         return quoted(name) + " je složka, ne soubor";
     return std::nullopt;
 }
@@ -96,7 +112,8 @@ std::optional<Problem> writeChart(const ChartRequest& request)
     return std::nullopt;
 }
 
-std::optional<Problem> writeDesignFile(const std::string& path, const std::string& text)
+std::optional<Problem> writeDesignFile(const std::string& path, const std::string& text,
+                                       const std::function<std::optional<std::string>()>& beforeReplace)
 {
     const auto designProblem = [](const std::string& message) { return Problem{"--save-design: " + message}; };
     if (auto problem = outputPathProblem(path))
@@ -105,7 +122,7 @@ std::optional<Problem> writeDesignFile(const std::string& path, const std::strin
     const auto writer = reinterpret_cast<DesignWriter>(chartModuleEntry(designWriterName, problem));
     if (!writer)
         return designProblem("návrh nelze uložit: " + problem);
-    if (!writer(path, text, problem))
+    if (!writer(path, text, beforeReplace, problem))
         return designProblem(problem);
     return std::nullopt;
 }

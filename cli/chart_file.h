@@ -57,10 +57,13 @@ inline constexpr const char* chartWriterName = "termiva_write_chart";
 // Writes a design file's text through the same module, so that every file
 // the program writes appears whole or not at all. A fault is one Czech line
 // without the program's name.
-std::optional<Problem> writeDesignFile(const std::string& path, const std::string& text);
+// `beforeReplace` as for a picture.
+std::optional<Problem> writeDesignFile(const std::string& path, const std::string& text,
+                                       const std::function<std::optional<std::string>()>& beforeReplace);
 
 // The module's second entry point: false with the fault in `problem`.
-using DesignWriter = bool (*)(const std::string& path, const std::string& text, std::string& problem);
+using DesignWriter = bool (*)(const std::string& path, const std::string& text,
+                              const std::function<std::optional<std::string>()>& beforeReplace, std::string& problem);
 inline constexpr const char* designWriterName = "termiva_write_design";
 
 }  // namespace termiva::cli

@@ -46,6 +46,18 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
     }
 }
 
+// The calculator's step before a file takes its place, as the writer takes it.
+std::function<std::optional<QString>()> asQt(const std::function<std::optional<std::string>()>& beforeReplace)
+{
+    if (!beforeReplace)
+        return {};
+    return [&beforeReplace]() -> std::optional<QString> {
+        if (auto problem = beforeReplace())
+            return QString::fromStdString(*problem);
+        return std::nullopt;
+    };
+}
+
 QApplication* app = nullptr;
 
 // Qt for the pictures and the report of one run: started by the first that
@@ -85,7 +97,7 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_report(cons
                                                   QString::fromStdString(request.source));
     const auto failure = termiva::ui::saveFileWhole(QFile::decodeName(request.path.c_str()), [&](QIODevice& out) {
         return termiva::ui::writeReportPdf(out, *request.result, *request.schedule, *request.navrh, inputs);
-    });
+    }, asQt(request.beforeReplace));
     if (failure) {
         // The window's sentence, as a line: no capital, no full stop.
         QString line = *failure;
@@ -102,13 +114,7 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const
 {
     startQt();
 
-    std::function<std::optional<QString>()> beforeReplace;
-    if (request.beforeReplace)
-        beforeReplace = [&request]() -> std::optional<QString> {
-            if (auto problem = request.beforeReplace())
-                return QString::fromStdString(*problem);
-            return std::nullopt;
-        };
+    const auto beforeReplace = asQt(request.beforeReplace);
     const auto saved = termiva::ui::saveResultPicture(*request.schedule, *request.navrh, pictureFormat(request.format),
                                                       QFile::decodeName(request.path.c_str()), beforeReplace);
     if (saved) {
@@ -122,12 +128,13 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const
 // writer, whole or not at all. No application is needed for a file.
 extern "C" __attribute__((visibility("default"))) bool termiva_write_design(const std::string& path,
                                                                             const std::string& text,
+                                                                            const std::function<std::optional<std::string>()>& beforeReplace,
                                                                             std::string& problem)
 {
     qInstallMessageHandler(quietQt);
     const auto failure = termiva::ui::saveFileWhole(QFile::decodeName(path.c_str()), [&](QIODevice& file) {
         return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    });
+    }, asQt(beforeReplace));
     if (failure) {
         problem = failure->toStdString();
         return false;

@@ -7,12 +7,15 @@
 #include "cli/options.h"
 #include "cli/report_file.h"
 #include "cli/text_report.h"
-#include "core/system_error_text.h"
 #include "cli/variants_report.h"
+#include "core/system_error_text.h"
+#include "core/visible_text.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +69,9 @@ int writeVariants(const std::string& report)
 int main(int argc, char** argv)
 {
     using namespace termiva::cli;
+    // A reader that has gone (`| head -1`) is a write error like any other:
+    // one line on stderr and exit status 2, not a silent end by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const auto options = parseOptions(args);
     if (!options)
@@ -90,45 +96,60 @@ int main(int argc, char** argv)
     const DesignRun& design = std::get<DesignRun>(run);
     for (const std::string& warning : design.warnings)
         write(stderr, warning + "\n");
-    // The files first: when one cannot be written, nothing goes to stdout.
-    if (options->saveDesignFile) {
-        const auto text = termiva::writeDesignText(design.design);
-        if (!text)
-            return fail(exitBadInput, programLine("--save-design: " + text.problem().message), json);
-        if (const auto problem = writeDesignFile(*options->saveDesignFile, *text))
-            return fail(exitBadInput, programLine(problem->message), json);
-    }
-    // Both places are looked at before either file is drawn.
-    for (const auto& [option, file] : {std::pair{"--chart", &options->chartFile}, {"--report", &options->reportFile}})
+    // Both places are looked at before any file is drawn.
+    for (const auto& [option, file] : {std::pair{"--save-design", &options->saveDesignFile},
+                                       {"--chart", &options->chartFile}, {"--report", &options->reportFile}})
         if (*file)
             if (const auto problem = outputPathProblem(**file))
                 return fail(exitBadInput, programLine(std::string(option) + ": " + *problem), json);
-    if (options->reportFile) {
-        const ReportRequest request{&design.loaded.schedule, &design.navrh, &design.result, *options->reportFile,
-                                    design.source,           options->caption};
-        if (const auto problem = writeReport(request))
-            return fail(exitBadInput, programLine(problem->message), json);
+    std::string designText;
+    if (options->saveDesignFile) {
+        auto text = termiva::writeDesignText(design.design);
+        if (!text)
+            return fail(exitBadInput, programLine("--save-design: " + text.problem().message), json);
+        designText = std::move(text).value();
     }
     const std::string report = json ? jsonReport(design) : textReport(design);
-    // The report goes out once the picture is complete on the disk, and
-    // the picture takes its place only once the report is out: a fault in
-    // either leaves no picture, and a picture that cannot be written sends
-    // nothing to stdout.
-    std::optional<std::string> reportProblem;
-    bool reportWritten = false;
-    const auto sendReport = [&]() -> std::optional<std::string> {
-        reportWritten = true;
-        reportProblem = writeOut("výsledek", report);
-        return reportProblem;
+
+    // One rule for every output: each file is complete beside its target
+    // before the report goes out, and the files take their places only once
+    // the report is out. Whatever can fail has failed before the first byte
+    // of stdout; a stdout that cannot be written leaves every target as it
+    // was. Each file's save waits for the next one, the last for stdout.
+    std::optional<std::string> failure;  // the first fault of a step further in
+    bool reportSent = false;
+    using Step = std::function<std::optional<std::string>()>;
+    const Step sendReport = [&]() -> std::optional<std::string> {
+        reportSent = true;
+        failure = writeOut("výsledek", report);
+        return failure;
     };
-    if (options->chartFile) {
-        const ChartRequest chart{&design.loaded.schedule, &design.navrh, *options->chartFile, options->chartFormat,
-                                 sendReport};
-        if (const auto problem = writeChart(chart))
-            return reportProblem ? fail(exitBadInput, *reportProblem, false)
-                                 : fail(exitBadInput, programLine(problem->message), json);
-    }
-    if (!reportWritten)
-        sendReport();
-    return reportProblem ? fail(exitBadInput, *reportProblem, false) : exitOk;
+    // A step's fault as the step before it passes it on, told once.
+    const auto further = [&](const std::optional<termiva::Problem>& problem) -> std::optional<std::string> {
+        if (problem && !failure)
+            failure = programLine(problem->message);
+        return problem ? failure : std::nullopt;
+    };
+    Step chartStep = sendReport;
+    if (options->chartFile)
+        chartStep = [&]() {
+            return further(writeChart({&design.loaded.schedule, &design.navrh, *options->chartFile,
+                                       options->chartFormat, sendReport}));
+        };
+    Step reportStep = chartStep;
+    if (options->reportFile)
+        reportStep = [&]() {
+            // What the report says of its source is shown as error lines show it.
+            return further(writeReport({&design.loaded.schedule, &design.navrh, &design.result,
+                                        *options->reportFile, termiva::visibleText(design.source, 4096), options->caption,
+                                        chartStep}));
+        };
+    Step designStep = reportStep;
+    if (options->saveDesignFile)
+        designStep = [&]() { return further(writeDesignFile(*options->saveDesignFile, designText, reportStep)); };
+    designStep();
+    if (!failure)
+        return exitOk;
+    // Once the report is out, stdout holds its one document: the fault goes to stderr alone.
+    return fail(exitBadInput, *failure, json && !reportSent);
 }

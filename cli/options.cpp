@@ -5,6 +5,7 @@
 #include "cli/report_file.h"
 #include "core/number_format.h"
 #include "core/preset_curves.h"
+#include "core/report_page.h"
 
 #include <algorithm>
 #include <vector>
@@ -41,14 +42,16 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "  --variants         všechna okna ohřevu po půlhodinách v periodě, pro každé\n"
                                "                     E, objem a výkon jako CSV s desetinnou tečkou (s --json\n"
                                "                     jako JSON); fronta = 1 u oken, která žádné jiné nepřekoná\n"
-                               "                     objemem i výkonem zároveň; --heat-start a --heat-end se nečtou\n"
+                               "                     objemem i výkonem zároveň; --heat-start a --heat-end se nečtou,\n"
+                               "                     --chart, --save-design, --report ani --caption s ní nejdou\n"
                                "  --chart SOUBOR     graf, tabulka a výsledky okna výsledku jako obrázek;\n"
                                "                     formát podle přípony: .png, .svg nebo .pdf\n"
                                "  --save-design SOUBOR\n"
                                "                     uloží návrh, který popisují ostatní volby (.tuv)\n"
                                "  --report SOUBOR    protokol výpočtu do dokumentace: vstupy, tabulka,\n"
                                "                     graf a výsledky na stránce A4 ve formátu PDF\n"
-                               "  --caption TEXT     popisek protokolu, například stavba a místo\n"
+                               "  --caption TEXT     popisek protokolu, například stavba a místo; nejvýš\n"
+                               "                     200 znaků, jen spolu s --report\n"
                                "  -h, --help         tato nápověda\n"
                                "  --version          verze programu\n"
                                "\n"
@@ -201,6 +204,8 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
                 return optionProblem(name, quoted(typed) + " nemá příponu .pdf");
             options.reportFile = std::string(typed);
         } else if (name == "--caption") {
+            if (letterCount(typed) > maxCaptionLength)
+                return optionProblem(name, "popisek má víc než " + std::to_string(maxCaptionLength) + " znaků");
             options.caption = std::string(typed);
         } else if (name == "--period-end") {
             const auto end = halfHours(name, typed);
@@ -250,10 +255,13 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
     // Standard output carries the report.
     if (options.saveDesignFile == "-")
         return optionProblem("--save-design", "návrh se ukládá do souboru, ne na standardní výstup");
-    if (options.variants && options.chartFile)
-        return Problem{"volby --variants a --chart nelze použít zároveň"};
-    if (options.variants && options.saveDesignFile)
-        return Problem{"volby --variants a --save-design nelze použít zároveň"};
+    // An option the run would not use is refused rather than dropped without a word.
+    if (options.variants)
+        for (std::string_view name : {"--chart", "--save-design", "--report", "--caption"})
+            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+                return Problem{"volby --variants a " + std::string(name) + " nelze použít zároveň"};
+    if (!options.reportFile && std::find(seen.begin(), seen.end(), "--caption") != seen.end())
+        return optionProblem("--caption", "popisek patří k protokolu, chybí volba --report");
     if (options.heatEnd.empty())
         options.heatEnd = options.periodEnd.text;
     for (const HeatingTime& time : heatingTimes) {

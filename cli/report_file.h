@@ -2,6 +2,7 @@
 
 #include "core/outcome.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ struct ReportRequest {
     std::string path;
     std::string source;   // where the schedule came from, as the report states it
     std::string caption;  // the user's caption; none when empty
+    // Called once the report is complete on the disk and before it takes
+    // the target's place; a problem it returns stops the save with the
+    // target as it was, and is passed on as the fault.
+    std::function<std::optional<std::string>()> beforeReplace;
 };
 
 // Writes the report as an A4 PDF, whole or not at all, through the chart

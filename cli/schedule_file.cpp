@@ -1,15 +1,13 @@
 #include "cli/schedule_file.h"
 
 #include "cli/input_number.h"
+#include "core/input_file.h"
 #include "core/visible_text.h"
 #include "core/int16.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <limits>
-#include <memory>
 #include <vector>
 
 namespace termiva::cli {
@@ -130,9 +128,7 @@ Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_vie
 
     int lineNumber = 0;
     while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        std::string_view line = takeLine(text);
         ++lineNumber;
 
         line = trimBlanks(line.substr(0, line.find('#')));
@@ -189,26 +185,12 @@ Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_vie
 
 Outcome<LoadedSchedule> readScheduleFile(const std::string& path, const PeriodEnd& periodEnd)
 {
-    // "-" is standard input, which is not closed here.
-    const bool standardInput = path == "-";
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        standardInput ? stdin : std::fopen(path.c_str(), "rb"),
-        [](std::FILE* f) { return f == stdin ? 0 : std::fclose(f); });
-    if (!file) {
-        const bool missing = errno == ENOENT;
-        return Problem{shownPath(path) + (missing ? ": soubor neexistuje" : ": soubor nelze otevřít")};
-    }
-    std::string text;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        text.append(buffer, count);
-        if (text.size() > maxFileBytes)
-            return Problem{shownPath(path) + ": soubor je na rozpis odběru příliš velký"};
-    }
-    if (std::ferror(file.get()))
-        return Problem{shownPath(path) + ": soubor nelze přečíst"};
-    return parseScheduleText(text, path, periodEnd);
+    const auto text = readInputFile(path, maxFileBytes, "rozpis");
+    if (!text)
+        return Problem{shownPath(path) + ": " + text.problem().message};
+    if (text->size() > maxFileBytes)
+        return Problem{shownPath(path) + ": soubor je na rozpis odběru příliš velký"};
+    return parseScheduleText(*text, path, periodEnd);
 }
 
 }  // namespace termiva::cli

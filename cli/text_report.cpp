@@ -1,5 +1,7 @@
 #include "cli/text_report.h"
 
+#include "core/visible_text.h"
+
 #include <string_view>
 
 namespace termiva::cli {
@@ -40,7 +42,8 @@ std::string textReport(const DesignRun& run)
     const DesignFile& design = run.design;
     const Schedule& schedule = run.loaded.schedule;
     std::string out;
-    out += "Rozpis odběru: " + run.source + "\n";
+    // A file's name is shown as error lines show it: a newline in it would split the line.
+    out += "Rozpis odběru: " + visibleText(run.source, 4096) + "\n";
     out += "Perioda odběru: " + schedule.periodStart + " až " + schedule.periodEnd + " h\n";
     out += "Ohřev: " + design.heatStart + " až " + design.heatEnd + " h\n";
     out += "Teplota studené vody: " + design.cold + " °C\n";

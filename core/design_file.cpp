@@ -1,5 +1,6 @@
 #include "design_file.h"
 
+#include "input_file.h"
 #include "int16.h"
 #include "number_format.h"
 #include "number_parse.h"
@@ -9,10 +10,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -146,9 +144,7 @@ std::optional<Problem> DesignReader::readLines(std::string_view text)
     bool inSchedule = false;
     int lineNumber = 0;
     while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        const std::string_view whole = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        const std::string_view whole = takeLine(text);
         ++lineNumber;
         m_lastLine = lineNumber;
         if (!isUtf8Text(whole))
@@ -451,22 +447,11 @@ Outcome<DesignFile> readDesignFile(const std::string& path)
     const bool standardInput = path == "-";
     // A file's name is cut later than a field: its end tells which file it is.
     const std::string name = standardInput ? std::string("standardní vstup") : visibleText(path, 200);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, [](std::FILE* f) { return f == stdin ? 0 : std::fclose(f); });
-    file.reset(standardInput ? stdin : std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return Problem{name + (errno == ENOENT ? ": soubor neexistuje" : ": soubor nelze otevřít")};
-    std::string text;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        text.append(buffer, count);
-        // One byte beyond the limit is enough to tell.
-        if (text.size() > maxDesignFileBytes)
-            break;
-    }
-    if (std::ferror(file.get()))
-        return Problem{name + ": soubor nelze přečíst"};
-    auto design = readDesignText(text);
+    // One byte beyond the limit is enough to tell.
+    const auto text = readInputFile(path, maxDesignFileBytes, "návrh");
+    if (!text)
+        return Problem{name + ": " + text.problem().message};
+    auto design = readDesignText(*text);
     if (!design)
         return Problem{name + ": " + design.problem().message};
     return design;

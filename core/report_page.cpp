@@ -1,6 +1,7 @@
 #include "report_page.h"
 
 #include <string>
+#include <vector>
 
 namespace termiva {
 
@@ -51,26 +52,37 @@ std::string elideText(const std::string& text, double room, TextStyle style, con
     if (width(text, style) <= room)
         return text;
     static const std::string ellipsis = "…";
-    // Cut a whole UTF-8 letter at a time, never inside one.
+    // Cut between whole UTF-8 letters, never inside one: the places to cut,
+    // counted as letters kept.
     auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-    std::string kept = text;
-    while (!kept.empty()) {
-        if (keepEnd) {
-            std::size_t cut = 1;
-            while (cut < kept.size() && isContinuation(kept[cut]))
-                ++cut;
-            kept.erase(0, cut);
-        } else {
-            std::size_t cut = kept.size() - 1;
-            while (cut > 0 && isContinuation(kept[cut]))
-                --cut;
-            kept.erase(cut);
-        }
-        const std::string candidate = keepEnd ? ellipsis + kept : kept + ellipsis;
-        if (width(candidate, style) <= room)
-            return candidate;
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!isContinuation(text[i]))
+            starts.push_back(i);
+    const auto candidate = [&](std::size_t kept) {
+        if (keepEnd)
+            return ellipsis + text.substr(kept == 0 ? text.size() : starts[starts.size() - kept]);
+        return text.substr(0, kept == starts.size() ? text.size() : starts[kept]) + ellipsis;
+    };
+    // The most letters that fit with the ellipsis; fewer letters are never wider.
+    std::size_t fits = 0;
+    std::size_t tooMany = starts.size();
+    while (tooMany - fits > 1) {
+        const std::size_t middle = fits + (tooMany - fits) / 2;
+        if (width(candidate(middle), style) <= room)
+            fits = middle;
+        else
+            tooMany = middle;
     }
-    return ellipsis;
+    return fits == 0 ? ellipsis : candidate(fits);
+}
+
+std::size_t letterCount(std::string_view text)
+{
+    std::size_t letters = 0;
+    for (const char c : text)
+        letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return letters;
 }
 
 }  // namespace termiva

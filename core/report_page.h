@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -98,7 +99,16 @@ struct PageBox {
 PageBox textBox(const PageText& text, const TextWidth& width);
 
 // The text cut to `room` points with "…" where it is cut, at its end or,
-// with `keepEnd`, at its start; whole when it fits.
+// with `keepEnd`, at its start; whole when it fits. The cut is found by
+// bisection: a few measurements, however long the text.
 std::string elideText(const std::string& text, double room, TextStyle style, const TextWidth& width, bool keepEnd);
+
+// The longest caption a report takes, in letters, wherever it is typed:
+// two lines of a page's width, and a name of the file that it proposes
+// stays within what file systems take.
+inline constexpr std::size_t maxCaptionLength = 200;
+
+// The letters (code points) of a UTF-8 text.
+std::size_t letterCount(std::string_view text);
 
 }  // namespace termiva

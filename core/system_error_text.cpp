@@ -40,10 +40,22 @@ std::string systemErrorText(int errorNumber)
     case EMFILE:
     case ENFILE:
         return "příliš mnoho otevřených souborů";
+    case EBADF:
+        return "soubor není otevřený (zavřený popisovač)";
+    case EAGAIN:
+        return "zařízení teď data nepřijímá";
+    case ENOTCONN:
+    case ECONNRESET:
+        return "spojení je přerušené";
+    case ENODEV:
+        return "zařízení neexistuje";
+    case EINVAL:
+        return "systém zápis odmítl jako neplatný";
     case 0:
         return "neznámá chyba";
     default:
-        return std::strerror(errorNumber);
+        // The system's own words for a cause rare enough to have no Czech ones.
+        return "systémová chyba " + std::to_string(errorNumber) + " (" + std::strerror(errorNumber) + ")";
     }
 }
 

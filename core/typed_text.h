@@ -13,6 +13,10 @@ namespace termiva {
 // The text without surrounding blanks, tabs or carriage returns.
 std::string_view trimBlanks(std::string_view text);
 
+// The first line of `text`, which loses it and its end: a line ends in LF,
+// CR LF or, as in files of old Macs, CR alone.
+std::string_view takeLine(std::string_view& text);
+
 // The fields between semicolons, each without surrounding blanks.
 std::vector<std::string_view> splitFields(std::string_view line);
 

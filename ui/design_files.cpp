@@ -44,6 +44,20 @@ QString lastDesignFolder()
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
+QFileDialog& keptFileDialog(QWidget* parent, const QString& name, const QString& title, const QString& folder,
+                            const QString& filter)
+{
+    auto* dialog = parent->findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly);
+    if (!dialog) {
+        dialog = new QFileDialog(parent, title, folder, filter);
+        dialog->setObjectName(name);
+    }
+    dialog->setDirectory(folder);
+    dialog->selectNameFilter(filter.section(u";;"_s, 0, 0));
+    dialog->selectFile(QString());
+    return *dialog;
+}
+
 Outcome<DesignFile> designInWindows(Shell& shell)
 {
     auto schedule = readSchedule(shell.scheduleWindow().scheduleLabels());
@@ -81,8 +95,7 @@ void saveDesignWithDialog(Shell& shell, QWidget* parent)
                     saveTitle);
         return;
     }
-    QFileDialog dialog(parent, saveTitle, lastDesignFolder(), fileFilter);
-    dialog.setObjectName(u"ulozitNavrhDialog"_s);
+    QFileDialog& dialog = keptFileDialog(parent, u"ulozitNavrhDialog"_s, saveTitle, lastDesignFolder(), fileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(u"tuv"_s);
@@ -111,8 +124,7 @@ void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window)
 
 void openDesignWithDialog(Shell& shell, QWidget* parent)
 {
-    QFileDialog dialog(parent, openTitle, lastDesignFolder(), fileFilter);
-    dialog.setObjectName(u"otevritNavrhDialog"_s);
+    QFileDialog& dialog = keptFileDialog(parent, u"otevritNavrhDialog"_s, openTitle, lastDesignFolder(), fileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QFileDialog;
 class QMenuBar;
 class QWidget;
 
@@ -44,5 +45,12 @@ void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window);
 
 // The folder the dialogs start in, remembered between runs.
 QString lastDesignFolder();
+
+// The window's file dialog of this name, made on its first use and kept
+// with the window: every new Qt file dialog draws its icons afresh into
+// Qt's pixmap cache, which then grows with each dialog opened. It starts
+// in `folder` with the first filter chosen and no name typed.
+QFileDialog& keptFileDialog(QWidget* parent, const QString& name, const QString& title, const QString& folder,
+                            const QString& filter);
 
 }  // namespace termiva::ui

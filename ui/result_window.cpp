@@ -6,6 +6,7 @@
 #include "core/design_state.h"
 #include "core/preset_curves.h"
 #include "core/report_layout.h"
+#include "core/report_page.h"
 #include "core/result_layout.h"
 #include "core/schedule.h"
 #include "design_files.h"
@@ -74,8 +75,23 @@ const QString captionQuestion = u"Chcete napsat popisek k tisknutému grafu?"_s;
 // English on purpose: the one message of the program that is not Czech.
 const QString printFailure = u"The form can't be printed."_s;
 
-const QString reportPrintFailure =
-    u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s;
+// The real cause where the printer handler could tell it.
+QString reportPrintFailure(PrintFailure failure)
+{
+    switch (failure) {
+    case PrintFailure::NoServer:
+        return u"Protokol nelze vytisknout: tiskový server neběží, tiskárny nejsou k dispozici."_s;
+    case PrintFailure::NoAnswer:
+        return u"Protokol nelze vytisknout: tiskový server neodpověděl do 5 sekund."_s;
+    case PrintFailure::NoPrinter:
+        return u"Protokol nelze vytisknout: není nastavena výchozí tiskárna."_s;
+    case PrintFailure::Refused:
+        return u"Protokol nelze vytisknout: tiskárna tisk odmítla."_s;
+    case PrintFailure::Unknown:
+        break;
+    }
+    return u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s;
+}
 
 // A file name from the caption: letters a file system takes everywhere.
 QString reportFileName(const QString& caption)
@@ -85,7 +101,12 @@ QString reportFileName(const QString& caption)
     for (QChar& c : name)
         if (unsafe.contains(c) || c.category() == QChar::Other_Control)
             c = u'_';
-    return (name.isEmpty() ? u"protokol TUV"_s : u"protokol TUV – "_s + name) + u".pdf"_s;
+    QString file = name.isEmpty() ? u"protokol TUV"_s : u"protokol TUV – "_s + name;
+    // A name longer than a file system takes (255 bytes) would leave the
+    // dialog's "Uložit" greyed out without a word: the caption is cut.
+    while ((file + u".pdf"_s).toUtf8().size() > 255)
+        file.chop(file.at(file.size() - 1).isLowSurrogate() ? 2 : 1);
+    return file.trimmed() + u".pdf"_s;
 }
 
 const QString zeroHeatNote =
@@ -159,6 +180,8 @@ void ResultWindow::createControls()
     m_caption = static_cast<QLineEdit*>(
         createControl(*this, {Kind::TextBox, u"Textpopis"_s, 1680, 120, 6615, 420, u"Graf 1"_s, false}));
     m_caption->setFrame(false);
+    // The report takes this caption too; a caption of pages would freeze it.
+    m_caption->setMaxLength(static_cast<int>(maxCaptionLength));
     QFont captionFont = font();
     captionFont.setPointSize(12);
     captionFont.setUnderline(true);
@@ -357,6 +380,8 @@ std::optional<QString> ResultWindow::reportCaption()
     dialog.setLabelText(u"Popisek protokolu (například stavba a místo):"_s);
     // The caption typed for the saved report is the printed one's too.
     dialog.setTextValue(m_reportCaption.value_or(m_caption->text()));
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(static_cast<int>(maxCaptionLength));
     dialog.setOkButtonText(u"OK"_s);
     dialog.setCancelButtonText(u"Zrušit"_s);
     if (dialog.exec() != QDialog::Accepted)
@@ -387,8 +412,8 @@ void ResultWindow::saveReport()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(this, u"Uložit protokol PDF"_s, folder, u"Dokument PDF (*.pdf)"_s);
-    dialog.setObjectName(u"ulozitProtokolDialog"_s);
+    QFileDialog& dialog =
+        keptFileDialog(this, u"ulozitProtokolDialog"_s, u"Uložit protokol PDF"_s, folder, u"Dokument PDF (*.pdf)"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without ".pdf" gets it inside the dialog, so that the
@@ -429,7 +454,7 @@ void ResultWindow::printReport()
         return paintReport(device, shown.result, shown.schedule, shown.navrh, inputs);
     });
     if (!printed)
-        showMessage(this, reportPrintFailure);
+        showMessage(this, reportPrintFailure(lastPrintFailure()));
 }
 
 void ResultWindow::showResult(const DesignResult& result)

@@ -3,6 +3,7 @@
 #include "core/design_state.h"
 #include "core/heat_demand.h"
 #include "core/schedule.h"
+#include "core/visible_text.h"
 #include "design_files.h"
 #include "heater_window.h"
 #include "help_window.h"
@@ -73,7 +74,8 @@ QString Shell::designFileSource(const Schedule& shown) const
     if (!m_designFileSchedule || shown.intervals != m_designFileSchedule->intervals ||
         shown.periodEnd != m_designFileSchedule->periodEnd)
         return {};
-    return u"návrh %1"_s.arg(m_designFileName);
+    // Shown as error lines show a name: a newline in it would split the report's line.
+    return u"návrh %1"_s.arg(QString::fromStdString(visibleText(m_designFileName.toStdString(), 4096)));
 }
 
 void Shell::end()

@@ -68,7 +68,15 @@ CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::pat
     for (char** variable = environ; *variable; ++variable)
         envp.push_back(*variable);
     envp.push_back(nullptr);
-    const int outFd = setting.standardOutput.empty() ? out.fd() : open(setting.standardOutput.c_str(), O_WRONLY);
+    int outFd = setting.standardOutput.empty() ? out.fd() : open(setting.standardOutput.c_str(), O_WRONLY);
+    if (setting.output == CalcSetting::Output::ReaderGone) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe failed");
+        close(ends[0]);
+        outFd = ends[1];
+    }
+    const bool closedOutput = setting.output == CalcSetting::Output::Closed;
     if (outFd < 0)
         throw std::runtime_error("cannot open " + setting.standardOutput.string());
 
@@ -76,7 +84,8 @@ CalcRun runCalc(const std::vector<std::string>& args, const std::filesystem::pat
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
-        if (dup2(in.fd(), STDIN_FILENO) < 0 || dup2(outFd, STDOUT_FILENO) < 0 ||
+        if (dup2(in.fd(), STDIN_FILENO) < 0 ||
+            (closedOutput ? close(STDOUT_FILENO) : dup2(outFd, STDOUT_FILENO)) < 0 ||
             dup2(err.fd(), STDERR_FILENO) < 0 || (!dir.empty() && chdir(dir.c_str()) != 0))
             _exit(127);
         execve(argv[0], argv.data(), envp.data());

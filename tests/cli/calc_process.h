@@ -20,6 +20,9 @@ struct CalcSetting {
     std::vector<std::string> environment;
     std::filesystem::path standardOutput;
     std::string input;  // what its standard input reads
+    // Standard output as a pipe whose reader has gone (`| head -1` once head
+    // has ended), or not open at all (`>&-`).
+    enum class Output { Captured, ReaderGone, Closed } output = Output::Captured;
 };
 
 // Runs the real program with `args`, in `workDir` when one is given, with

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"OnlyComments", {}, "# nic\n\n   # ani tady\n", 2, "rozpis.txt: rozpis: neobsahuje žádný interval"},
         ErrorCase{"EmptyFile", {}, "", 2, "rozpis.txt: rozpis: neobsahuje žádný interval"},
         ErrorCase{"MissingFile", {"--schedule", "chybi.txt"}, nullptr, 2, "chybi.txt: soubor neexistuje"},
-        ErrorCase{"Directory", {"--schedule", "/"}, nullptr, 2, "/: soubor nelze přečíst"},
+        ErrorCase{"Directory", {"--schedule", "/"}, nullptr, 2, "/: je to složka, ne soubor"},
         ErrorCase{"PresetWithSchedule", {"--preset", "2"}, "5;6;100\n", 2,
                   "termiva-calc: volby --preset a --schedule nelze použít zároveň"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });

@@ -67,6 +67,8 @@ TEST(CliScheduleFile, CommentsBlanksLineEndsAndByteOrderMark)
         parsed("\xEF\xBB\xBF# ranní odběr\r\n\t 0 ; 5 ;\t100 # sprchy\r\n\r\n  \n5;24;+20#bez mezery\n");
     EXPECT_EQ(loaded.schedule.intervals, (Intervals{{"00,00", "05,00", "100"}, {"05,00", "24,00", "20"}}));
     EXPECT_EQ(loaded.objemCelkem, 120);
+    // Old Mac line ends, CR alone, are line ends too.
+    EXPECT_EQ(parsed("# ráno\r0;5;100\r5;24;20\r").schedule.intervals, loaded.schedule.intervals);
 }
 
 TEST(CliScheduleFile, SixteenRowsAndTheAppendedOneFit)

@@ -7,6 +7,8 @@
 #include "core/number_format.h"
 #include "core/preset_curves.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -334,6 +336,19 @@ TEST(DesignFileText, WritingRefusesRowsThatWouldOpenOtherwise)
     }
 }
 
+// Old Mac line ends (CR alone) are line ends, and the lines keep their numbers.
+TEST(DesignFileText, ReadsOldMacLineEnds)
+{
+    const std::string text = "termiva-navrh 1\rkonec periody: 24\rkrok: 0,5\rstudená voda: 10\rvýstupní voda: 55\r"
+                             "ztráty: 50\rzačátek ohřevu: 6\rkonec ohřevu: 22\rrozpis:\r0;6;0\r6;7,5;120\r";
+    const auto design = readDesignText(text);
+    ASSERT_TRUE(design) << design.problem().message;
+    // The two rows read, and the rest of the period appended after them.
+    EXPECT_EQ(design->schedule.intervals.size(), 3u);
+    EXPECT_EQ(readDesignText(text + "7;8;30\r").problem().message,
+              "řádek 12: začátek 7 je dřív než konec předchozího řádku 7,5");
+}
+
 class DesignFileOnDisk : public testing::Test {
 protected:
     void SetUp() override
@@ -355,7 +370,18 @@ TEST_F(DesignFileOnDisk, MissingFileIsNamed)
 
 TEST_F(DesignFileOnDisk, FolderIsNotReadAsAFile)
 {
-    EXPECT_EQ(readDesignFile(m_dir.string()).problem().message, m_dir.string() + ": soubor nelze přečíst");
+    EXPECT_EQ(readDesignFile(m_dir.string()).problem().message, m_dir.string() + ": je to složka, ne soubor");
+}
+
+// A named pipe nobody writes into would hold the reader in open() for
+// ever: it is refused at once, as every file that is not a regular one.
+TEST_F(DesignFileOnDisk, PipeIsRefusedWithoutWaiting)
+{
+    const auto path = m_dir / "roura.tuv";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(readDesignFile(path.string()).problem().message,
+              path.string() + ": není obyčejný soubor, je to pojmenovaná roura; návrh se čte ze souboru nebo ze "
+                              "standardního vstupu („-“)");
 }
 
 // Gigabytes that take no room: reading stops at the limit, whatever follows.

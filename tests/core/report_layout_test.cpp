@@ -391,6 +391,36 @@ TEST(ReportLayout, EveryRowOnTheFirstPageOrTheNext)
     }
 }
 
+// The cut is found in a few measurements however long the text, and it is
+// the longest that fits, as cutting one letter at a time finds it.
+TEST(ReportLayout, ElidingMeasuresAFewTimes)
+{
+    for (const bool keepEnd : {false, true}) {
+        for (const std::size_t letters : {std::size_t{3}, std::size_t{70}, std::size_t{16000}}) {
+            std::string text;
+            for (std::size_t i = 0; i < letters; ++i)
+                text += i % 3 == 0 ? "ř" : "a";
+            int measured = 0;
+            const TextWidth counting = [&](std::string_view t, TextStyle style) {
+                ++measured;
+                return modelWidth(t, style);
+            };
+            const double room = 200;
+            const std::string cut = elideText(text, room, TextStyle::Caption, counting, keepEnd);
+            EXPECT_LE(measured, 20) << letters;
+            EXPECT_LE(modelWidth(cut, TextStyle::Caption), room);
+            if (letters == 3) {
+                EXPECT_EQ(cut, text);
+                continue;
+            }
+            // One letter more would not fit.
+            EXPECT_GT(modelWidth(std::string(letterCount(cut) + 1, 'a'), TextStyle::Caption), room) << letters;
+            EXPECT_TRUE(keepEnd ? cut.starts_with("…") && text.ends_with(cut.substr(std::string("…").size()))
+                                : cut.ends_with("…") && text.starts_with(cut.substr(0, cut.size() - std::string("…").size())));
+        }
+    }
+}
+
 TEST(ReportLayout, LongCaptionAndSourceAreCutToTheirRoom)
 {
     const Design curve1 = design(presetSchedule(1));

@@ -10,6 +10,12 @@
 //                               the process is sent SIGTERM just before
 //                               each rename, the moment a complete file
 //                               waits beside its target
+//   TERMIVA_FAULT_KILL_AT_RENAME=1
+//                               the process is killed (SIGKILL, which
+//                               nothing can defer) at that moment
+//   TERMIVA_FAULT_KILL_AT_LINK=1
+//                               the process is killed just before it
+//                               links a file into a folder
 //
 // Needs no root, unlike a small mounted file system.
 
@@ -69,6 +75,8 @@ void termBeforeRename()
 {
     if (flag("TERMIVA_FAULT_TERM_AT_RENAME"))
         kill(getpid(), SIGTERM);
+    if (flag("TERMIVA_FAULT_KILL_AT_RENAME"))
+        kill(getpid(), SIGKILL);
 }
 
 }  // namespace
@@ -137,6 +145,14 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
 {
     static const auto next = real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
     termBeforeRename();
+    return next(fromDir, from, toDir, to, flags);
+}
+
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
+{
+    static const auto next = real<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (flag("TERMIVA_FAULT_KILL_AT_LINK"))
+        kill(getpid(), SIGKILL);
     return next(fromDir, from, toDir, to, flags);
 }
 

@@ -83,6 +83,7 @@ private slots:
     void failedSaveKeepsTheDesign();
     void saveOnAFullDiskKeepsTheOldFile();
     void designNamedAtStartOpensAfterTheNotice();
+    void cancelledDialogsKeepNoMemory();
 
 private:
     // Answers the next file dialog by typing into its name box: `prepare`
@@ -357,6 +358,50 @@ void DesignFilesTest::designNamedAtStartOpensAfterTheNotice()
     m_program->acceptNotice();
     QVERIFY(m_program->shell.heaterWindow().isVisible());
     QCOMPARE(find<Label>(&m_program->shell.heaterWindow(), u"Label4"_s)->text(), u"55"_s);
+}
+
+// Opening and cancelling the file dialog keeps next to nothing: a new Qt
+// dialog each time drew its pictures afresh into Qt's pixmap cache, some
+// 19 KB a time up to the cache's 10 MiB; the one kept dialog keeps about
+// 3 KB inside Qt, half of it in that bounded cache.
+void DesignFilesTest::cancelledDialogsKeepNoMemory()
+{
+    // A folder as a designer has it: designs, reports, pictures, notes.
+    for (int i = 0; i < 10; ++i)
+        for (const QString& suffix : {u"tuv"_s, u"pdf"_s, u"png"_s, u"txt"_s})
+            writeFile(m_dir->filePath(u"zakazka %1.%2"_s.arg(i).arg(suffix)), shiftDesign);
+    QWidget* window = &m_program->shell.scheduleWindow();
+    int cancelled = 0;
+    const auto openAndCancel = [&] {
+        // A shortcut works in the active window only.
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        std::function<void()> cancel = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(1, this, cancel);
+                return;
+            }
+            // Shown and drawn with its files listed, as a person sees it.
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QTest::qWait(20);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            ++cancelled;
+        };
+        QTimer::singleShot(0, this, cancel);
+        QTest::keySequence(window, QKeySequence::Open);
+    };
+    // The first dialogs load what every later one shares.
+    for (int i = 0; i < 5; ++i)
+        openAndCancel();
+    const std::size_t before = heapBytesInUse();
+    for (int i = 0; i < 100; ++i)
+        openAndCancel();
+    const std::size_t after = heapBytesInUse();
+    QCOMPARE(cancelled, 105);
+    const double perDialog = (static_cast<double>(after) - static_cast<double>(before)) / 100;
+    qInfo("%.0f bytes kept per dialog", perDialog);
+    QVERIFY2(perDialog < 8192, qPrintable(u"%1 bytes kept per dialog"_s.arg(perDialog)));
 }
 
 }  // namespace termiva::ui::testing

@@ -50,6 +50,8 @@ private slots:
     void sourceIsTheOpenedDesignWhileItsScheduleStands();
     void printedWithTheWindowsCaption();
     void failedPrintIsSaid();
+    void longCaptionIsBoundedAndItsNameSaves();
+    void savesKeepNoMemory();
 
 private:
     ResultWindow& window() { return m_shell->resultWindow(); }
@@ -253,7 +255,8 @@ void ResultReportTest::nameWithAnotherSuffixAsksBeforeReplacing()
 
 void ResultReportTest::sourceIsTheOpenedDesignWhileItsScheduleStands()
 {
-    const QString design = m_dir->filePath(u"kotelna.tuv"_s);
+    // A newline in the name is shown escaped: it would split the report's line.
+    const QString design = m_dir->filePath(u"kotelna\nsever.tuv"_s);
     QVERIFY(writeBytes(design, "termiva-navrh 1\n"
                                "konec periody: 24,0\n"
                                "krok: 0,500\n"
@@ -281,14 +284,14 @@ void ResultReportTest::sourceIsTheOpenedDesignWhileItsScheduleStands()
     QVERIFY(m_messages->shown().isEmpty());
     pressCalculate(*m_shell);
     const QString opened = reportText(u"z-navrhu.pdf"_s);
-    QVERIFY2(opened.contains(u"návrh kotelna.tuv"_s), qPrintable(opened));
+    QVERIFY2(opened.contains(u"návrh kotelna\\x0asever.tuv"_s), qPrintable(opened));
 
     // Another schedule in the windows: the file is no longer its source.
     loadPreset(*m_shell, u"1"_s);
     pressCalculate(*m_shell);
     const QString preset = reportText(u"z-predvolby.pdf"_s);
     QVERIFY2(preset.contains(u"předvolba 1"_s), qPrintable(preset));
-    QVERIFY(!preset.contains(u"kotelna.tuv"_s));
+    QVERIFY(!preset.contains(u"kotelna"_s));
     QVERIFY(m_messages->shown().isEmpty());
 }
 
@@ -337,6 +340,70 @@ void ResultReportTest::failedPrintIsSaid()
     QCOMPARE(m_messages->shown().size(), 1);
     QCOMPARE(m_messages->shown().first().text,
              u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s);
+}
+
+// A caption is bound where it is typed, and the name it proposes stays
+// within the 255 bytes a file system takes: "Uložit" is never greyed out.
+void ResultReportTest::longCaptionIsBoundedAndItsNameSaves()
+{
+    QString typed;
+    for (int i = 0; i < 240; ++i)
+        typed += i % 2 == 0 ? u'ř' : u'a';
+    int captionLength = 0;
+    qsizetype proposedBytes = 0;
+    bool saveEnabled = false;
+    onNextDialog([&](QWidget* dialog) {
+        onNextDialog([&](QWidget* files) {
+            auto* edit = files->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            QVERIFY(edit);
+            proposedBytes = edit->text().toUtf8().size();
+            QPushButton* save = files->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+            saveEnabled = save->isEnabled();
+            QTest::mouseClick(save, Qt::LeftButton);
+        });
+        auto* edit = dialog->findChild<QLineEdit*>();
+        edit->selectAll();
+        typeText(edit, typed);
+        captionLength = static_cast<int>(edit->text().size());
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    choose(u"ulozitProtokol"_s);
+    QCOMPARE(captionLength, 200);
+    QVERIFY2(proposedBytes > 0 && proposedBytes <= 255, qPrintable(QString::number(proposedBytes)));
+    QVERIFY(saveEnabled);
+    QVERIFY(m_messages->shown().isEmpty());
+    const QStringList saved = QDir(m_dir->path()).entryList({u"protokol TUV – ř*.pdf"_s}, QDir::Files);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(m_shell->resultWindow().findChild<QLineEdit*>(u"Textpopis"_s)->maxLength(), 200);
+}
+
+// Saving the report again and again keeps next to nothing: a new file
+// dialog each time drew its pictures afresh into Qt's pixmap cache.
+void ResultReportTest::savesKeepNoMemory()
+{
+    const auto save = [&](int i) {
+        onNextDialog([&, i](QWidget* dialog) {
+            onNextDialog([&, i](QWidget* files) {
+                QVERIFY(QTest::qWaitForWindowExposed(files));
+                QTest::qWait(20);
+                saveAs(files, m_dir->filePath(u"protokol %1.pdf"_s.arg(i % 3)));
+            });
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        if (QFile::exists(m_dir->filePath(u"protokol %1.pdf"_s.arg(i % 3))))
+            QFile::remove(m_dir->filePath(u"protokol %1.pdf"_s.arg(i % 3)));
+        choose(u"ulozitProtokol"_s);
+    };
+    for (int i = 0; i < 5; ++i)
+        save(i);
+    const std::size_t before = heapBytesInUse();
+    for (int i = 0; i < 30; ++i)
+        save(i);
+    const std::size_t after = heapBytesInUse();
+    QVERIFY(m_messages->shown().isEmpty());
+    const double perSave = (static_cast<double>(after) - static_cast<double>(before)) / 30;
+    qInfo("%.0f bytes kept per save", perSave);
+    QVERIFY2(perSave < 8192, qPrintable(u"%1 bytes kept per save"_s.arg(perSave)));
 }
 
 }  // namespace termiva::ui::testing

@@ -12,6 +12,10 @@
 #include "toolkit/twips.h"
 #include "ui_test_support.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
@@ -448,6 +452,31 @@ private slots:
         file.open(QIODevice::WriteOnly);
         QVERIFY(!writePng(QImage(), u"Graf"_s, file));
         QCOMPARE(file.size(), 0);
+    }
+
+    // A save's temporary file that a killed save left behind goes at the
+    // next save into the folder; one that a running save holds stays, and so
+    // does a user's file that only looks alike.
+    void leftoversOfKilledSavesAreRemoved()
+    {
+        QTemporaryDir dir;
+        const auto make = [&](const QString& name) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("complete");
+        };
+        make(u".termiva-Ab12Cd.tmp"_s);
+        make(u".termiva-Held00.tmp"_s);
+        make(u".termiva-mine.tmp"_s);
+        make(u"a.txt.Ab12Cd"_s);
+        const int held = ::open(QFile::encodeName(dir.filePath(u".termiva-Held00.tmp"_s)).constData(), O_RDONLY);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        const auto result = saveFileWhole(dir.filePath(u"a.txt"_s), [](QIODevice& out) { return out.write("new") == 3; });
+        ::close(held);
+        QVERIFY(!result);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{u".termiva-Held00.tmp"_s, u".termiva-mine.tmp"_s, u"a.txt"_s, u"a.txt.Ab12Cd"_s}));
     }
 
     // A save that stops before the end, whether the content or the step

@@ -1,5 +1,12 @@
 #include "ui_test_support.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator answers for malloc's (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 #include "notice_window.h"
 #include "toolkit/app_style.h"
 #include "toolkit/form.h"
@@ -132,6 +139,15 @@ void onNextDialog(std::function<void(QWidget* dialog)> answer)
         answer(dialog);
     });
     timer->start();
+}
+
+std::size_t heapBytesInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 
 }  // namespace termiva::ui::testing

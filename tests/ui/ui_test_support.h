@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "shell.h"
 #include "toolkit/message_box.h"
 #include "toolkit/printing.h"
@@ -99,6 +101,10 @@ void prepareApplication();
 void onNextDialog(std::function<void(QWidget* dialog)> answer);
 // Drops the answers no dialog came for; a test's cleanup calls it.
 void forgetDialogAnswers();
+
+// The bytes the program holds on its heap now (the sanitizer's count
+// under AddressSanitizer): what repeating an action keeps shows here.
+std::size_t heapBytesInUse();
 
 // Types the text into the control key by key, Czech letters included (a
 // letter without a key of its own comes as the text of a key press).

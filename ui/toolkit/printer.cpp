@@ -41,6 +41,8 @@ struct PrintServer {
     cups_size_t page = {};
     QDeadlineTimer deadline;
     std::atomic<bool> done = false;
+    // What went wrong, when the server answered; written before `done`.
+    PrintFailure failure = PrintFailure::Unknown;
 
     PrintServer() = default;
     PrintServer(const PrintServer&) = delete;
@@ -86,7 +88,11 @@ bool talkToServer(const std::shared_ptr<PrintServer>& server, std::function<bool
     });
     poll.start(20);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return server->done && *ok;
+    if (server->done && *ok)
+        return true;
+    // A server that stopped answering gives up at the deadline, whatever the call.
+    setPrintFailure(!server->done || server->deadline.hasExpired() ? PrintFailure::NoAnswer : server->failure);
+    return false;
 }
 
 // The paper the queue prints on unless told otherwise: the user's own choice
@@ -129,12 +135,16 @@ bool findDefaultPrinter(PrintServer& server)
 {
     int cancel = 0;
     server.http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, patienceMs, &cancel);
-    if (!server.http)
+    if (!server.http) {
+        server.failure = PrintFailure::NoServer;
         return false;
+    }
     httpSetTimeout(server.http, 1.0, stillPatient, &server);
     server.printer = cupsGetNamedDest(server.http, nullptr, nullptr);
-    if (!server.printer)
+    if (!server.printer) {
+        server.failure = PrintFailure::NoPrinter;
         return false;
+    }
     server.info = cupsCopyDestInfo(server.http, server.printer);
     if (!server.info)
         return false;
@@ -145,6 +155,7 @@ bool findDefaultPrinter(PrintServer& server)
 bool sendJob(PrintServer& server, const QByteArray& title, const QByteArray& pdf)
 {
     int job = 0;
+    server.failure = PrintFailure::Refused;
     if (cupsCreateDestJob(server.http, server.printer, server.info, &job, title.constData(), 0, nullptr) !=
         IPP_STATUS_OK)
         return false;

@@ -215,8 +215,23 @@ PrintHandler setPrintHandler(PrintHandler handler)
     return std::exchange(printHandler(), std::move(handler));
 }
 
+namespace {
+PrintFailure s_lastPrintFailure = PrintFailure::Unknown;
+}  // namespace
+
+PrintFailure lastPrintFailure()
+{
+    return s_lastPrintFailure;
+}
+
+void setPrintFailure(PrintFailure failure)
+{
+    s_lastPrintFailure = failure;
+}
+
 bool printDocument(const QString& title, const PagePainter& paint)
 {
+    s_lastPrintFailure = PrintFailure::Unknown;
     return documentPrintHandler() && documentPrintHandler()(title, paint);
 }
 

@@ -39,6 +39,13 @@ PrintHandler setPrintHandler(PrintHandler handler);
 using PagePainter = std::function<bool(QPagedPaintDevice& device)>;
 bool printDocument(const QString& title, const PagePainter& paint);
 
+// Why the last printout of a document failed, as far as its handler could
+// tell: a handler that knows sets it (setPrintFailure); printDocument starts
+// each printout from `Unknown`.
+enum class PrintFailure { Unknown, NoServer, NoAnswer, NoPrinter, Refused };
+PrintFailure lastPrintFailure();
+void setPrintFailure(PrintFailure failure);
+
 // Where documents go: the program's handler is the default printer
 // (printer.h), a test's its own. Returns the handler it replaces.
 using DocumentPrintHandler = std::function<bool(const QString& title, const PagePainter& paint)>;
