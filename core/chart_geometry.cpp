@@ -2,13 +2,18 @@
 
 #include "number_format.h"
 
+#include <algorithm>
+
 namespace termiva {
 
 ChartGeometry chartGeometry(const ResultTable& table, const Sizing& sizing, const Navrh& navrh)
 {
     ChartGeometry chart;
     const double totalHeat = navrh.teploCelkem.toDouble();
-    const double twipsPerHour = 4000 / table.delkaPeriody;
+    chart.spanHours = table.delkaPeriody;
+    for (const ResultRow& row : table.rows)
+        chart.spanHours = std::max(chart.spanHours, row.endHours);
+    const double twipsPerHour = 4000 / chart.spanHours;
     auto xAt = [&](double time) { return ChartGeometry::origin + twipsPerHour * time; };
     auto yAt = [&](double heat) { return totalHeat == 0 ? 4000.0 : 4000 - 2000 * heat / totalHeat; };
 

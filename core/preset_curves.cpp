@@ -1,6 +1,7 @@
 #include "preset_curves.h"
 
 #include "number_format.h"
+#include "number_parse.h"
 
 #include <array>
 
@@ -37,6 +38,16 @@ const std::array<PresetCurve, presetCurveCount> curves{{
 const PresetCurve& presetCurve(int number)
 {
     return curves.at(static_cast<std::size_t>(number - 1));
+}
+
+std::optional<std::string> presetPeriodWarning(int number, std::string_view periodEndText)
+{
+    const auto end = parseFixed4(periodEndText);
+    if (end && *end == Fixed4::fromInt(24))
+        return std::nullopt;
+    const std::string period(periodEndText);
+    return "řádky předvolby " + std::to_string(number) + " běží do 24 h, perioda však končí v " + period +
+           " h, ztráty a E se proto berou za periodu do " + period + " h";
 }
 
 std::optional<int> presetNumberFromText(std::string_view text)

@@ -19,8 +19,9 @@ constexpr double captionGap = 4;      // least room between two times on a line
 constexpr double minHeatSpacing = 22;  // least room between two heat values
 constexpr double tick = 3;
 
-// The window's chart geometry back in hours and kWh: the period spans 4000
-// twips from the origin, the total heat 2000 twips up from the axis.
+// The window's chart geometry back in hours and kWh: its span of hours
+// (the period) covers 4000 twips from the origin, the total heat 2000 twips
+// up from the axis.
 struct GeometryScale {
     double period;
     double totalHeat;
@@ -160,7 +161,7 @@ ReportChart layoutReportChart(const DesignResult& result, const Navrh& navrh, co
                               const TextWidth& width)
 {
     const ChartGeometry& geometry = result.chart;
-    const GeometryScale scale{result.table.delkaPeriody, navrh.teploCelkem.toDouble()};
+    const GeometryScale scale{geometry.spanHours, navrh.teploCelkem.toDouble()};
     ReportChart chart;
     chart.top = box.top + unitRow;
     chart.bottom = box.top + box.height - belowAxis;

@@ -42,7 +42,13 @@ bool openDesign(Shell& shell, const QString& path, QWidget* parent);
 // window where a complete design stands.
 void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window);
 
-// The folder the dialogs start in, remembered between runs.
+// The folder the dialogs start in: the last one a file was opened from or
+// saved into, remembered between runs.
 QString lastDesignFolder();
+
+// A caption as a file name, without its extension: trimmed, with the
+// letters that some file system refuses ('/', '\\', ':', '*', '?', '"', '<',
+// '>', '|' and control characters) written as '_'.
+QString fileNameFromCaption(const QString& caption);
 
 }  // namespace termiva::ui

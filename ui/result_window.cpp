@@ -76,14 +76,9 @@ const QString printFailure = u"The form can't be printed."_s;
 const QString reportPrintFailure =
     u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s;
 
-// A file name from the caption: letters a file system takes everywhere.
 QString reportFileName(const QString& caption)
 {
-    QString name = caption.trimmed();
-    static const QString unsafe = u"/\\:*?\"<>|"_s;
-    for (QChar& c : name)
-        if (unsafe.contains(c) || c.category() == QChar::Other_Control)
-            c = u'_';
+    const QString name = fileNameFromCaption(caption);
     return (name.isEmpty() ? u"protokol TUV"_s : u"protokol TUV – "_s + name) + u".pdf"_s;
 }
 
@@ -311,6 +306,13 @@ void ResultWindow::printWindow()
     }
     if (!printArea(client()))
         showMessage(this, printFailure);
+}
+
+std::optional<QString> ResultWindow::takenCaption() const
+{
+    if (m_caption->isHidden())
+        return std::nullopt;
+    return m_caption->text();
 }
 
 std::optional<QString> ResultWindow::reportCaption()

@@ -53,8 +53,8 @@ def px(twips):
 class Session:
     """One Xvfb and one termiva on it."""
 
-    def __init__(self, termiva, calc, workdir, name):
-        self.termiva, self.calc = termiva, calc
+    def __init__(self, termiva, calc, workdir, name, screen="1280x1024x24"):
+        self.termiva, self.calc, self.screen = termiva, calc, screen
         self.dir = os.path.join(workdir, name)
         shutil.rmtree(self.dir, ignore_errors=True)
         os.makedirs(os.path.join(self.dir, "fc-cache"))
@@ -79,7 +79,7 @@ class Session:
         # -noreset: a server that resets when its last client leaves drops a
         # client still in its handshake (xdotool and import come and go).
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp",
              "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -519,18 +519,18 @@ def scenario_preset(s):
         s.keys("ctrl+a", "2")
         form1.click(2760 + 187, 1200 + 127)
         form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
-    with step("losses: a click on the lower arrow (10 %), then Down ×5 (60 %)"):
-        form2.click_arrow(LOSSES_BAR)
-        s.keys(*["Down"] * 5)
-    with step("cold water: a click (6 °C), Down ×4, Up ×1 (9 °C)"):
+    with step("losses: a click on the upper arrow (40 %), then Down ×2 (60 %)"):
+        form2.click_arrow(LOSSES_BAR, down=False)
+        s.keys("Down", "Down")
+    with step("cold water: a click (11 °C), Up ×3, Down ×1 (9 °C)"):
         form2.click_arrow(COLD_BAR)
-        s.keys("Down", "Down", "Down", "Down", "Up")
-    with step("outlet: one click (41 °C) and the wheel ×19 toward the user (60 °C)"):
+        s.keys("Up", "Up", "Up", "Down")
+    with step("outlet: one click (56 °C) and the wheel ×4 toward the user (60 °C)"):
         form2.click_arrow(OUTLET_BAR)
-        form2.wheel(OUTLET_BAR, notches=19)
-    with step("heating start: a click (20,5), Up ×29 (06,0); Tab to the end bar, Down ×8 (24,0)"):
+        form2.wheel(OUTLET_BAR, notches=4)
+    with step("heating start: a click (00,5), Down ×11 (06,0); Tab to the end bar, Up ×2, Down ×8 (24,0)"):
         form2.click_arrow(HEAT_START_BAR)
-        s.keys(*["Up"] * 29, "Tab", *["Down"] * 8)
+        s.keys(*["Down"] * 11, "Tab", "Up", "Up", *["Down"] * 8)
     with step("Výpočet"):
         form2.click(*CALCULATE)
     compare_result(s, ["--preset", "2", "--losses", "60", "--cold", "9", "--outlet", "60",
@@ -540,9 +540,9 @@ def scenario_preset(s):
 def scenario_sixteen_rows(s):
     """Sixteen rows; a pause before row 16 gives one message per click."""
     form1 = accept_notice(s)
-    with step("period end 08,5 h: a click (01,0), then Down ×15"):
-        form1.click_arrow(PERIOD_END_BAR)
-        s.keys(*["Down"] * 15)
+    with step("period end 08,5 h: a click on the upper arrow (23,5), then Up ×30"):
+        form1.click_arrow(PERIOD_END_BAR, down=False)
+        s.keys(*["Up"] * 30)
     with step("OK; rows 1 to 15 of half an hour and 10 l each, by keys and Další"):
         form1.click(*centre(OKI))
         for k in range(1, 16):
@@ -753,7 +753,9 @@ def main(argv, scenarios=None):
     for name in names:
         started = time.monotonic()
         try:
-            with Session(termiva, calc, workdir, name) as session:
+            # A scenario may ask for a screen of its own size ("1366x768x24").
+            screen = getattr(scenarios[name], "screen", "1280x1024x24")
+            with Session(termiva, calc, workdir, name, screen) as session:
                 scenarios[name](session)
             print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
         except StepFailed as fault:

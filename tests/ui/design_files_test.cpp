@@ -262,7 +262,7 @@ void DesignFilesTest::savedDesignOpensWithTheSameResult()
     const QByteArray saved = readFile(m_dir->filePath(u"z-vysledku.tuv"_s));
     QCOMPARE(saved, readFile(fromHeater));
     QVERIFY(saved.contains("začátek ohřevu: 06,0\nkonec ohřevu: 22,0\n"));
-    QVERIFY(saved.contains("ztráty: 10\n"));
+    QVERIFY(saved.contains("ztráty: 60\n"));
 
     // A fresh program, which starts in the folder used last.
     m_program = std::make_unique<RunningProgram>();
