@@ -87,6 +87,13 @@ TEST(ChartGeometry, CurveRunningPastAShortPeriodStaysInsideTheChart)
     for (const TimeMark& mark : chart.timeMarks)
         EXPECT_LE(mark.x, ChartGeometry::xAxisEnd) << mark.caption;
     EXPECT_NEAR(chart.supply.to.x, 500 + 4000.0 / 24, 0.005);  // the heating ends with the period
+    // The losses of 23 more hours lift the demand above the total: the
+    // scale takes the highest demand, which stands at the chart's top.
+    EXPECT_GT(chart.spanHeat, 745.78);
+    EXPECT_NEAR(chart.demand.back().y, ChartGeometry::axisY - 2000, 0.005);
+    for (const ChartPoint& point : chart.demand)
+        EXPECT_GE(point.y, ChartGeometry::yAxisTop);
+    EXPECT_GE(chart.supply.to.y, ChartGeometry::yAxisTop);
 }
 
 TEST(ChartGeometry, NoHeatKeepsEveryCoordinateFinite)

@@ -460,7 +460,8 @@ def scenario_schedule(s):
     with step("one click on row 1's volume gives the late-start message, answered with Enter"):
         form1.click_arrow(volume_bar(1))
         s.answer_box("Upozornění")
-    with step("row 2's volume: a click, Down ×4 and the wheel ×2 toward the user (70 l)"):
+    # Row 2 holds the 10 l the click gave row 1, and its bar stands there.
+    with step("row 2's volume: a click, Down ×4 and the wheel ×2 toward the user (80 l)"):
         form1.click_arrow(volume_bar(2))
         s.keys(*["Down"] * 4)
         form1.wheel(volume_bar(2), notches=2)
@@ -492,7 +493,7 @@ def scenario_schedule(s):
             form2.click_arrow(LOSSES_BAR, button=3)
             no_new_windows(s, before, "a right-click on ztrátyVS")
 
-    close_and_compare(s, form1, 4, "3;5;70\n6;8;30\n", "schedule", in_heater_window=right_click_on_losses)
+    close_and_compare(s, form1, 4, "3;5;80\n6;8;30\n", "schedule", in_heater_window=right_click_on_losses)
 
 
 def scenario_preset(s):
@@ -576,8 +577,8 @@ def scenario_step_settings(s):
         s.xdo("click", 1)
         s.keys("Right", "Up", "Return")   # the menu's last item
         settings = s.wait_for("Nastavení").client(3255)
-    with step("Down ×14 on the focused bar (15 min), then Nastavit"):
-        s.keys(*["Down"] * 14)
+    with step("Up ×15 on the focused bar, from the 30 min shown (15 min), then Nastavit"):
+        s.keys(*["Up"] * 15)
         settings.click(2280 + 727, 2160 + 247)
         s.wait_gone("Nastavení")
     with step("OK; row 1 by keys and clicks: 00,75 to 01,75"):
@@ -585,11 +586,11 @@ def scenario_step_settings(s):
         s.keys("Down", "Down", "Down")
         form1.click_arrow(end_bar(1))
         s.keys(*["Down"] * 4)
-    with step("row 1's volume gives the late-start message; a click on row 2's volume"):
+    with step("row 1's volume gives the late-start message; a click on row 2's volume (10 l to 20 l)"):
         form1.click_arrow(volume_bar(1))
         s.answer_box("Upozornění")
         form1.click_arrow(volume_bar(2))
-    close_and_compare(s, form1, 2, "0,75;1,75;10\n", "step")
+    close_and_compare(s, form1, 2, "0,75;1,75;20\n", "step")
 
 
 def design_of_curve_one(s, name):
