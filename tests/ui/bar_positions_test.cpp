@@ -199,6 +199,11 @@ void BarPositionsTest::everyBarStandsAtItsLabel_data()
         setPeriodEnd(shell, 16);
         loadPreset(shell, u"3"_s);
     });
+    QTest::newRow("the variants and the result window") << Steps([](Shell& shell) {
+        loadPreset(shell, u"1"_s);
+        shell.showVariantsWindow();
+        pressCalculate(shell);
+    });
     QTest::newRow("a late start and a pause, by hand") << Steps(lateStartAndPause);
     QTest::newRow("a quarter-hour step set after the rows") << Steps([](Shell& shell) {
         lateStartAndPause(shell);
