@@ -9,6 +9,7 @@ usage: bars_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
 """
 
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -147,43 +148,64 @@ def scenario_reference_windows(s):
 scenario_reference_windows.screen = "1366x768x24"
 
 
-def save_with_dialog(s, window_title, typed):
-    """Ctrl+S in the window; the name typed over the proposal (or the
-    proposal kept when typed is None), Enter."""
+# Places in Qt's own save dialog (601 × 412 px on this screen), in pixels
+# from its top-left corner.
+SIDEBAR_HOME = (45, 81)
+FIRST_ROW, SECOND_ROW = (125, 71), (123, 89)
+SAVE_BUTTON = (549, 358)
+
+
+def open_save_dialog(s, window_title):
     s.xdo("windowfocus", s.wait_for(window_title).wid)
     s.keys("ctrl+s")
-    dialog = s.wait_for("Uložit návrh")
-    if typed is not None:
-        s.keys("ctrl+a")
-        s.xdo("type", "--delay", "5", typed)
-    s.keys("Return")
-    return dialog
+    return s.wait_for("Uložit návrh")
+
+
+def click_in(s, dialog, place):
+    s.xdo("mousemove", dialog.x + place[0], dialog.y + place[1], settle=0.05)
+    s.press_release(1)
+
+
+def double_click(s, dialog, place):
+    s.xdo("mousemove", dialog.x + place[0], dialog.y + place[1], settle=0.05)
+    s.xdo("click", "--repeat", 2, "--delay", 80, 1, settle=0.6)
 
 
 def scenario_design_dialog(s):
     """The save dialog proposes "navrh.tuv"; after a save that failed in a
-    folder nobody may write into, the next one starts where the last worked."""
+    folder that refused it, the next one starts where the last save worked.
+    (The folder goes away while the dialog stands in it: a folder without
+    write permission refuses nothing to root, who runs the tests in CI.)"""
     home = os.path.join(s.dir, "home")
-    os.makedirs(home)
+    projects, gone = os.path.join(home, "projekty"), os.path.join(home, "zmizi")
+    os.makedirs(projects)
+    os.makedirs(gone)
     s.env["HOME"] = home
     s.restart()
     form1 = accept_notice(s)
     load_curve(s, form1, 1)
-    s.wait_for("Zadávání ")
-    with step("Ctrl+S and Enter at once: the proposed navrh.tuv is saved in the home folder"):
-        save_with_dialog(s, "Zadávání ", None)
+    with step("Ctrl+S; a double click on „projekty“, Uložit: the proposed navrh.tuv is saved there"):
+        dialog = open_save_dialog(s, "Zadávání ")
+        double_click(s, dialog, FIRST_ROW)
+        click_in(s, dialog, SAVE_BUTTON)
         s.wait_gone("Uložit návrh")
-        proposed = os.path.join(home, "navrh.tuv")
+        proposed = os.path.join(projects, "navrh.tuv")
         s.wait_until(lambda: os.path.exists(proposed), f"{proposed} was not written")
-    with step("saved into /proc, where nobody writes: the message, answered with Enter"):
-        save_with_dialog(s, "Zadávání ", "/proc/navrh.tuv")
-        s.wait_until(lambda: len(s.windows_titled("Uložit návrh")) == 1, "no message after the failed save")
+    with step("Ctrl+S; home, then „zmizi“, which goes away; Uložit: the message, answered with Enter"):
+        dialog = open_save_dialog(s, "Zadávání ")
+        click_in(s, dialog, SIDEBAR_HOME)
+        double_click(s, dialog, SECOND_ROW)
+        shutil.rmtree(gone)
+        click_in(s, dialog, SAVE_BUTTON)
+        s.wait_until(lambda: dialog.wid not in s.visible_windows(), "the dialog stayed open")
+        s.answer_box("Uložit návrh")
+    with step("the next dialog starts in „projekty“, where the last save worked: a bare name goes there"):
+        open_save_dialog(s, "Zadávání ")
+        s.keys("ctrl+a")
+        s.xdo("type", "--delay", "5", "druhy.tuv")
         s.keys("Return")
         s.wait_gone("Uložit návrh")
-    with step("the next dialog starts in the home folder: a bare name goes there"):
-        save_with_dialog(s, "Zadávání ", "druhy.tuv")
-        s.wait_gone("Uložit návrh")
-        second = os.path.join(home, "druhy.tuv")
+        second = os.path.join(projects, "druhy.tuv")
         s.wait_until(lambda: os.path.exists(second), f"{second} was not written (the dialog started elsewhere)")
 
 
