@@ -103,11 +103,12 @@ void Form::keepOnScreen()
     // The frame is the window manager's and unknown until the window is
     // shown: room is kept for a title bar of the style's height.
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const QSize fitting = size().boundedTo(QSize(room.width(), room.height() - titleBar));
+    const QSize fitting = size().boundedTo(QSize(std::max(1, room.width()), std::max(1, room.height() - titleBar)));
     if (fitting != size())
         resize(fitting);
-    const int left = std::clamp(x(), room.left(), room.left() + room.width() - fitting.width());
-    const int top = std::clamp(y(), room.top() + titleBar, room.top() + room.height() - fitting.height());
+    // On a screen smaller than a title bar and a pixel the top-left wins.
+    const int left = std::max(room.left(), std::min(x(), room.left() + room.width() - fitting.width()));
+    const int top = std::max(room.top() + titleBar, std::min(y(), room.top() + room.height() - fitting.height()));
     move(left, top);
 }
 
