@@ -84,11 +84,8 @@ std::optional<Failure> loadSchedule(const Options& options, DesignRun& run)
             return Failure{exitBadInput, programLine(loaded.problem().message)};
         run.source = "předvolba " + std::to_string(number);
         run.loaded = std::move(loaded).value();
-        if (options.periodEnd.value != Fixed4::fromInt(24))
-            run.warnings.push_back(programLine(
-                "upozornění: řádky předvolby " + std::to_string(number) + " běží do 24 h, perioda však končí v " +
-                options.periodEnd.text + " h, ztráty a E se proto berou za periodu do " + options.periodEnd.text +
-                " h"));
+        if (const auto warning = presetPeriodWarning(number, options.periodEnd.text))
+            run.warnings.push_back(programLine("upozornění: " + *warning));
     }
     if (!options.designFile)
         run.design = designOf(options, run.loaded);

@@ -2,15 +2,27 @@
 
 #include "number_format.h"
 
+#include <algorithm>
+
 namespace termiva {
 
 ChartGeometry chartGeometry(const ResultTable& table, const Sizing& sizing, const Navrh& navrh)
 {
     ChartGeometry chart;
-    const double totalHeat = navrh.teploCelkem.toDouble();
-    const double twipsPerHour = 4000 / table.delkaPeriody;
+    chart.spanHours = table.delkaPeriody;
+    for (const ResultRow& row : table.rows)
+        chart.spanHours = std::max(chart.spanHours, row.endHours);
+    const double twipsPerHour = 4000 / chart.spanHours;
+    // The heat that spans 2000 twips: the total, or, where a preset curve's
+    // rows run past a shorter period and pile up its losses beyond the
+    // total, the highest demand, so that the curve stays inside the chart.
+    chart.spanHeat = navrh.teploCelkem.toDouble();
+    if (chart.spanHours > table.delkaPeriody)
+        for (const SizingRow& row : sizing.rows)
+            chart.spanHeat = std::max(chart.spanHeat, row.soucetOdberu);
+    const double heatSpan = chart.spanHeat;
     auto xAt = [&](double time) { return ChartGeometry::origin + twipsPerHour * time; };
-    auto yAt = [&](double heat) { return totalHeat == 0 ? 4000.0 : 4000 - 2000 * heat / totalHeat; };
+    auto yAt = [&](double heat) { return heatSpan == 0 ? 4000.0 : 4000 - 2000 * heat / heatSpan; };
 
     // Every time label of the table in order: start of row 1, end of row 1,
     // start of row 2 and so on. The running heat adds row b's heat at label
@@ -37,7 +49,8 @@ ChartGeometry chartGeometry(const ResultTable& table, const Sizing& sizing, cons
 
     const double raise = sizing.posunDodavky;
     chart.supply.from = {static_cast<float>(xAt(navrh.zacOhrevu.toDouble())), static_cast<float>(yAt(raise))};
-    chart.supply.to = {static_cast<float>(xAt(navrh.konOhrevu.toDouble())), static_cast<float>(yAt(totalHeat + raise))};
+    chart.supply.to = {static_cast<float>(xAt(navrh.konOhrevu.toDouble())),
+                       static_cast<float>(yAt(navrh.teploCelkem.toDouble() + raise))};
 
     chart.totalHeatCaption = formatPattern(navrh.teploCelkem, patterns::totalHeat);
     chart.totalHeatTop = static_cast<float>(yAt(heat) - 100);

@@ -11,7 +11,9 @@ namespace termiva {
 
 // Where the result window draws its chart, in twips of the window with y
 // growing downward. The period spans 4000 twips to the right of the origin
-// and teploCelkem 2000 twips up from the x axis. Coordinates are single
+// and teploCelkem 2000 twips up from the x axis; where a preset curve's rows
+// run past a shorter period, the table's hours and its highest demand do
+// instead, so that the whole demand stays inside the chart. Coordinates are single
 // precision, as lines are drawn.
 struct ChartPoint {
     float x = 0;
@@ -39,6 +41,8 @@ struct ChartGeometry {
     static constexpr float totalHeatLeftOuter = 4600;
     static constexpr float totalHeatLeftAxis = 600;
 
+    double spanHours = 0;             // the hours the 4000 twips stand for
+    double spanHeat = 0;              // the kWh the 2000 twips stand for
     std::vector<float> yTicks;        // one per time label b = 1 .. 2R
     std::vector<TimeMark> timeMarks;  // one per time label b = 1 .. 2R
     std::vector<ChartPoint> demand;   // from the origin through each row's end

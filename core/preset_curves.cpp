@@ -41,6 +41,16 @@ const PresetCurve& presetCurve(int number)
     return curves.at(static_cast<std::size_t>(number - 1));
 }
 
+std::optional<std::string> presetPeriodWarning(int number, std::string_view periodEndText)
+{
+    const auto end = parseFixed4(periodEndText);
+    if (end && *end == Fixed4::fromInt(24))
+        return std::nullopt;
+    const std::string period(periodEndText);
+    return "řádky předvolby " + std::to_string(number) + " běží do 24 h, perioda však končí v " + period +
+           " h, ztráty a E se proto berou za periodu do " + period + " h";
+}
+
 std::optional<int> presetNumberFromText(std::string_view text)
 {
     if (text.size() == 1 && text[0] >= '1' && text[0] < '1' + presetCurveCount)

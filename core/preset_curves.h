@@ -51,6 +51,12 @@ struct PresetLabels {
 };
 PresetLabels presetLabels(int number, std::string_view periodEnd = "24,0");
 
+// A curve's rows run to 24 h whatever the period: over another period end
+// the calculation still goes on over that period, and this sentence says so
+// ("řádky předvolby 1 běží do 24 h, …", lower case, no full stop); nothing
+// over a period that ends at 24 h.
+std::optional<std::string> presetPeriodWarning(int number, std::string_view periodEndText);
+
 // The curve whose loading leaves exactly these intervals in the schedule
 // window, texts and all, the interval appended after 24 h included; the
 // first of two alike (curve 5 is curve 2). Nothing for a schedule entered

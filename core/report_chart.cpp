@@ -20,13 +20,14 @@ constexpr double captionGap = 4;      // least room between two times on a line
 constexpr double minHeatSpacing = 22;  // least room between two heat values
 constexpr double tick = 3;
 
-// The window's chart geometry back in hours and kWh: the period spans 4000
-// twips from the origin, the total heat 2000 twips up from the axis.
+// The window's chart geometry back in hours and kWh: its span of hours
+// (the period) covers 4000 twips from the origin, its span of heat (the
+// total) 2000 twips up from the axis.
 struct GeometryScale {
-    double period;
-    double totalHeat;
-    double hours(float x) const { return (x - ChartGeometry::origin) * period / 4000; }
-    double heat(float y) const { return totalHeat == 0 ? 0 : (ChartGeometry::axisY - y) * totalHeat / 2000; }
+    double hoursSpan;
+    double heatSpan;
+    double hours(float x) const { return (x - ChartGeometry::origin) * hoursSpan / 4000; }
+    double heat(float y) const { return heatSpan == 0 ? 0 : (ChartGeometry::axisY - y) * heatSpan / 2000; }
 };
 
 std::string valueText(double value, double step)
@@ -255,16 +256,15 @@ double ReportChart::yAt(double heat) const
     return bottom - (bottom - top) * (heatTop > 0 ? heat / heatTop : 0);
 }
 
-ReportChart layoutReportChart(const DesignResult& result, const Navrh& navrh, const ChartBox& box,
-                              const TextWidth& width)
+ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, const TextWidth& width)
 {
     const ChartGeometry& geometry = result.chart;
-    const GeometryScale scale{result.table.delkaPeriody, navrh.teploCelkem.toDouble()};
+    const GeometryScale scale{geometry.spanHours, geometry.spanHeat};
     ReportChart chart;
     chart.top = box.top + unitRow;
     chart.bottom = box.top + box.height - belowAxis;
     // The period, or further where the table runs past its end.
-    chart.hoursEnd = scale.period;
+    chart.hoursEnd = scale.hoursSpan;
     for (const TimeMark& mark : geometry.timeMarks)
         chart.hoursEnd = std::max(chart.hoursEnd, scale.hours(mark.x));
     chart.hoursEnd = std::max(chart.hoursEnd, scale.hours(geometry.supply.to.x));

@@ -60,10 +60,8 @@ struct ReportChart {
 };
 
 // Lays the chart of a calculated design out in the box.
-// Reads the period and total heat the geometry was drawn for from the table
-// and navrh.
-ReportChart layoutReportChart(const DesignResult& result, const Navrh& navrh, const ChartBox& box,
-                              const TextWidth& width);
+// Reads the hours and heat the geometry was drawn for from the geometry.
+ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, const TextWidth& width);
 
 // The chart's drawing instructions, added to the page.
 void drawReportChart(const ReportChart& chart, ReportPage& page);

@@ -137,7 +137,7 @@ std::vector<ReportPage> layoutReport(const DesignResult& result, const Schedule&
     page->texts.push_back({{marginLeft, y}, "Součtová křivka odběru a dodávky tepla", TextStyle::Heading});
     y += 6;
     const ReportChart chart =
-        layoutReportChart(result, navrh, {marginLeft, y, marginRight - marginLeft, chartHeight}, width);
+        layoutReportChart(result, {marginLeft, y, marginRight - marginLeft, chartHeight}, width);
     drawReportChart(chart, *page);
     y += chartHeight + 12;
     const double legendLine = 22;

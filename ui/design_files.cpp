@@ -3,6 +3,7 @@
 #include "core/design_state.h"
 #include "core/schedule.h"
 #include "heater_window.h"
+#include "result_window.h"
 #include "schedule_window.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
@@ -33,6 +34,16 @@ void rememberFolder(const QString& file)
 }
 
 }  // namespace
+
+QString fileNameFromCaption(const QString& caption)
+{
+    QString name = caption.trimmed();
+    static const QString unsafe = u"/\\:*?\"<>|"_s;
+    for (QChar& c : name)
+        if (unsafe.contains(c) || c.category() == QChar::Other_Control)
+            c = u'_';
+    return name;
+}
 
 QString lastDesignFolder()
 {
@@ -95,20 +106,31 @@ void saveDesignWithDialog(Shell& shell, QWidget* parent)
                     saveTitle);
         return;
     }
-    QFileDialog& dialog = keptFileDialog(parent, u"ulozitNavrhDialog"_s, saveTitle, lastDesignFolder(), fileFilter);
+    // A name to start from: the caption the user gave the printout, else a
+    // plain one.
+    QString name = u"navrh"_s;
+    if (const auto* result = qobject_cast<const ResultWindow*>(parent)) {
+        if (const auto caption = result->takenCaption(); caption && !fileNameFromCaption(*caption).isEmpty())
+            name = fileNameFromCaption(*caption);
+    }
+    const QString folder = lastDesignFolder();
+    QFileDialog& dialog = keptFileDialog(parent, u"ulozitNavrhDialog"_s, saveTitle, folder, fileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(u"tuv"_s);
+    dialog.selectFile(QDir(folder).filePath(name + u".tuv"_s));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    rememberFolder(path);
-    if (const auto problem = saveDesign(path, *design))
+    if (const auto problem = saveDesign(path, *design)) {
+        // The folder that refused the file is not where the next dialog starts.
         showMessage(parent,
                     u"Návrh se nepodařilo uložit: %1. Návrh zůstává v oknech, zkuste jiné místo."_s.arg(*problem),
                     MessageButtons::Ok, saveTitle);
-    else
-        shell.rememberDesignFile(path, design->schedule);
+        return;
+    }
+    rememberFolder(path);
+    shell.rememberDesignFile(path, design->schedule);
 }
 
 void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window)
@@ -130,8 +152,8 @@ void openDesignWithDialog(Shell& shell, QWidget* parent)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    rememberFolder(path);
-    openDesign(shell, path, parent);
+    if (openDesign(shell, path, parent))
+        rememberFolder(path);
 }
 
 bool openDesign(Shell& shell, const QString& path, QWidget* parent)

@@ -43,7 +43,8 @@ bool openDesign(Shell& shell, const QString& path, QWidget* parent);
 // window where a complete design stands.
 void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window);
 
-// The folder the dialogs start in, remembered between runs.
+// The folder the dialogs start in: the last one a file was opened from or
+// saved into, remembered between runs.
 QString lastDesignFolder();
 
 // The window's file dialog of this name, made on its first use and kept
@@ -52,5 +53,10 @@ QString lastDesignFolder();
 // in `folder` with the first filter chosen and no name typed.
 QFileDialog& keptFileDialog(QWidget* parent, const QString& name, const QString& title, const QString& folder,
                             const QString& filter);
+
+// A caption as a file name, without its extension: trimmed, with the
+// letters that some file system refuses ('/', '\\', ':', '*', '?', '"', '<',
+// '>', '|' and control characters) written as '_'.
+QString fileNameFromCaption(const QString& caption);
 
 }  // namespace termiva::ui

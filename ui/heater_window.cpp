@@ -25,6 +25,7 @@
 
 #include <tuple>
 #include <variant>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -117,15 +118,9 @@ void HeaterWindow::createControls()
     m_heatStart->setClockTip(true);
     m_heatEnd->setClockTip(true);
 
-    // The bars start where the layout has them, whatever the labels say: the
-    // first click moves from there.
     m_lossesBar->setLimits(0, 250);
     m_coldBar->setLimits(5, 60);
     m_outletBar->setLimits(40, 160);
-    m_heatStartBar->setLimits(0, 160);
-    m_heatStartBar->setValue(40);
-    m_heatEndBar->setLimits(40, 160);
-    m_heatEndBar->setValue(40);
 }
 
 void HeaterWindow::connectEvents()
@@ -204,17 +199,6 @@ HeaterWindow::Texts HeaterWindow::texts() const
 
 void HeaterWindow::applyDesign(const DesignFile& design)
 {
-    m_lossesBar->setValue(heater_entry::lossesPosition(design.losses));
-    m_coldBar->setValue(heater_entry::temperaturePosition(design.cold));
-    m_outletBar->setValue(heater_entry::temperaturePosition(design.outlet));
-    // The heating bars take the period's limits first, as their first click would.
-    const ScheduleWindow& schedule = m_shell.scheduleWindow();
-    if (const auto limits = heater_entry::heatingLimits(utf8(schedule.periodStartText()), utf8(schedule.periodEndText()))) {
-        m_heatStartBar->setLimits(limits->min, limits->max);
-        m_heatEndBar->setLimits(limits->min, limits->max);
-    }
-    m_heatStartBar->setValue(heater_entry::heatingTimePosition(design.heatStart));
-    m_heatEndBar->setValue(heater_entry::heatingTimePosition(design.heatEnd));
     // Losses the bar cannot show (55 %) and the period's own texts
     // ("00,00") stay as the design has them.
     m_losses->setText(fromUtf8(design.losses));
@@ -222,7 +206,26 @@ void HeaterWindow::applyDesign(const DesignFile& design)
     m_outlet->setText(fromUtf8(design.outlet));
     m_heatStart->setText(fromUtf8(design.heatStart));
     m_heatEnd->setText(fromUtf8(design.heatEnd));
+    placeBarsAtLabels();
     parameterChanged();
+}
+
+void HeaterWindow::placeBarsAtLabels()
+{
+    m_lossesBar->place(heater_entry::lossesPosition(utf8(m_losses->text())));
+    m_coldBar->place(heater_entry::temperaturePosition(utf8(m_cold->text())));
+    m_outletBar->place(heater_entry::temperaturePosition(utf8(m_outlet->text())));
+    // The heating bars span the period from the start, as every later
+    // change keeps them.
+    const ScheduleWindow& schedule = m_shell.scheduleWindow();
+    const auto limits = heater_entry::heatingLimits(utf8(schedule.periodStartText()), utf8(schedule.periodEndText()));
+    for (auto [bar, time] : {std::pair{m_heatStartBar, m_heatStart}, std::pair{m_heatEndBar, m_heatEnd}}) {
+        const int position = heater_entry::heatingTimePosition(utf8(time->text()));
+        if (limits)
+            bar->place(position, limits->min, limits->max);
+        else
+            bar->place(position);
+    }
 }
 
 void HeaterWindow::calculateHeatingWindow(int startPosition, int endPosition)
@@ -245,6 +248,7 @@ void HeaterWindow::onLoad()
     // The heating covers the whole period until the user narrows it.
     m_heatStart->setText(schedule.periodStartText());
     m_heatEnd->setText(schedule.periodEndText());
+    placeBarsAtLabels();
     computeHeat();
     m_calculate->show();
 }

@@ -70,6 +70,9 @@ private:
     void onRightButton();
     void onCalculate();
 
+    // Every bar where its label's value stands, so that a click moves one
+    // step from what the window shows.
+    void placeBarsAtLabels();
     void parameterChanged();
     void computeHeat();
     void readTotalVolume();

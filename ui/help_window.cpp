@@ -23,9 +23,10 @@ HelpWindow::HelpWindow() : Form(u"form5"_s, 7485, 4695)
                               u"O programu \\ Nastavení"_s});
     createControl(*this, {Kind::Label, u"Label4"_s, 240, 3600, 7095, 495,
                           u" Moc se omlouvám, ale začátek odběru vody je vždy v 0 hod. Je zapotřebí, pokud se začíná"_s
-                          u"   s odběrem pozdějí, aby jste si přepočítali zadávané časy k počátečnímu času 0."_s});
+                          u"   s odběrem později, abyste si přepočítali zadávané časy k počátečnímu času 0."_s});
     auto* leave = static_cast<QPushButton*>(createControl(*this, {Kind::Button, u"Opusť"_s, 5160, 4200, 1215, 375, u"Opusť"_s}));
     connect(leave, &QPushButton::clicked, this, &QWidget::hide);
+    leaveOnEscape([leave] { leave->click(); });
     leave->setFocus();
 }
 
@@ -35,7 +36,7 @@ void HelpWindow::onLoad()
                        u"Je v souladu s ČSN 06 0320-ohřívání užitkové vody-Navrhování a projektování."_s);
     m_firstWindow->setText(u"V prvním okně zadejte časovou periodu odběru TUV (např. doba směny 8h). Dále zadávejte "
                            u"začátek a konec jednotlivých odběrů a jejich objemy v litrech."_s);
-    m_secondWindow->setText(u"Ve druhém okně změňte nevyhovující hodnoty včetně doby, po kterou bude zasobník vyhříván."_s);
+    m_secondWindow->setText(u"Ve druhém okně změňte nevyhovující hodnoty včetně doby, po kterou bude zásobník vyhříván."_s);
 }
 
 }  // namespace termiva::ui

@@ -79,7 +79,7 @@ NoticeWindow::NoticeWindow(Shell& shell) : Form(u"Form4"_s, clientWidth, clientH
 void NoticeWindow::createControls()
 {
     using Kind = ControlLayout::Kind;
-    const QString thanks = u"Děkuji,že jste se rozhodli použít mého programu."_s + QString(131, u' ') +
+    const QString thanks = u"Děkuji, že jste se rozhodli použít mého programu."_s + QString(131, u' ') +
                            u"Autor neručí za  chyby  způsobené  používáním tohoto programu."_s;
     const ControlLayout layout[] = {
         {Kind::Label, u"Label1"_s, 480, 480, 4815, 855, thanks},

@@ -36,11 +36,12 @@ ProfileWindow::ProfileWindow() : Form(u"Form555"_s, 3690, 2145)
     setWindowTitle(u"Bytové objekty"_s);
     setSizable();
     placeAtTwips(1140, 1515);
+    leaveOnEscape();
 
     auto* frame = new QGroupBox(u"Průběh potřeby vody"_s, client());
     frame->setObjectName(u"Frame1"_s);
     frame->setGeometry(twipsRect(120, 360, 3255, 1695));
-    frameLabel(frame, u"Label1"_s, 120, 240, 2895, u"Časový nterval        Procentní potřeba"_s);
+    frameLabel(frame, u"Label1"_s, 120, 240, 2895, u"Časový interval        Procentní potřeba"_s);
 
     const std::array<ProfileRow, 4> rows{{{600, u"0-5"_s, u"0 %"_s},
                                           {840, u"5-17"_s, u"35 %"_s},

@@ -93,14 +93,9 @@ QString reportPrintFailure(PrintFailure failure)
     return u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s;
 }
 
-// A file name from the caption: letters a file system takes everywhere.
 QString reportFileName(const QString& caption)
 {
-    QString name = caption.trimmed();
-    static const QString unsafe = u"/\\:*?\"<>|"_s;
-    for (QChar& c : name)
-        if (unsafe.contains(c) || c.category() == QChar::Other_Control)
-            c = u'_';
+    const QString name = fileNameFromCaption(caption);
     QString file = name.isEmpty() ? u"protokol TUV"_s : u"protokol TUV – "_s + name;
     // A name longer than a file system takes (255 bytes) would leave the
     // dialog's "Uložit" greyed out without a word: the caption is cut.
@@ -368,6 +363,13 @@ void ResultWindow::printWindow()
     }
     if (!printArea(client()))
         showMessage(this, printFailure);
+}
+
+std::optional<QString> ResultWindow::takenCaption() const
+{
+    if (m_caption->isHidden())
+        return std::nullopt;
+    return m_caption->text();
 }
 
 std::optional<QString> ResultWindow::reportCaption()

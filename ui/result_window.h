@@ -43,6 +43,10 @@ public:
     // with a problem; a printout or an export draws it with paintChart().
     const ChartGeometry* chart() const { return m_chart.get(); }
 
+    // The printout's caption, once the user has taken it (" Tisk" showed
+    // its box); nothing before.
+    std::optional<QString> takenCaption() const;
+
 protected:
     void onLoad() override;
     // A note of the load is shown over the window, once it stands there.

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 #include <variant>
 
@@ -75,7 +76,10 @@ void ScheduleWindow::createControls()
     m_periodStart->setClockTip(true);
 
     m_periodEndBar = static_cast<ScrollBar*>(createControl(*this, {Kind::ScrollBar, u"VScroll2(1)"_s, 3480, 240, 255, 375}));
-    m_periodEndBar->setLimits(1, 96);
+    // Half hours, from the period start up to 48 h; the bar stands where
+    // "24,0" is, so its first click gives 23,5 or 24,5.
+    m_periodEndBar->setLimits(0, 96);
+    m_periodEndBar->place(48);
     m_ok = static_cast<QPushButton*>(createControl(*this, {Kind::Button, u"Oki"_s, 3960, 240, 495, 375, u"OK"_s}));
     m_curveNumber = static_cast<QLineEdit*>(
         createControl(*this, {Kind::TextBox, u"Text2"_s, 2280, 1200, 375, 285, u"1"_s, false}));
@@ -87,7 +91,7 @@ void ScheduleWindow::createControls()
         createControl(*this, {Kind::TextBox, u"Text1"_s, 1920, 7920, 1335, 285, u"Text1"_s, false}));
     m_periodStartBar = static_cast<ScrollBar*>(
         createControl(*this, {Kind::ScrollBar, u"VScroll3(0)"_s, 3840, 8520, 255, 495}));
-    m_periodStartBar->setLimits(1, 96);
+    m_periodStartBar->setLimits(0, 96);
 }
 
 void ScheduleWindow::createRows()
@@ -320,6 +324,43 @@ void ScheduleWindow::setCas(int i, const QString& text)
     m_times[i]->setText(text);
 }
 
+// A time bar takes the limits its next change would give it and the
+// position of the time its label shows. A label without a time (empty, or
+// the blank of a row not yet set) leaves its bar alone.
+void ScheduleWindow::placeTimeBar(int i)
+{
+    const Navrh& design = navrh();
+    const auto position = entry::stepsIn(utf8(cas(i)), design.krok);
+    const auto upper = entry::stepsIn(utf8(m_periodEnd->text()), design.krok);
+    auto lower = entry::stepsIn(utf8(m_periodStart->text()), design.krok);
+    if (i > 1) {
+        if (const auto previous = entry::stepsIn(utf8(cas(i - 1)), design.krok))
+            lower = previous;
+    }
+    if (!position || !upper || !lower)
+        return;
+    // A preset curve's times run to 24 h over any period: the bar reaches
+    // them until its next change takes the period's limits again.
+    m_timeBars[i]->place(*position, std::min(*lower, *position), std::max(*upper, *position));
+}
+
+void ScheduleWindow::placeVolumeBar(int n)
+{
+    // Ten litres a step.
+    if (const auto position = entry::stepsIn(utf8(m_volumes[n]->text()), Fixed4::fromInt(10)))
+        m_volumeBars[n]->place(*position);
+}
+
+void ScheduleWindow::placeBarsAtLabels()
+{
+    for (int i = 1; i <= 2 * rows; ++i)
+        placeTimeBar(i);
+    for (int n = 2; n <= 2 * rows; n += 2)
+        placeVolumeBar(n);
+    if (const auto end = entry::stepsIn(utf8(m_periodEnd->text()), Fixed4::fromRaw(5000)))
+        m_periodEndBar->place(*end);
+}
+
 QString ScheduleWindow::periodStartText() const
 {
     return m_periodStart->text();
@@ -429,9 +470,12 @@ void ScheduleWindow::onTimeChanged(int i)
     // Later labels that do not lie after the edited time take it.
     const std::string edited = utf8(cas(i));
     const int highest = static_cast<int>(design.maxCasIndex.raw() / Fixed4::scale);
-    for (int j = i; j <= highest && m_times.contains(j); ++j)
-        if (entry::textNotAfter(utf8(cas(j)), edited))
+    for (int j = i + 1; j <= highest && m_times.contains(j); ++j) {
+        if (entry::textNotAfter(utf8(cas(j)), edited)) {
             setCas(j, cas(i));
+            placeTimeBar(j);
+        }
+    }
 }
 
 void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
@@ -514,6 +558,7 @@ void ScheduleWindow::insertPauseRow(int n)
         label->setBackColor(colors::lightGrey());
     m_volumes[n]->setText(u"0"_s);
     beep();
+    placeBarsAtLabels();
     showMessage(this, u"Je zde časová prodleva a nebude požadavek na vodu?"_s, MessageButtons::Ok, warningTitle);
     if (!entry::isTwentyFour(utf8(cas(n)))) {
         openRow(n);
@@ -546,6 +591,7 @@ void ScheduleWindow::moveLateFirstDraw()
     m_close[1]->hide();
     for (ScrollBar* bar : {m_volumeBars[4], m_timeBars[4], m_timeBars[3]})
         bar->show();
+    placeBarsAtLabels();
     showMessage(this, u"Pro přehlednost napíši, že odběr vody nebude od začátku periody"_s, MessageButtons::Ok,
                 warningTitle);
 }
@@ -623,6 +669,7 @@ void ScheduleWindow::onCloseSchedule(int k)
         bar->hide();
     m_periodStartBar->hide();
     m_periodEndBar->hide();
+    placeBarsAtLabels();
     m_shell.openHeaterWindow(QString::number(*total));
 }
 
@@ -672,6 +719,14 @@ void ScheduleWindow::onLoadCurve()
             label->show();
     }
     navrh().objemCelkem = static_cast<std::int16_t>(presetCurve(*number).total);
+    placeBarsAtLabels();
+    // Over a period that does not end at 24 h the result is not the curve's
+    // day: the user hears it, as termiva-calc's users do.
+    if (const auto warning = presetPeriodWarning(*number, utf8(m_periodEnd->text()))) {
+        QString sentence = fromUtf8(*warning);
+        sentence[0] = sentence[0].toUpper();
+        showMessage(this, sentence + u"."_s, MessageButtons::Ok, warningTitle);
+    }
     m_shell.openHeaterWindow(fromUtf8(preset.totalVolume));
 }
 
@@ -697,6 +752,7 @@ void ScheduleWindow::loadDesign(const DesignFile& design)
     navrh().krok = design.krok;
     const std::int16_t total = designTotalVolume(design);
     navrh().objemCelkem = total;
+    placeBarsAtLabels();
     m_shell.openHeaterWindow(QString::number(total));
 }
 

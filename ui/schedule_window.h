@@ -43,6 +43,10 @@ public:
     // then on to the heater window with the total.
     void loadDesign(const DesignFile& design);
 
+    // Every bar where its label's value stands, in the entry step as it is
+    // now: the next click moves one step from what the window shows.
+    void placeBarsAtLabels();
+
 protected:
     void onLoad() override;
 
@@ -72,6 +76,8 @@ private:
     void moveLateFirstDraw();
     void openRow(int n);  // shows the row after the one ending at cas(n)
     bool refuseZeroPeriod();
+    void placeTimeBar(int i);
+    void placeVolumeBar(int n);
 
     // What a typed value may be: the limits the bar's change would set.
     int timeLowerLimit(int i) const;

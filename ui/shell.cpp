@@ -163,6 +163,12 @@ void Shell::fillVariantsWindow()
         window.showProblem(schedule.problem().message);
 }
 
+void Shell::entryStepChanged()
+{
+    if (m_schedule.isLoaded())
+        m_schedule.get().placeBarsAtLabels();
+}
+
 StepSettingsWindow& Shell::stepSettingsWindow()
 {
     return m_stepSettings.get();

@@ -72,6 +72,9 @@ public:
     void refreshVariants();
 
     // The windows beside the pipeline, opened from the schedule window's menu.
+    // The entry step has changed: the schedule's time bars take it at once,
+    // each where the time its label shows stands in the new step.
+    void entryStepChanged();
     StepSettingsWindow& stepSettingsWindow();
     void showStepSettingsWindow();
     void showHelpWindow();

@@ -38,6 +38,8 @@ void StepSettingsWindow::createControls()
 
     m_step = static_cast<ScrollBar*>(createControl(*this, {Kind::ScrollBar, u"VScroll1"_s, 4320, 1200, 255, 495}));
     m_step->setLimits(1, 60);
+    // Where the 30 minutes shown stand: the first click gives 29 or 31.
+    m_step->place(30);
     m_store = static_cast<QPushButton*>(createControl(*this, {Kind::Button, u"Command1"_s, 2280, 2160, 1455, 495, u"Nastavit"_s}));
     m_leave = static_cast<QPushButton*>(
         createControl(*this, {Kind::Button, u"Command2"_s, 3960, 2160, 1455, 495, u"Opusť bez nastavení"_s}));
@@ -59,6 +61,7 @@ void StepSettingsWindow::connectEvents()
             return checkedValue(typed_value::wholeValue(typed.toStdString(), {1, 60, 1, "Krok", "min"}));
         },
         [this](int minutes) { moveBarAsIfMoved(m_step, minutes); });
+    leaveOnEscape([this] { m_leave->click(); });
 }
 
 void StepSettingsWindow::onStepChanged()
@@ -72,8 +75,10 @@ void StepSettingsWindow::onStore()
     // The stored step is the hours readout as it stands, three decimals. The
     // readout is only ever written as "##0.000" of 1 to 60 minutes, always a
     // number of at least 0,017.
-    if (const auto krok = parseFixed4(m_hours->text().toStdString()))
+    if (const auto krok = parseFixed4(m_hours->text().toStdString())) {
         m_shell.navrh().krok = *krok;
+        m_shell.entryStepChanged();
+    }
     hide();
 }
 

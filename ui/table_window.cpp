@@ -47,6 +47,7 @@ TableWindow::TableWindow(int number)
     setWindowTitle(u"tab%1"_s.arg(number));
     setSizable();
     placeAtTwips(layout.left, layout.top);
+    leaveOnEscape();
 
     auto* picture = new QLabel(client());
     picture->setObjectName(u"Picture1"_s);
@@ -63,6 +64,12 @@ TableWindow::TableWindow(int number)
     auto* surface = new DrawingSurface(client());
     surface->setGeometry(picture->geometry().united(client()->rect()));
     surface->setPaintRoutine([lines = layout.lines](QPainter& painter) { drawLines(painter, lines); });
+
+    // The whole table, its last column and its notes, from the first look:
+    // the window takes the picture's size where that is larger, and keeps
+    // to the screen.
+    resize(size().expandedTo(picture->size()));
+    keepOnScreen();
 }
 
 }  // namespace termiva::ui

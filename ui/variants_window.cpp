@@ -33,6 +33,7 @@ VariantsWindow::VariantsWindow() : Form(u"Varianty"_s, 15600, 8400)
 {
     setWindowTitle(u"Varianty ohřevu"_s);
     setSizable();
+    leaveOnEscape();
     createControls();
 }
 

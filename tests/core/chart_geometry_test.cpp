@@ -75,6 +75,27 @@ TEST(ChartGeometry, ShorterPeriodStretchesTheTimeScale)
     EXPECT_NEAR(result->chart.demand.back().x, 4500, 0.005);
 }
 
+TEST(ChartGeometry, CurveRunningPastAShortPeriodStaysInsideTheChart)
+{
+    // Curve 1 over one hour: its rows run to 24 h, and so does the scale.
+    const auto result =
+        calculateResult(presetSchedule(1, "01,0"), checkedNavrh({.heatEnd = "01,0", .totalVolume = "9500"}));
+    ASSERT_TRUE(result) << result.problem().message;
+    const ChartGeometry& chart = result->chart;
+    EXPECT_EQ(chart.spanHours, 24);
+    EXPECT_NEAR(chart.demand.back().x, 4500, 0.005);
+    for (const TimeMark& mark : chart.timeMarks)
+        EXPECT_LE(mark.x, ChartGeometry::xAxisEnd) << mark.caption;
+    EXPECT_NEAR(chart.supply.to.x, 500 + 4000.0 / 24, 0.005);  // the heating ends with the period
+    // The losses of 23 more hours lift the demand above the total: the
+    // scale takes the highest demand, which stands at the chart's top.
+    EXPECT_GT(chart.spanHeat, 745.78);
+    EXPECT_NEAR(chart.demand.back().y, ChartGeometry::axisY - 2000, 0.005);
+    for (const ChartPoint& point : chart.demand)
+        EXPECT_GE(point.y, ChartGeometry::yAxisTop);
+    EXPECT_GE(chart.supply.to.y, ChartGeometry::yAxisTop);
+}
+
 TEST(ChartGeometry, NoHeatKeepsEveryCoordinateFinite)
 {
     Schedule schedule;

@@ -91,5 +91,17 @@ TEST(PresetCurves, ScheduleKnowsItsCurve)
     EXPECT_FALSE(presetOf({}));
 }
 
+// Over any period but one ending at 24 h the curve's day is not what is
+// calculated, and the windows and termiva-calc say so in the same words.
+TEST(PresetCurves, PeriodOtherThanTheCurvesDayIsSaid)
+{
+    EXPECT_FALSE(presetPeriodWarning(1, "24,0"));
+    EXPECT_FALSE(presetPeriodWarning(3, "24"));
+    EXPECT_EQ(presetPeriodWarning(1, "01,0"),
+              "řádky předvolby 1 běží do 24 h, perioda však končí v 01,0 h, ztráty a E se proto berou za periodu "
+              "do 01,0 h");
+    EXPECT_TRUE(presetPeriodWarning(8, "48,0"));
+}
+
 }  // namespace
 }  // namespace termiva

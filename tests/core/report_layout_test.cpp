@@ -70,7 +70,7 @@ Design denseDesign()
 
 ReportChart chartOf(const Design& d)
 {
-    return layoutReportChart(d.result, d.navrh, box, modelWidth);
+    return layoutReportChart(d.result, box, modelWidth);
 }
 
 TEST(ReportChart, DenseTimeCaptionsNeverOverlap)

@@ -53,8 +53,8 @@ def px(twips):
 class Session:
     """One Xvfb and one termiva on it."""
 
-    def __init__(self, termiva, calc, workdir, name):
-        self.termiva, self.calc = termiva, calc
+    def __init__(self, termiva, calc, workdir, name, screen="1280x1024x24"):
+        self.termiva, self.calc, self.screen = termiva, calc, screen
         self.dir = os.path.join(workdir, name)
         shutil.rmtree(self.dir, ignore_errors=True)
         os.makedirs(os.path.join(self.dir, "fc-cache"))
@@ -79,7 +79,7 @@ class Session:
         # -noreset: a server that resets when its last client leaves drops a
         # client still in its handshake (xdotool and import come and go).
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp",
              "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -460,7 +460,8 @@ def scenario_schedule(s):
     with step("one click on row 1's volume gives the late-start message, answered with Enter"):
         form1.click_arrow(volume_bar(1))
         s.answer_box("Upozornění")
-    with step("row 2's volume: a click, Down ×4 and the wheel ×2 toward the user (70 l)"):
+    # Row 2 holds the 10 l the click gave row 1, and its bar stands there.
+    with step("row 2's volume: a click, Down ×4 and the wheel ×2 toward the user (80 l)"):
         form1.click_arrow(volume_bar(2))
         s.keys(*["Down"] * 4)
         form1.wheel(volume_bar(2), notches=2)
@@ -492,7 +493,7 @@ def scenario_schedule(s):
             form2.click_arrow(LOSSES_BAR, button=3)
             no_new_windows(s, before, "a right-click on ztrátyVS")
 
-    close_and_compare(s, form1, 4, "3;5;70\n6;8;30\n", "schedule", in_heater_window=right_click_on_losses)
+    close_and_compare(s, form1, 4, "3;5;80\n6;8;30\n", "schedule", in_heater_window=right_click_on_losses)
 
 
 def load_curve(s, form1, number):
@@ -525,18 +526,18 @@ def scenario_preset(s):
         same_pixels(over_rows, opaque, "the prompt over the column headings")
     with step("curve 2 typed into the panel and loaded with its OK"):
         form2 = load_curve(s, form1, 2)
-    with step("losses: a click on the lower arrow (10 %), then Down ×5 (60 %)"):
-        form2.click_arrow(LOSSES_BAR)
-        s.keys(*["Down"] * 5)
-    with step("cold water: a click (6 °C), Down ×4, Up ×1 (9 °C)"):
+    with step("losses: a click on the upper arrow (40 %), then Down ×2 (60 %)"):
+        form2.click_arrow(LOSSES_BAR, down=False)
+        s.keys("Down", "Down")
+    with step("cold water: a click (11 °C), Up ×3, Down ×1 (9 °C)"):
         form2.click_arrow(COLD_BAR)
-        s.keys("Down", "Down", "Down", "Down", "Up")
-    with step("outlet: one click (41 °C) and the wheel ×19 toward the user (60 °C)"):
+        s.keys("Up", "Up", "Up", "Down")
+    with step("outlet: one click (56 °C) and the wheel ×4 toward the user (60 °C)"):
         form2.click_arrow(OUTLET_BAR)
-        form2.wheel(OUTLET_BAR, notches=19)
-    with step("heating start: a click (20,5), Up ×29 (06,0); Tab to the end bar, Down ×8 (24,0)"):
+        form2.wheel(OUTLET_BAR, notches=4)
+    with step("heating start: a click (00,5), Down ×11 (06,0); Tab to the end bar, Up ×2, Down ×8 (24,0)"):
         form2.click_arrow(HEAT_START_BAR)
-        s.keys(*["Up"] * 29, "Tab", *["Down"] * 8)
+        s.keys(*["Down"] * 11, "Tab", "Up", "Up", *["Down"] * 8)
     with step("Výpočet"):
         form2.click(*CALCULATE)
     compare_result(s, ["--preset", "2", "--losses", "60", "--cold", "9", "--outlet", "60",
@@ -546,9 +547,9 @@ def scenario_preset(s):
 def scenario_sixteen_rows(s):
     """Sixteen rows; a pause before row 16 gives one message per click."""
     form1 = accept_notice(s)
-    with step("period end 08,5 h: a click (01,0), then Down ×15"):
-        form1.click_arrow(PERIOD_END_BAR)
-        s.keys(*["Down"] * 15)
+    with step("period end 08,5 h: a click on the upper arrow (23,5), then Up ×30"):
+        form1.click_arrow(PERIOD_END_BAR, down=False)
+        s.keys(*["Up"] * 30)
     with step("OK; rows 1 to 15 of half an hour and 10 l each, by keys and Další"):
         form1.click(*centre(OKI))
         for k in range(1, 16):
@@ -582,8 +583,8 @@ def scenario_step_settings(s):
         s.xdo("click", 1)
         s.keys("Right", "Up", "Return")   # the menu's last item
         settings = s.wait_for("Nastavení").client(3255)
-    with step("Down ×14 on the focused bar (15 min), then Nastavit"):
-        s.keys(*["Down"] * 14)
+    with step("Up ×15 on the focused bar, from the 30 min shown (15 min), then Nastavit"):
+        s.keys(*["Up"] * 15)
         settings.click(2280 + 727, 2160 + 247)
         s.wait_gone("Nastavení")
     with step("OK; row 1 by keys and clicks: 00,75 to 01,75"):
@@ -591,11 +592,11 @@ def scenario_step_settings(s):
         s.keys("Down", "Down", "Down")
         form1.click_arrow(end_bar(1))
         s.keys(*["Down"] * 4)
-    with step("row 1's volume gives the late-start message; a click on row 2's volume"):
+    with step("row 1's volume gives the late-start message; a click on row 2's volume (10 l to 20 l)"):
         form1.click_arrow(volume_bar(1))
         s.answer_box("Upozornění")
         form1.click_arrow(volume_bar(2))
-    close_and_compare(s, form1, 2, "0,75;1,75;10\n", "step")
+    close_and_compare(s, form1, 2, "0,75;1,75;20\n", "step")
 
 
 def design_of_curve_one(s, name):
@@ -759,7 +760,9 @@ def main(argv, scenarios=None):
     for name in names:
         started = time.monotonic()
         try:
-            with Session(termiva, calc, workdir, name) as session:
+            # A scenario may ask for a screen of its own size ("1366x768x24").
+            screen = getattr(scenarios[name], "screen", "1280x1024x24")
+            with Session(termiva, calc, workdir, name, screen) as session:
                 scenarios[name](session)
             print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
         except StepFailed as fault:

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <QAction>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -81,6 +82,7 @@ private slots:
     void invalidFileChangesNothing_data();
     void invalidFileChangesNothing();
     void failedSaveKeepsTheDesign();
+    void saveProposesANameAndKeepsTheFolderThatWorked();
     void saveOnAFullDiskKeepsTheOldFile();
     void designNamedAtStartOpensAfterTheNotice();
     void cancelledDialogsKeepNoMemory();
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<RunningProgram> m_program;
     QString m_dialogFolder;
+    QString m_proposedName;  // what the dialog's name box held when it opened
     bool m_waitingForDialog = false;
 };
 
@@ -143,6 +146,8 @@ void DesignFilesTest::answerFileDialog(const QString& typed, std::function<void(
             prepare(*dialog);
         auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
         QVERIFY(name);
+        m_proposedName = name->text();
+        name->selectAll();  // typed over the proposal, as a user types
         QTest::keyClicks(name, typed);
         // Replacing a file is confirmed, as the user would.
         if (QFile::exists(dialog->directory().filePath(typed)))
@@ -263,7 +268,7 @@ void DesignFilesTest::savedDesignOpensWithTheSameResult()
     const QByteArray saved = readFile(m_dir->filePath(u"z-vysledku.tuv"_s));
     QCOMPARE(saved, readFile(fromHeater));
     QVERIFY(saved.contains("začátek ohřevu: 06,0\nkonec ohřevu: 22,0\n"));
-    QVERIFY(saved.contains("ztráty: 10\n"));
+    QVERIFY(saved.contains("ztráty: 60\n"));
 
     // A fresh program, which starts in the folder used last.
     m_program = std::make_unique<RunningProgram>();
@@ -322,6 +327,40 @@ void DesignFilesTest::failedSaveKeepsTheDesign()
                                      .arg(folder + u"/navrh.tuv"_s));
     QVERIFY(shell.heaterWindow().isVisible());
     QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label2"_s)->text(), u"5750"_s);
+}
+
+void DesignFilesTest::saveProposesANameAndKeepsTheFolderThatWorked()
+{
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"2"_s);
+    press(&shell.heaterWindow(), QKeySequence::Save, u"prvni.tuv"_s);
+    QCOMPARE(m_proposedName, u"navrh.tuv"_s);
+    QVERIFY(QFile::exists(m_dir->filePath(u"prvni.tuv"_s)));
+
+    // A folder that refuses the file (it goes away while the dialog stands)
+    // is not where the next dialog starts.
+    const QString gone = m_dir->filePath(u"zmizi"_s);
+    QVERIFY(QDir().mkdir(gone));
+    press(&shell.heaterWindow(), QKeySequence::Save, u"navrh.tuv"_s, [&](QFileDialog& dialog) {
+        dialog.setDirectory(gone);
+        QVERIFY(QDir(gone).removeRecursively());
+    });
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    press(&shell.heaterWindow(), QKeySequence::Save, u"druhy.tuv"_s);
+    QCOMPARE(m_dialogFolder, QDir(m_dir->path()).absolutePath());
+
+    // In the result window the printout's caption, once taken, names the file.
+    pressCalculate(shell);
+    ResultWindow& result = shell.resultWindow();
+    press(&result, QKeySequence::Save, u"treti.tuv"_s);
+    QCOMPARE(m_proposedName, u"navrh.tuv"_s);
+    m_program->messages.answerNext(MessageResult::Yes);
+    result.findChild<QAction*>(u"kone"_s)->trigger();  // " Tisk" offers the caption first
+    auto* caption = find<QLineEdit>(&result, u"Textpopis"_s);
+    QVERIFY(caption->isVisible());
+    caption->setText(u"Kotelna 12/B"_s);
+    press(&result, QKeySequence::Save, u"ctvrty.tuv"_s);
+    QCOMPARE(m_proposedName, u"Kotelna 12_B.tuv"_s);
 }
 
 // Run by tests/ui/full_disk.sh on a full tmpfs of its own, which holds an

@@ -117,11 +117,12 @@ void HeaterWindowTest::scrollRanges_data()
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
     QTest::addColumn<int>("value");
-    QTest::newRow("losses") << u"ztrátyVS"_s << 0 << 250 << 0;
-    QTest::newRow("cold") << u"teplotaVS"_s << 5 << 60 << 5;
-    QTest::newRow("outlet") << u"teplotavýstVS"_s << 40 << 160 << 40;
-    QTest::newRow("heating start") << u"VSzac"_s << 0 << 160 << 40;
-    QTest::newRow("heating end") << u"VSkon"_s << 40 << 160 << 40;
+    // Each bar stands where its label's value is.
+    QTest::newRow("losses") << u"ztrátyVS"_s << 0 << 250 << 5;
+    QTest::newRow("cold") << u"teplotaVS"_s << 5 << 60 << 10;
+    QTest::newRow("outlet") << u"teplotavýstVS"_s << 40 << 160 << 55;
+    QTest::newRow("heating start") << u"VSzac"_s << 0 << 48 << 0;
+    QTest::newRow("heating end") << u"VSkon"_s << 0 << 48 << 48;
 }
 
 void HeaterWindowTest::scrollRanges()
@@ -143,15 +144,19 @@ void HeaterWindowTest::firstClickOnABar_data()
     QTest::addColumn<bool>("down");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("changed");
-    // The bars start where the layout has them, not where the labels are.
-    QTest::newRow("losses down: 10 %, not 60 %") << u"ztrátyVS"_s << u"Label4"_s << true << u"10"_s << true;
-    QTest::newRow("cold down: 6 °C") << u"teplotaVS"_s << u"Label5"_s << true << u"6"_s << true;
-    QTest::newRow("outlet down: 41 °C") << u"teplotavýstVS"_s << u"Label6"_s << true << u"41"_s << true;
-    // Every bar but VSzac opens at its minimum.
-    QTest::newRow("losses up") << u"ztrátyVS"_s << u"Label4"_s << false << u"50"_s << false;
-    QTest::newRow("cold up") << u"teplotaVS"_s << u"Label5"_s << false << u"10"_s << false;
-    QTest::newRow("outlet up") << u"teplotavýstVS"_s << u"Label6"_s << false << u"55"_s << false;
-    QTest::newRow("heating end up") << u"VSkon"_s << u"kon"_s << false << u"24,0"_s << false;
+    // One click moves one step from the value shown.
+    QTest::newRow("losses down: 60 %") << u"ztrátyVS"_s << u"Label4"_s << true << u"60"_s << true;
+    QTest::newRow("losses up: 40 %") << u"ztrátyVS"_s << u"Label4"_s << false << u"40"_s << true;
+    QTest::newRow("cold down: 11 °C") << u"teplotaVS"_s << u"Label5"_s << true << u"11"_s << true;
+    QTest::newRow("cold up: 9 °C") << u"teplotaVS"_s << u"Label5"_s << false << u"9"_s << true;
+    QTest::newRow("outlet down: 56 °C") << u"teplotavýstVS"_s << u"Label6"_s << true << u"56"_s << true;
+    QTest::newRow("outlet up: 54 °C") << u"teplotavýstVS"_s << u"Label6"_s << false << u"54"_s << true;
+    // The heating times change no heat until "Výpočet".
+    QTest::newRow("heating start down: 00,5") << u"VSzac"_s << u"zac"_s << true << u"00,5"_s << false;
+    QTest::newRow("heating end up: 23,5") << u"VSkon"_s << u"kon"_s << false << u"23,5"_s << false;
+    // At the period's ends the outer arrow does nothing.
+    QTest::newRow("heating start up, at 0 h") << u"VSzac"_s << u"zac"_s << false << u"00,00"_s << false;
+    QTest::newRow("heating end down, at 24 h") << u"VSkon"_s << u"kon"_s << true << u"24,0"_s << false;
 }
 
 void HeaterWindowTest::firstClickOnABar()
@@ -176,13 +181,12 @@ void HeaterWindowTest::heatingTimesFollowThePeriod_data()
     QTest::addColumn<bool>("down");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("max");
-    QTest::newRow("24 h, start down") << 0 << u"VSzac"_s << u"zac"_s << true << u"20,5"_s << 48;
-    QTest::newRow("24 h, start up") << 0 << u"VSzac"_s << u"zac"_s << false << u"19,5"_s << 48;
-    QTest::newRow("24 h, end down") << 0 << u"VSkon"_s << u"kon"_s << true << u"20,5"_s << 48;
-    // The bar lies beyond the period and moves to its end.
-    QTest::newRow("8 h, start down") << 16 << u"VSzac"_s << u"zac"_s << true << u"08,0"_s << 16;
-    QTest::newRow("8 h, end down") << 16 << u"VSkon"_s << u"kon"_s << true << u"08,0"_s << 16;
-    QTest::newRow("36 h, end down") << 72 << u"VSkon"_s << u"kon"_s << true << u"20,5"_s << 72;
+    QTest::newRow("24 h, start down") << 0 << u"VSzac"_s << u"zac"_s << true << u"00,5"_s << 48;
+    QTest::newRow("24 h, end up") << 0 << u"VSkon"_s << u"kon"_s << false << u"23,5"_s << 48;
+    QTest::newRow("8 h, start down") << 16 << u"VSzac"_s << u"zac"_s << true << u"00,5"_s << 16;
+    QTest::newRow("8 h, end up") << 16 << u"VSkon"_s << u"kon"_s << false << u"07,5"_s << 16;
+    QTest::newRow("8 h, end down stays") << 16 << u"VSkon"_s << u"kon"_s << true << u"08,0"_s << 16;
+    QTest::newRow("36 h, end up") << 72 << u"VSkon"_s << u"kon"_s << false << u"35,5"_s << 72;
 }
 
 void HeaterWindowTest::heatingTimesFollowThePeriod()
@@ -206,7 +210,7 @@ void HeaterWindowTest::heatingTimesIgnoreTheEntryStep()
     navrh().krok = Fixed4::fromRaw(2500);  // a quarter of an hour
     clickArrow(bar(u"VSzac"_s));
     clickArrow(bar(u"VSzac"_s));
-    QCOMPARE(text(u"zac"_s), u"21,0"_s);
+    QCOMPARE(text(u"zac"_s), u"01,0"_s);
     dragTo(bar(u"VSkon"_s), 47);
     QCOMPARE(text(u"kon"_s), u"23,5"_s);
 }
@@ -214,19 +218,19 @@ void HeaterWindowTest::heatingTimesIgnoreTheEntryStep()
 void HeaterWindowTest::heatUsesTheTotalAsLastRead()
 {
     open();
-    clickArrow(bar(u"teplotaVS"_s));  // cold 6 °C, still with the load's total of 0
+    clickArrow(bar(u"teplotaVS"_s));  // cold 11 °C, still with the load's total of 0
     QCOMPARE(navrh().teploVody, Fixed4{});
-    QCOMPARE(navrh().teplotaStudena, Fixed4::fromInt(6));
+    QCOMPARE(navrh().teplotaStudena, Fixed4::fromInt(11));
 
     rightClickBackground();
     QCOMPARE(m_messages->beeps(), 1);
-    // 1,163 x 9500 l x (55 - 6) K / 1000
-    QCOMPARE(navrh().teploVody, Fixed4::fromRaw(5413765));
+    // 1,163 x 9500 l x (55 - 11) K / 1000
+    QCOMPARE(navrh().teploVody, Fixed4::fromRaw(4861340));
 
     // Later changes count with the total just read.
-    clickArrow(bar(u"teplotavýstVS"_s));  // outlet 41 °C
-    QCOMPARE(navrh().teploVody, Fixed4::fromRaw(3866975));  // 1,163 x 9500 x 35 / 1000
-    QCOMPARE(navrh().teploCelkem, Fixed4::fromRaw(3866975) + Fixed4::fromRaw(1933488));
+    clickArrow(bar(u"teplotavýstVS"_s));  // outlet 56 °C
+    QCOMPARE(navrh().teploVody, Fixed4::fromRaw(4971825));  // 1,163 x 9500 x 45 / 1000
+    QCOMPARE(navrh().teploCelkem, Fixed4::fromRaw(4971825) + Fixed4::fromRaw(2485912));
 }
 
 void HeaterWindowTest::rightClickOnAControlIsNotTheWindow()

@@ -37,7 +37,6 @@ inline void acceptNotice(Shell& shell)
 inline void setPeriodEnd(Shell& shell, int halfHours)
 {
     auto* bar = find<ScrollBar>(&shell.scheduleWindow(), QStringLiteral("VScroll2(1)"));
-    clickArrow(bar);  // the first change leaves the 24 hours of the layout
     dragTo(bar, halfHours);
 }
 

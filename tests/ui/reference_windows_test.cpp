@@ -1,3 +1,7 @@
+// moc cannot read the core's C++20 headers; it does not need them.
+#ifndef Q_MOC_RUN
+#include "core/design_state.h"
+#endif
 #include "help_window.h"
 #include "notice_window.h"
 #include "profile_window.h"
@@ -10,6 +14,8 @@
 #include "ui_test_support.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QScreen>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QFontMetrics>
@@ -37,7 +43,9 @@ private slots:
     void helpLeaveOnlyHides();
     void profileRows();
     void tablePicturesAtLeastTheirNaturalSize();
-    void tablePictureIsCutOffUntilEnlarged();
+    void tablesOpenWholeOnTheScreen();
+    void escapeLeavesTheWindow_data();
+    void escapeLeavesTheWindow();
     void tablesHoldTheSourcedValues_data();
     void tablesHoldTheSourcedValues();
     void thirdTableGivesTheDwellingsOnly();
@@ -99,7 +107,10 @@ void ReferenceWindowsTest::eachMenuItemOpensOneWindow()
     QWidget* opened = topLevel(window);
     QVERIFY(opened);
     QCOMPARE(opened->windowTitle(), caption);
-    QCOMPARE(opened->size(), twipsSize(innerTwips.width(), innerTwips.height()));
+    // A table window opens large enough for its whole picture.
+    const auto* picture = opened->findChild<QLabel*>(u"Picture1"_s);
+    const QSize whole = picture ? picture->size() : QSize();
+    QCOMPARE(opened->size(), twipsSize(innerTwips.width(), innerTwips.height()).expandedTo(whole));
     trigger(item);
     QCOMPARE(topLevel(window), opened);  // activated, not a second one
     QVERIFY(m_program->shell.scheduleWindow().isVisible());
@@ -120,7 +131,7 @@ void ReferenceWindowsTest::helpTextsStandAgainAfterANewLoad()
                 .startsWith(u"Program by měl usnadnit návrh zásobníku teplé užitkové vody."_s + QString(60, u' ') +
                             u"Je v souladu"_s));
     QCOMPARE(find<Label>(help, u"Label3"_s)->text(),
-             u"Ve druhém okně změňte nevyhovující hodnoty včetně doby, po kterou bude zasobník vyhříván."_s);
+             u"Ve druhém okně změňte nevyhovující hodnoty včetně doby, po kterou bude zásobník vyhříván."_s);
     QVERIFY(find<Label>(help, u"Label5"_s)->text().endsWith(QString(13, u' ') + u"O programu \\ Nastavení"_s));
     QVERIFY(find<Label>(help, u"Label4"_s)->text().startsWith(u" Moc se omlouvám"_s));
     QVERIFY(find<Label>(help, u"Label4"_s)->text().contains(u"začíná   s odběrem"_s));
@@ -145,7 +156,7 @@ void ReferenceWindowsTest::profileRows()
     trigger(u"byty"_s);
     QWidget* profile = topLevel(u"Form555"_s);
     QCOMPARE(find<QGroupBox>(profile, u"Frame1"_s)->title(), u"Průběh potřeby vody"_s);
-    QCOMPARE(find<Label>(profile, u"Label1"_s)->text(), u"Časový nterval        Procentní potřeba"_s);
+    QCOMPARE(find<Label>(profile, u"Label1"_s)->text(), u"Časový interval        Procentní potřeba"_s);
     const QStringList intervals = {u"0-5"_s, u"5-17"_s, u"17-20"_s, u"20-24"_s};
     const QStringList shares = {u"0 %"_s, u"35 %"_s, u"50 %"_s, u"15 %"_s};
     for (int i = 0; i < 4; ++i) {
@@ -172,16 +183,53 @@ void ReferenceWindowsTest::tablePicturesAtLeastTheirNaturalSize()
     }
 }
 
-void ReferenceWindowsTest::tablePictureIsCutOffUntilEnlarged()
+void ReferenceWindowsTest::tablesOpenWholeOnTheScreen()
 {
-    trigger(u"tab3"_s);
-    QWidget* window = topLevel(u"Form103"_s);
-    auto* picture = find<QLabel>(window, u"Picture1"_s);
-    QWidget* inner = picture->parentWidget();
-    QVERIFY(inner->width() < picture->width());  // cut off at the right
-    window->resize(twips(10632), twips(10081));
-    QVERIFY(inner->width() >= picture->width());
-    QVERIFY(inner->height() >= picture->height());
+    for (int n = 1; n <= 5; ++n) {
+        trigger(u"tab%1"_s.arg(n));
+        QWidget* window = topLevel(u"Form10%1"_s.arg(n));
+        auto* picture = find<QLabel>(window, u"Picture1"_s);
+        const QWidget* inner = picture->parentWidget();
+        QVERIFY(inner->rect().contains(picture->geometry()));
+        const QRect room = window->screen()->availableGeometry();
+        // Its place and inner size, as the window asks for them; a frame
+        // is the window manager's to add.
+        QVERIFY2(room.contains(QRect(window->pos(), window->size())),
+                 qPrintable(u"%1 at %2,%3 %4x%5 on %6,%7 %8x%9"_s.arg(window->objectName())
+                                .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())
+                                .arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height())));
+    }
+}
+
+void ReferenceWindowsTest::escapeLeavesTheWindow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("unloaded");  // as by the close box; otherwise hidden as by its button
+    QTest::newRow("Náplň, as Opusť") << u"napln"_s << u"form5"_s << false;
+    QTest::newRow("Bytové objekty") << u"byty"_s << u"Form555"_s << true;
+    for (int n = 1; n <= 5; ++n)
+        QTest::newRow(qPrintable(u"tab%1"_s.arg(n))) << u"tab%1"_s.arg(n) << u"Form10%1"_s.arg(n) << true;
+    QTest::newRow("Nastavení, as Opusť bez nastavení") << u"nastaveni"_s << u"Form474"_s << false;
+}
+
+void ReferenceWindowsTest::escapeLeavesTheWindow()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(bool, unloaded);
+    trigger(item);
+    QWidget* opened = topLevel(window);
+    QVERIFY(opened);
+    const QPointer<QWidget> guard(opened);
+    opened->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QVERIFY(!topLevel(window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(guard.isNull(), unloaded);
+    QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(5000));  // Nastavení stored nothing
+    QVERIFY(!m_program->shell.hasEnded());
 }
 
 namespace {

@@ -31,7 +31,7 @@ private slots:
 
     void coveredAfterLoad();
     void okOpensTheFirstRow();
-    void firstPeriodEndChangeShowsOneHour();
+    void periodEndMovesOneStepFromTheEndShown();
     void volumeBeforeTheEndFocusesTheEnd();
     void rowWithVolumeShowsItsBoxes();
     void zeroVolumeTakesTheButtonFace();
@@ -126,14 +126,16 @@ void ScheduleWindowTest::okOpensTheFirstRow()
     QVERIFY(find<ScrollBar>(&window(), u"VScroll2(1)"_s)->isVisible());
 }
 
-void ScheduleWindowTest::firstPeriodEndChangeShowsOneHour()
+void ScheduleWindowTest::periodEndMovesOneStepFromTheEndShown()
 {
     auto* bar = find<ScrollBar>(&window(), u"VScroll2(1)"_s);
+    QCOMPARE(bar->min(), 0);
     clickArrow(bar);
-    QCOMPARE(periodEnd(), u"01,0"_s);
-    QCOMPARE(bar->min(), 0);  // from now on the end can go down to zero
+    QCOMPARE(periodEnd(), u"24,5"_s);
     clickArrow(bar, false);
     clickArrow(bar, false);
+    QCOMPARE(periodEnd(), u"23,5"_s);
+    dragTo(bar, 0);
     QCOMPARE(periodEnd(), u"00,0"_s);
     dragTo(bar, 96);
     QCOMPARE(periodEnd(), u"48,0"_s);
@@ -255,7 +257,9 @@ void ScheduleWindowTest::lateFirstDrawMovesRowOneDown()
     QCOMPARE(cas(3)->text(), u"03,00"_s);
     QCOMPARE(cas(4)->text(), u"05,00"_s);
     QCOMPARE(volume(4)->text(), u"500"_s);
-    QCOMPARE(volumeBar(4)->value(), 0);
+    // Both volume bars stand where their rows' litres are.
+    QCOMPARE(volumeBar(4)->value(), 50);
+    QCOMPARE(volumeBar(2)->value(), 0);
     QVERIFY(volumeBar(4)->isVisible() && timeBar(3)->isVisible() && timeBar(4)->isVisible());
     QVERIFY(!next(2)->isVisible());
 }
@@ -365,9 +369,16 @@ void ScheduleWindowTest::presetCurveFillsTheSchedule()
     tick(next(8));
     enterRow(5, 8, 12, 70);
     setPeriodEnd(m_program->shell, 16);
+    m_program->messages.clear();
 
     QTest::mousePress(window().client(), Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseClick(find<QPushButton>(&window(), u"heslo"_s), Qt::LeftButton);
+    // The curve runs to 24 h, past the period: said as termiva-calc says it.
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QCOMPARE(m_program->messages.shown()[0].title, u"Upozornění"_s);
+    QCOMPARE(m_program->messages.shown()[0].text,
+             u"Řádky předvolby 1 běží do 24 h, perioda však končí v 08,0 h, ztráty a E se proto berou za periodu "
+             u"do 08,0 h."_s);
     const QStringList times = {u"0"_s, u"5"_s, u"5"_s, u"17"_s, u"17"_s, u"20"_s, u"20"_s, u"24"_s};
     for (int i = 1; i <= 8; ++i)
         QCOMPARE(cas(i)->text(), times[i - 1]);

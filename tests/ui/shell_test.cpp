@@ -84,7 +84,7 @@ void ShellTest::noticeTexts()
 {
     NoticeWindow& notice = m_program->shell.noticeWindow();
     const QString label1 = find<Label>(&notice, u"Label1"_s)->text();
-    QVERIFY(label1.startsWith(u"Děkuji,že jste se rozhodli použít mého programu."_s + QString(131, u' ') + u"Autor"_s));
+    QVERIFY(label1.startsWith(u"Děkuji, že jste se rozhodli použít mého programu."_s + QString(131, u' ') + u"Autor"_s));
     QVERIFY(label1.endsWith(u"Autor neručí za  chyby  způsobené  používáním tohoto programu."_s));
     QCOMPARE(find<Label>(&notice, u"Label2"_s)->text(), u"Připomínky zašlete na adresu:"_s);
     QCOMPARE(find<QPushButton>(&notice, u"Command2"_s)->text(), u"Neberu na vědomí"_s);

@@ -71,7 +71,7 @@ void StepSettingsWindowTest::firstOpeningShowsTheDefaultStep()
     QCOMPARE(window.windowTitle(), u"Nastavení"_s);
     QCOMPARE(minutes(), u"30"_s);
     QCOMPARE(hours(), u"0,500"_s);
-    QCOMPARE(bar()->value(), 1);  // the bar stands at its top meanwhile
+    QCOMPARE(bar()->value(), 30);  // where the readouts are
     QCOMPARE(window.focusedControl(), bar());
     QVERIFY(m_program->shell.scheduleWindow().isVisible());  // beside the schedule, not instead of it
 }
@@ -102,7 +102,7 @@ void StepSettingsWindowTest::readoutsAndStoredSteps()
     QFETCH(QString, hoursText);
     QFETCH(qint64, storedRaw);
     openSettings();
-    clickArrow(bar());  // the first move from the top
+    clickArrow(bar());  // a move first: every position below is a change
     dragTo(bar(), position);
     QCOMPARE(minutes(), QString::number(position));
     QCOMPARE(hours(), hoursText);
@@ -113,14 +113,14 @@ void StepSettingsWindowTest::readoutsAndStoredSteps()
 void StepSettingsWindowTest::leavingKeepsTheStepButNotTheReadouts()
 {
     openSettings();
-    clickArrow(bar());
-    QCOMPARE(minutes(), u"2"_s);
-    QCOMPARE(hours(), u"0,033"_s);
+    clickArrow(bar());  // one step from the 30 minutes shown
+    QCOMPARE(minutes(), u"31"_s);
+    QCOMPARE(hours(), u"0,517"_s);
     press(u"Command2"_s);
     QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(5000));
     openSettings();
-    QCOMPARE(minutes(), u"2"_s);  // hidden, not unloaded
-    QCOMPARE(bar()->value(), 2);
+    QCOMPARE(minutes(), u"31"_s);  // hidden, not unloaded
+    QCOMPARE(bar()->value(), 31);
 }
 
 void StepSettingsWindowTest::closeBoxForgetsTheReadouts()
@@ -133,7 +133,7 @@ void StepSettingsWindowTest::closeBoxForgetsTheReadouts()
     openSettings();
     QCOMPARE(minutes(), u"30"_s);
     QCOMPARE(hours(), u"0,500"_s);
-    QCOMPARE(bar()->value(), 1);
+    QCOMPARE(bar()->value(), 30);
     QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(1170));  // the stored step stays
     QVERIFY(!m_program->shell.hasEnded());
 }
@@ -165,13 +165,14 @@ void StepSettingsWindowTest::quarterHourScheduleEntry()
     QTest::mouseClick(find<QPushButton>(&schedule, u"Oki"_s), Qt::LeftButton);
     dragTo(find<ScrollBar>(&schedule, u"VScroll1(2)"_s), 7);
     QCOMPARE(find<Label>(&schedule, u"cas(2)"_s)->text(), u"01,75"_s);
-    // A step changed later applies from the bar's next change on.
+    // A step changed later keeps the times shown; the bar takes the new
+    // step where 01,75 lies (02,00, to even), and a click goes on from there.
     openSettings();
     dragTo(bar(), 30);
     press(u"Command1"_s);
     QCOMPARE(find<Label>(&schedule, u"cas(2)"_s)->text(), u"01,75"_s);
     clickArrow(find<ScrollBar>(&schedule, u"VScroll1(2)"_s));
-    QCOMPARE(find<Label>(&schedule, u"cas(2)"_s)->text(), u"04,00"_s);
+    QCOMPARE(find<Label>(&schedule, u"cas(2)"_s)->text(), u"02,50"_s);
 }
 
 }  // namespace termiva::ui::testing

@@ -6,7 +6,13 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMenuBar>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QShortcut>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +71,18 @@ void Form::moveFocus(QWidget* control)
     control->setFocus(Qt::OtherFocusReason);
 }
 
+void Form::leaveOnEscape(std::function<void()> leave)
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    shortcut->setObjectName(u"escape"_s);
+    connect(shortcut, &QShortcut::activated, this, [this, leave = std::move(leave)] {
+        if (leave)
+            leave();
+        else
+            close();
+    });
+}
+
 void Form::setSizable()
 {
     m_sizable = true;
@@ -83,6 +101,26 @@ void Form::resizeEvent(QResizeEvent* event)
 void Form::placeAtTwips(int left, int top)
 {
     move(twips(left), twips(top));
+}
+
+void Form::keepOnScreen()
+{
+    const QScreen* screen = QGuiApplication::screenAt(pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The frame is the window manager's and unknown until the window is
+    // shown: room is kept for a title bar of the style's height.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize fitting = size().boundedTo(QSize(std::max(1, room.width()), std::max(1, room.height() - titleBar)));
+    if (fitting != size())
+        resize(fitting);
+    // On a screen smaller than a title bar and a pixel the top-left wins.
+    const int left = std::max(room.left(), std::min(x(), room.left() + room.width() - fitting.width()));
+    const int top = std::max(room.top() + titleBar, std::min(y(), room.top() + room.height() - fitting.height()));
+    move(left, top);
 }
 
 void Form::watchFocusOf(QWidget* control)

@@ -35,6 +35,10 @@ public:
     // inner area grows with it, showing what was cut off at its edges.
     void setSizable();
 
+    // Escape leaves the window as its own way out does: the given action (a
+    // button that hides it), or the close box where it has none.
+    void leaveOnEscape(std::function<void()> leave = {});
+
     // Runs the load handler the first time; the window stays hidden.
     void ensureLoaded();
     bool isLoadedOnce() const { return m_loaded; }
@@ -51,6 +55,9 @@ public:
     // Places the window with its inner area's top-left corner at the given
     // screen position in twips.
     void placeAtTwips(int left, int top);
+    // Moves the window, and shrinks it only where it is larger than the
+    // screen, so that all of it and a title bar above it lie on the screen.
+    void keepOnScreen();
 
     // Called by the registry when the close box unloads the window.
     void setCloseHandler(std::function<void(Form*)> handler) { m_closeHandler = std::move(handler); }

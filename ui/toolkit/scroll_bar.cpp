@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalBlocker>
 
 namespace termiva::ui {
 namespace {
@@ -48,6 +49,19 @@ void ScrollBar::setLimits(int min, int max)
     m_min = min;
     m_max = max;
     applyLimits();
+}
+
+void ScrollBar::place(int value)
+{
+    const QSignalBlocker quiet(this);
+    setValue(value);
+}
+
+void ScrollBar::place(int value, int min, int max)
+{
+    const QSignalBlocker quiet(this);
+    setLimits(min, max);
+    setValue(value);
 }
 
 void ScrollBar::applyLimits()

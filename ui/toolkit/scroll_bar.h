@@ -26,6 +26,13 @@ public:
     void setMax(int max);
     void setLimits(int min, int max);
 
+    // Puts the bar where the value its label already shows stands, without
+    // the change event: nothing is written, and the next click moves one
+    // step from what the user sees. A value beyond the limits stops at the
+    // nearer one.
+    void place(int value);
+    void place(int value, int min, int max);
+
     // A handler that opens a message box or moves the focus while the mouse
     // button is still down on a bar's arrow: the bar is let go as if the
     // button had come up, so its auto-repeat stops at the one step taken.
