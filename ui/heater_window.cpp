@@ -5,6 +5,7 @@
 #include "core/heat_demand.h"
 #include "core/heater_entry.h"
 #include "core/number_parse.h"
+#include "core/schedule.h"
 #include "core/schedule_entry.h"
 #include "design_files.h"
 #include "schedule_window.h"
@@ -16,7 +17,6 @@
 #include "toolkit/pictures.h"
 #include "toolkit/scroll_bar.h"
 
-#include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -196,12 +196,6 @@ void HeaterWindow::onLoad()
     m_calculate->show();
 }
 
-void HeaterWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    m_shell.end();
-}
-
 void HeaterWindow::onLossesChanged()
 {
     m_losses->setText(fromUtf8(heater_entry::lossesText(m_lossesBar->value())));
@@ -249,6 +243,12 @@ void HeaterWindow::onCalculate()
         readTotalVolume();
     if (problem) {
         showMessage(this, fromUtf8(problem->message));
+        return;
+    }
+    // No figures from rows that do not follow one another: the row is named.
+    const auto schedule = readCheckedSchedule(m_shell.scheduleWindow().scheduleLabels());
+    if (!schedule) {
+        showMessage(this, u"Výpočet nelze provést: %1"_s.arg(fromUtf8(schedule.problem().message)));
         return;
     }
     hide();
