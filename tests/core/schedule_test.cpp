@@ -33,6 +33,8 @@ TEST(ScheduleOrder, RowsFollowOneAnotherOverThePeriod)
          std::nullopt},
         // A preset runs to its 24 h over a shorter period.
         {"preset past a shorter period", scheduleOf({{"0", "5", "0"}, {"5", "24", "10"}}, "12,0"), std::nullopt},
+        {"preset short of a longer period", scheduleOf({{"0", "5", "0"}, {"5", "24", "10"}}, "30,0"),
+         "2. řádek rozpisu, poslední, končí v 24 před koncem periody 30,0 h."},
         {"no rows", scheduleOf({}), "Rozpis odběru nemá žádný interval."},
         {"late first row", scheduleOf({{"05,00", "24,00", "10"}}),
          "1. řádek rozpisu začíná v 05,00, ne na začátku periody 00,00 h."},
