@@ -26,8 +26,10 @@ class TableWindow;
 class VariantsWindow;
 
 // The program's windows and its one design record. Every window is loaded on
-// first use and lives until the program ends or its close box unloads it;
-// the program ends at once on request, or when no window is left loaded.
+// first use and lives until the program ends or its close box unloads it.
+// The program ends on request, once unsaved work is saved or given up; when
+// the close box of the schedule, heater or result window or of the last
+// window on view is used; or when no window is left loaded.
 class Shell : public QObject {
     Q_OBJECT
 public:
