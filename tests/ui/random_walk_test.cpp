@@ -328,8 +328,12 @@ void RandomWalkTest::startLate(Form* form)
     log(u"start row 1 later and click row 1's volume"_s);
     clickArrow(start, true);
     clickArrow(volume, true);
-    if (m_messages->shown().size() > shown && m_messages->shown().last().text.startsWith(u"Pro přehlednost"_s))
+    if (m_messages->shown().size() > shown && m_messages->shown().last().text.startsWith(u"Pro přehlednost"_s)) {
         ++m_lateStarts;
+        // The keys go on with the draw, which now stands in row 2.
+        if (form->focusedControl() != form->findChild<ScrollBar*>(u"VScrollmno(4)"_s))
+            return fail(u"after the late-start message the keyboard is not on row 2's volume"_s);
+    }
     pressKeys(form);
 }
 
