@@ -406,6 +406,10 @@ std::int16_t designTotalVolume(const DesignFile& design)
 
 Outcome<std::string> writeDesignText(const DesignFile& design)
 {
+    // Rows that do not follow one another are told by their row, not by a
+    // line of a file the user never sees.
+    if (auto problem = checkScheduleOrder(design.schedule))
+        return *problem;
     std::string text;
     text += std::string(header) + " " + std::to_string(designFormatVersion) + "\n";
     text += "# Návrh zásobníku teplé užitkové vody (Termiva)\n";

@@ -27,4 +27,50 @@ Outcome<Schedule> readSchedule(const ScheduleLabels& labels)
     return schedule;
 }
 
+std::optional<Problem> checkScheduleOrder(const Schedule& schedule)
+{
+    const auto& rows = schedule.intervals;
+    if (rows.empty())
+        return Problem{"Rozpis odběru nemá žádný interval."};
+    const auto periodStart = parseFixed4(schedule.periodStart);
+    const auto periodEnd = parseFixed4(schedule.periodEnd);
+    if (!periodStart || !periodEnd)
+        return Problem{"Perioda odběru " + schedule.periodStart + " až " + schedule.periodEnd + " h není zadána časy."};
+
+    std::optional<Fixed4> previousEnd;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const ScheduleInterval& row = rows[r];
+        const std::string name = std::to_string(r + 1) + ". řádek rozpisu";
+        const auto start = parseFixed4(row.start);
+        const auto end = parseFixed4(row.end);
+        if (!start || !end)
+            return Problem{name + " nemá oba časy (" + row.start + " – " + row.end + "). Zadejte je posuvníky."};
+        if (!previousEnd && *start != *periodStart)
+            return Problem{name + " začíná v " + row.start + ", ne na začátku periody " + schedule.periodStart +
+                           " h."};
+        if (previousEnd && *start != *previousEnd)
+            return Problem{name + " začíná v " + row.start + ", ale předchozí řádek končí v " + rows[r - 1].end +
+                           ": řádky musí navazovat."};
+        if (*end < *start)
+            return Problem{name + " končí v " + row.end + " dřív, než začíná (" + row.start + ")."};
+        if (*end == *start)
+            return Problem{name + " začíná i končí v " + row.start + ", interval nemá žádnou délku. Posuňte jeho konec."};
+        previousEnd = *end;
+    }
+    if (*previousEnd < *periodEnd)
+        return Problem{std::to_string(rows.size()) + ". řádek rozpisu, poslední, končí v " + rows.back().end +
+                       " před koncem periody " + schedule.periodEnd + " h."};
+    return std::nullopt;
+}
+
+Outcome<Schedule> readCheckedSchedule(const ScheduleLabels& labels)
+{
+    auto schedule = readSchedule(labels);
+    if (!schedule)
+        return schedule;
+    if (auto problem = checkScheduleOrder(*schedule))
+        return *problem;
+    return schedule;
+}
+
 }  // namespace termiva

@@ -2,6 +2,7 @@
 
 #include "outcome.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,23 @@ struct ScheduleLabels {
     std::string periodStart;  // "00,00"
     std::string periodEnd;    // "24,0"
     bool pridanKonec = false;
+    friend bool operator==(const ScheduleLabels&, const ScheduleLabels&) = default;
 };
 
 // The intervals 1 to text1 / 2, plus the appended one when pridanKonec.
 // A count that is not a whole number of rows, or rows the labels do not
 // have, is a problem rather than a guess.
 Outcome<Schedule> readSchedule(const ScheduleLabels& labels);
+
+// Whether the rows can be calculated as one period: the first starts at the
+// period start, each lasts a while and the next starts where it ends, and
+// the last reaches the period end (a preset's rows may run past a shorter
+// period to their 24 h). Every result, report and design file is made only
+// from rows that pass; the problem names the row as the schedule window
+// counts them, in Czech.
+std::optional<Problem> checkScheduleOrder(const Schedule& schedule);
+
+// The same for the labels the windows hold.
+Outcome<Schedule> readCheckedSchedule(const ScheduleLabels& labels);
 
 }  // namespace termiva

@@ -71,6 +71,10 @@ QFileDialog& keptFileDialog(QWidget* parent, const QString& name, const QString&
 
 Outcome<DesignFile> designInWindows(Shell& shell)
 {
+    // The heater window opens when the schedule is closed; before that the
+    // rows are still being entered.
+    if (!shell.isHeaterWindowLoaded())
+        return Problem{"rozpis odběru ještě není uzavřen. Dokončete jej volbou Konec intervalů."};
     auto schedule = readSchedule(shell.scheduleWindow().scheduleLabels());
     if (!schedule)
         return schedule.problem();
@@ -88,6 +92,35 @@ Outcome<DesignFile> designInWindows(Shell& shell)
     return design;
 }
 
+WindowsDesign windowsDesign(Shell& shell)
+{
+    WindowsDesign design;
+    if (!shell.isScheduleWindowLoaded())
+        return design;
+    design.schedule = shell.scheduleWindow().scheduleLabels();
+    design.krok = shell.navrh().krok;
+    if (shell.isHeaterWindowLoaded()) {
+        HeaterWindow::Texts texts = shell.heaterWindow().texts();
+        design.heater = {std::move(texts.losses),      std::move(texts.outlet),    std::move(texts.cold),
+                         std::move(texts.totalVolume), std::move(texts.heatStart), std::move(texts.heatEnd)};
+    }
+    return design;
+}
+
+bool keepUnsavedWork(Shell& shell, QWidget* parent)
+{
+    if (!shell.hasUnsavedWork())
+        return true;
+    switch (showMessage(parent, u"Uložit změny v návrhu?"_s, MessageButtons::SaveDiscardCancel)) {
+    case MessageResult::Yes:
+        return saveDesignWithDialog(shell, parent);
+    case MessageResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::optional<QString> saveDesign(const QString& path, const DesignFile& design)
 {
     const auto text = writeDesignText(design);
@@ -98,13 +131,16 @@ std::optional<QString> saveDesign(const QString& path, const DesignFile& design)
     });
 }
 
-void saveDesignWithDialog(Shell& shell, QWidget* parent)
+bool saveDesignWithDialog(Shell& shell, QWidget* parent)
 {
-    const auto design = designInWindows(shell);
-    if (!design) {
-        showMessage(parent, u"Návrh nelze uložit: %1"_s.arg(fromUtf8(design.problem().message)), MessageButtons::Ok,
+    auto design = designInWindows(shell);
+    // What the design itself does not allow is said before a place is asked
+    // for: no other place would help.
+    const auto text = design ? writeDesignText(*design) : Outcome<std::string>(design.problem());
+    if (!text) {
+        showMessage(parent, u"Návrh nelze uložit: %1"_s.arg(fromUtf8(text.problem().message)), MessageButtons::Ok,
                     saveTitle);
-        return;
+        return false;
     }
     // A name to start from: the caption the user gave the printout, else a
     // plain one.
@@ -120,17 +156,18 @@ void saveDesignWithDialog(Shell& shell, QWidget* parent)
     dialog.setDefaultSuffix(u"tuv"_s);
     dialog.selectFile(QDir(folder).filePath(name + u".tuv"_s));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return false;
     const QString path = dialog.selectedFiles().constFirst();
     if (const auto problem = saveDesign(path, *design)) {
         // The folder that refused the file is not where the next dialog starts.
         showMessage(parent,
                     u"Návrh se nepodařilo uložit: %1. Návrh zůstává v oknech, zkuste jiné místo."_s.arg(*problem),
                     MessageButtons::Ok, saveTitle);
-        return;
+        return false;
     }
     rememberFolder(path);
-    shell.rememberDesignFile(path, design->schedule);
+    shell.keepDesign(path);
+    return true;
 }
 
 void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window)
@@ -166,7 +203,7 @@ bool openDesign(Shell& shell, const QString& path, QWidget* parent)
     }
     shell.scheduleWindow().loadDesign(*design);
     shell.heaterWindow().applyDesign(*design);
-    shell.rememberDesignFile(path, design->schedule);
+    shell.keepDesign(path);
     return true;
 }
 

@@ -2,10 +2,13 @@
 
 #include "core/design_file.h"
 #include "core/outcome.h"
+#include "core/schedule.h"
 
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class QFileDialog;
 class QMenuBar;
@@ -20,15 +23,33 @@ class Shell;
 // one), starting in the folder used last.
 
 // The design the windows hold now: the schedule window's labels, the heater
-// window's texts and the entry step.
+// window's texts and the entry step. A schedule not yet closed is none.
 Outcome<DesignFile> designInWindows(Shell& shell);
+
+// Everything of the design the windows hold, in their own texts, finished
+// or not: two are equal when nothing has been entered or changed between
+// them. No window is loaded to read it.
+struct WindowsDesign {
+    ScheduleLabels schedule;
+    Fixed4 krok;
+    std::vector<std::string> heater;  // the heater window's texts, once it is loaded
+    friend bool operator==(const WindowsDesign&, const WindowsDesign&) = default;
+};
+WindowsDesign windowsDesign(Shell& shell);
+
+// Before the design in the windows is given up: when it holds work not saved
+// since it was last opened or saved (a preset loaded unchanged holds none),
+// asks "Uložit změny v návrhu?" with Uložit, Neukládat and Zrušit (Escape).
+// Uložit saves through the dialog. True when the caller may go on: nothing
+// to lose, Neukládat, or the design saved.
+bool keepUnsavedWork(Shell& shell, QWidget* parent);
 
 // Writes the design whole or not at all; the reason in Czech otherwise.
 std::optional<QString> saveDesign(const QString& path, const DesignFile& design);
 
 // Asks where, then saves; a failure is told in a message box and the
-// windows keep the design.
-void saveDesignWithDialog(Shell& shell, QWidget* parent);
+// windows keep the design. True when the design was saved.
+bool saveDesignWithDialog(Shell& shell, QWidget* parent);
 
 // Asks which file, then opens it (openDesign).
 void openDesignWithDialog(Shell& shell, QWidget* parent);

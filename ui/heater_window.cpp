@@ -6,6 +6,7 @@
 #include "core/heater_entry.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
+#include "core/schedule.h"
 #include "core/schedule_entry.h"
 #include "core/typed_value.h"
 #include "design_files.h"
@@ -19,7 +20,6 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/typed_entry.h"
 
-#include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -253,12 +253,6 @@ void HeaterWindow::onLoad()
     m_calculate->show();
 }
 
-void HeaterWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    m_shell.end();
-}
-
 void HeaterWindow::onLossesChanged()
 {
     m_losses->setText(fromUtf8(heater_entry::lossesText(m_lossesBar->value())));
@@ -306,6 +300,12 @@ void HeaterWindow::onCalculate()
         readTotalVolume();
     if (problem) {
         showMessage(this, fromUtf8(problem->message));
+        return;
+    }
+    // No figures from rows that do not follow one another: the row is named.
+    const auto schedule = readCheckedSchedule(m_shell.scheduleWindow().scheduleLabels());
+    if (!schedule) {
+        showMessage(this, u"Výpočet nelze provést: %1"_s.arg(fromUtf8(schedule.problem().message)));
         return;
     }
     hide();

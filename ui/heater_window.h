@@ -53,9 +53,6 @@ public:
 
 protected:
     void onLoad() override;
-    // Nothing else is visible while this window is: closing it ends the
-    // program rather than leave it running with no window.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

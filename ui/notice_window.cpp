@@ -112,7 +112,7 @@ void NoticeWindow::createControls()
 void NoticeWindow::connectEvents()
 {
     connect(m_accept, &QPushButton::clicked, this, &NoticeWindow::onAccept);
-    connect(m_decline, &QPushButton::clicked, this, [this] { m_shell.end(); });
+    connect(m_decline, &QPushButton::clicked, this, [this] { m_shell.endAfterAsking(this); });
 }
 
 void NoticeWindow::onAccept()

@@ -24,7 +24,6 @@
 #include "report_document.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -114,6 +113,8 @@ struct ResultWindow::ShownDesign {
     Schedule schedule;
     Navrh navrh;
     DesignResult result;
+    // The windows' design it was calculated from; none for an export.
+    std::optional<WindowsDesign> calculated;
 };
 
 ResultWindow::ResultWindow(Shell& shell) : Form(u"Form3"_s, 10605, 8805), m_shell(shell)
@@ -255,8 +256,8 @@ void ResultWindow::createMenu()
     QAction* blank = entry(u"kokokonec"_s, u" "_s);
     QAction* quit = entry(u"soubor"_s, u"&Konec"_s);
     QAction* print = entry(u"kone"_s, u" &Tisk"_s);
-    connect(blank, &QAction::triggered, this, [this] { m_shell.end(); });
-    connect(quit, &QAction::triggered, this, [this] { m_shell.end(); });
+    connect(blank, &QAction::triggered, this, [this] { m_shell.endAfterAsking(this); });
+    connect(quit, &QAction::triggered, this, [this] { m_shell.endAfterAsking(this); });
     connect(print, &QAction::triggered, this, &ResultWindow::printWindow);
     // The report for the project's documentation, after the window's own
     // printout.
@@ -308,7 +309,7 @@ void ResultWindow::connectEvents()
 {
     connect(this, &Form::mouseButtonPressed, this, [this](Qt::MouseButtons buttons) {
         if (buttons & Qt::RightButton)
-            m_shell.end();
+            m_shell.endAfterAsking(this);
     });
 }
 
@@ -316,12 +317,14 @@ void ResultWindow::onLoad()
 {
     Navrh& navrh = m_shell.navrh();
     navrh.popisekVyzadan = false;
-    const auto schedule = readSchedule(m_shell.scheduleWindow().scheduleLabels());
+    const auto schedule = readCheckedSchedule(m_shell.scheduleWindow().scheduleLabels());
     if (!schedule) {
         m_note = fromUtf8(schedule.problem().message);
         return;
     }
     showDesign(*schedule, navrh);
+    if (m_shown)
+        m_shown->calculated = windowsDesign(m_shell);
 }
 
 void ResultWindow::showDesign(const Schedule& schedule, const Navrh& navrh)
@@ -333,7 +336,7 @@ void ResultWindow::showDesign(const Schedule& schedule, const Navrh& navrh)
     }
     showResult(*result);
     showInputs(schedule, navrh);
-    m_shown = std::make_unique<ShownDesign>(ShownDesign{schedule, navrh, *result});
+    m_shown = std::make_unique<ShownDesign>(ShownDesign{schedule, navrh, *result, std::nullopt});
 }
 
 void ResultWindow::showEvent(QShowEvent* event)
@@ -341,12 +344,6 @@ void ResultWindow::showEvent(QShowEvent* event)
     Form::showEvent(event);
     if (!m_note.isEmpty())
         showMessage(this, std::exchange(m_note, QString()));
-}
-
-void ResultWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    m_shell.end();
 }
 
 void ResultWindow::printWindow()
@@ -396,8 +393,9 @@ QString ResultWindow::reportSource() const
 {
     // The design file it was opened from or saved to; otherwise the preset
     // curve it is, or entered by hand.
-    if (const QString opened = m_shell.designFileSource(m_shown->schedule); !opened.isEmpty())
-        return opened;
+    if (m_shown->calculated)
+        if (const QString opened = m_shell.designFileSource(*m_shown->calculated); !opened.isEmpty())
+            return opened;
     if (const auto number = presetOf(m_shown->schedule.intervals))
         return u"předvolba %1"_s.arg(*number);
     return fromUtf8(std::string(report_texts::manualSource));

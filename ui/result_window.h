@@ -51,8 +51,6 @@ protected:
     void onLoad() override;
     // A note of the load is shown over the window, once it stands there.
     void showEvent(QShowEvent* event) override;
-    // No way leads back from here: closing the window ends the program.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

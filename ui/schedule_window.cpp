@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <limits>
@@ -200,7 +201,7 @@ void ScheduleWindow::createMenu()
         connect(menuBar->findChild<QAction*>(u"tab%1"_s.arg(number)), &QAction::triggered, this,
                 [this, number] { m_shell.showTableWindow(number); });
     connect(menuBar->findChild<QAction*>(u"byty"_s), &QAction::triggered, this, [this] { m_shell.showProfileWindow(); });
-    connect(quit, &QAction::triggered, this, [this] { m_shell.end(); });
+    connect(quit, &QAction::triggered, this, [this] { m_shell.endAfterAsking(this); });
     setMenuBar(menuBar);
 }
 
@@ -394,6 +395,8 @@ void ScheduleWindow::onLoad()
     // Rows 14 to 16 keep the button face until a volume entry colours them.
     for (int i = 1; i <= 26; ++i)
         m_times[i]->setBackColor(colors::white());
+    // Nothing entered yet: ending now loses nothing.
+    m_shell.keepDesign();
     m_shell.showNoticeWindow();
 }
 
@@ -523,7 +526,7 @@ void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
     }
 
     if (cas(1) != m_periodStart->text())
-        moveLateFirstDraw();
+        moveLateFirstDraw(n);
 
     const QColor colour = m_volumes[n]->text() == u"0"_s ? colors::buttonFace() : colors::white();
     for (Label* label : {m_times[n - 1], m_times[n], m_volumes[n]})
@@ -574,7 +577,7 @@ void ScheduleWindow::openRow(int n)
     m_close[n / 2]->hide();
 }
 
-void ScheduleWindow::moveLateFirstDraw()
+void ScheduleWindow::moveLateFirstDraw(int n)
 {
     setCas(3, cas(1));
     setCas(4, cas(2));
@@ -594,6 +597,17 @@ void ScheduleWindow::moveLateFirstDraw()
     placeBarsAtLabels();
     showMessage(this, u"Pro přehlednost napíši, že odběr vody nebude od začátku periody"_s, MessageButtons::Ok,
                 warningTitle);
+    // The bars go with their volumes, so that the next step counts on from
+    // the litres shown; neither move is an entry of its own.
+    {
+        const QSignalBlocker drawBar(m_volumeBars[4]);
+        const QSignalBlocker zeroBar(m_volumeBars[2]);
+        m_volumeBars[4]->setValue(m_volumeBars[2]->value());
+        m_volumeBars[2]->setValue(0);
+    }
+    // The user goes on with the draw just entered, which now stands in row 2.
+    if (n == 2)
+        moveFocus(m_volumeBars[4]);
 }
 
 void ScheduleWindow::onNextRow(int n)
@@ -621,6 +635,18 @@ bool ScheduleWindow::refuseZeroPeriod()
     return false;
 }
 
+Schedule ScheduleWindow::closedSchedule(int k) const
+{
+    Schedule schedule;
+    schedule.periodStart = utf8(m_periodStart->text());
+    schedule.periodEnd = utf8(m_periodEnd->text());
+    for (int row = 1; row <= k; ++row)
+        schedule.intervals.push_back({utf8(cas(2 * row - 1)), utf8(cas(2 * row)), utf8(m_volumes[2 * row]->text())});
+    if (!entry::sameTime(utf8(cas(2 * k)), schedule.periodEnd))
+        schedule.intervals.push_back({utf8(cas(2 * k)), schedule.periodEnd, "0"});
+    return schedule;
+}
+
 void ScheduleWindow::onCloseSchedule(int k)
 {
     if (refuseZeroPeriod())
@@ -635,6 +661,10 @@ void ScheduleWindow::onCloseSchedule(int k)
                         .arg(static_cast<int>(*late) / 2 + 1)
                         .arg(m_periodEnd->text()),
                     MessageButtons::Ok, warningTitle);
+        return;
+    }
+    if (const auto problem = checkScheduleOrder(closedSchedule(k))) {
+        showMessage(this, fromUtf8(problem->message), MessageButtons::Ok, warningTitle);
         return;
     }
     // A box left standing on a row below the one whose volume moved last
@@ -728,6 +758,8 @@ void ScheduleWindow::onLoadCurve()
         showMessage(this, sentence + u"."_s, MessageButtons::Ok, warningTitle);
     }
     m_shell.openHeaterWindow(fromUtf8(preset.totalVolume));
+    // A curve anyone can load again: nothing to save until it is changed.
+    m_shell.keepDesign();
 }
 
 void ScheduleWindow::loadDesign(const DesignFile& design)

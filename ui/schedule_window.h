@@ -13,6 +13,7 @@ class QPushButton;
 namespace termiva {
 struct DesignFile;
 struct Navrh;
+struct Schedule;
 struct ScheduleLabels;
 }  // namespace termiva
 
@@ -73,7 +74,10 @@ private:
 
     void insertPauseRow(int n);
     void timesWrittenUpTo(int i);
-    void moveLateFirstDraw();
+    void moveLateFirstDraw(int n);
+    // Rows 1 to k as Konec intervalů on row k would close them, with the
+    // interval it appends up to the period end.
+    Schedule closedSchedule(int k) const;
     void openRow(int n);  // shows the row after the one ending at cas(n)
     bool refuseZeroPeriod();
     void placeTimeBar(int i);

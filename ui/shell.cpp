@@ -15,7 +15,7 @@
 #include "table_window.h"
 #include "variants_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -46,6 +46,8 @@ Shell::Shell()
     for (int number = 1; number <= 5; ++number)
         m_tables.push_back(std::make_unique<FormSlot<TableWindow>>([number] { return new TableWindow(number); },
                                                                    [this] { windowUnloaded(); }));
+    for (AnyFormSlot* slot : formSlots())
+        slot->setCloseGuard([this](Form* window) { return closeRequested(window); });
 }
 
 Shell::~Shell() = default;
@@ -63,19 +65,46 @@ void Shell::noticeAccepted()
     openDesign(*this, path, &scheduleWindow());
 }
 
-void Shell::rememberDesignFile(const QString& path, const Schedule& schedule)
+void Shell::keepDesign(const QString& path)
 {
-    m_designFileName = QFileInfo(path).fileName();
-    m_designFileSchedule = std::make_unique<Schedule>(schedule);
+    m_keptFileName = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+    m_kept = std::make_unique<WindowsDesign>(windowsDesign(*this));
 }
 
-QString Shell::designFileSource(const Schedule& shown) const
+bool Shell::hasUnsavedWork()
 {
-    if (!m_designFileSchedule || shown.intervals != m_designFileSchedule->intervals ||
-        shown.periodEnd != m_designFileSchedule->periodEnd)
+    return m_kept && m_schedule.isLoaded() && windowsDesign(*this) != *m_kept;
+}
+
+QString Shell::designFileSource(const WindowsDesign& calculated) const
+{
+    if (m_keptFileName.isEmpty() || !m_kept || calculated != *m_kept)
         return {};
     // Shown as error lines show a name: a newline in it would split the report's line.
-    return u"návrh %1"_s.arg(QString::fromStdString(visibleText(m_designFileName.toStdString(), 4096)));
+    return u"návrh %1"_s.arg(QString::fromStdString(visibleText(m_keptFileName.toStdString(), 4096)));
+}
+
+bool Shell::endAfterAsking(QWidget* parent)
+{
+    if (!keepUnsavedWork(*this, parent))
+        return false;
+    end();
+    return true;
+}
+
+bool Shell::closeRequested(QWidget* window)
+{
+    if (m_ended)
+        return true;
+    const bool designWindow = m_schedule.isLoaded() && window == &m_schedule.get();
+    const bool designWindowToo = (m_heater.isLoaded() && window == &m_heater.get()) ||
+                                 (m_result.isLoaded() && window == &m_result.get());
+    bool othersOnView = false;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        othersOnView = othersOnView || (other != window && other->isVisible() && qobject_cast<Form*>(other));
+    if (!designWindow && !designWindowToo && othersOnView)
+        return true;
+    return endAfterAsking(window);
 }
 
 void Shell::end()
@@ -153,7 +182,7 @@ void Shell::refreshVariants()
 void Shell::fillVariantsWindow()
 {
     VariantsWindow& window = m_variants.get();
-    const auto schedule = readSchedule(scheduleWindow().scheduleLabels());
+    const auto schedule = readCheckedSchedule(scheduleWindow().scheduleLabels());
     const HeaterWindow::Texts texts = heaterWindow().texts();
     // Every heating window is tried: the bars' own times play no part.
     const HeaterTexts parameters{texts.losses, texts.outlet, texts.cold, texts.totalVolume, "", ""};

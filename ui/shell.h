@@ -10,11 +10,11 @@
 
 namespace termiva {
 struct Navrh;
-struct Schedule;
 }
 
 namespace termiva::ui {
 
+struct WindowsDesign;
 class HeaterWindow;
 class HelpWindow;
 class NoticeWindow;
@@ -26,8 +26,10 @@ class TableWindow;
 class VariantsWindow;
 
 // The program's windows and its one design record. Every window is loaded on
-// first use and lives until the program ends or its close box unloads it;
-// the program ends at once on request, or when no window is left loaded.
+// first use and lives until the program ends or its close box unloads it.
+// The program ends on request, once unsaved work is saved or given up; when
+// the close box of the schedule, heater or result window or of the last
+// window on view is used; or when no window is left loaded.
 class Shell : public QObject {
     Q_OBJECT
 public:
@@ -41,17 +43,31 @@ public:
     // A design file named on the command line, opened once the notice is
     // accepted for the first time.
     void openDesignAfterNotice(const QString& path) { m_designToOpen = path; }
-    // A design file has been opened into the windows or saved from them.
-    // While its schedule is the one calculated, the report names the file.
-    void rememberDesignFile(const QString& path, const Schedule& schedule);
-    // "návrh navrh.tuv" when the shown schedule is that file's; empty
-    // otherwise (a preset curve, or rows entered or changed by hand).
-    QString designFileSource(const Schedule& shown) const;
+    // The design the windows hold now loses nothing when it is given up: it
+    // has just been opened from or saved to the file at path, loaded as a
+    // preset curve (no path), or the schedule window has just started.
+    void keepDesign(const QString& path = {});
+    // Something has been entered or changed since the design was kept.
+    bool hasUnsavedWork();
+    // "návrh navrh.tuv" while the design calculated, schedule and
+    // parameters, is the one kept from that file; empty otherwise (a preset
+    // curve, or anything entered or changed since).
+    QString designFileSource(const WindowsDesign& calculated) const;
     // The notice window's accept button has shown the schedule window.
     void noticeAccepted();
     // Ends the program at once: nothing is asked or saved.
     void end();
+    // Ends the program once unsaved work is saved or given up
+    // (keepUnsavedWork); false when the user chose to stay.
+    bool endAfterAsking(QWidget* parent);
     bool hasEnded() const { return m_ended; }
+
+    bool isScheduleWindowLoaded() const { return m_schedule.isLoaded(); }
+    bool isHeaterWindowLoaded() const { return m_heater.isLoaded(); }
+    // A window's close box: true when it may close. Closing the last window
+    // on view, or a window of the design's own way (schedule, heater,
+    // result), ends the program, after asking about unsaved work.
+    bool closeRequested(QWidget* window);
 
     NoticeWindow& noticeWindow();
     void showNoticeWindow();
@@ -98,8 +114,8 @@ private:
     std::unique_ptr<Navrh> m_navrh;
     bool m_ended = false;
     QString m_designToOpen;
-    QString m_designFileName;
-    std::unique_ptr<Schedule> m_designFileSchedule;
+    QString m_keptFileName;  // empty unless the kept design is a file's
+    std::unique_ptr<WindowsDesign> m_kept;
     FormSlot<NoticeWindow> m_notice;
     FormSlot<ScheduleWindow> m_schedule;
     FormSlot<HeaterWindow> m_heater;

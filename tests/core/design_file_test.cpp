@@ -128,7 +128,11 @@ std::vector<RoundTrip> roundTrips()
     cases.push_back({"EightHourShiftSevenMinuteStep", shift});
 
     cases.push_back({"PresetInAShortPeriod", presetDesign(3, "08,0")});
-    cases.push_back({"PresetInALongPeriod", presetDesign(1, "30,0")});
+    // Beyond the preset's 24 h no water is drawn up to the period end.
+    DesignFile longPeriod = presetDesign(1, "30,0");
+    longPeriod.schedule.intervals.push_back({"24", "30,0", "0"});
+    longPeriod.pridanKonec = true;
+    cases.push_back({"PresetInALongPeriod", longPeriod});
 
     std::vector<ScheduleInterval> sixteen;
     for (int k = 0; k < 16; ++k)

@@ -460,7 +460,7 @@ def scenario_schedule(s):
     with step("one click on row 1's volume gives the late-start message, answered with Enter"):
         form1.click_arrow(volume_bar(1))
         s.answer_box("Upozornění")
-    # Row 2 holds the 10 l the click gave row 1, and its bar stands there.
+    # The draw's bar stands at the 10 l it shows in row 2.
     with step("row 2's volume: a click, Down ×4 and the wheel ×2 toward the user (80 l)"):
         form1.click_arrow(volume_bar(2))
         s.keys(*["Down"] * 4)
@@ -592,7 +592,7 @@ def scenario_step_settings(s):
         s.keys("Down", "Down", "Down")
         form1.click_arrow(end_bar(1))
         s.keys(*["Down"] * 4)
-    with step("row 1's volume gives the late-start message; a click on row 2's volume (10 l to 20 l)"):
+    with step("row 1's volume gives the late-start message; a click on row 2's volume (10 l on to 20 l)"):
         form1.click_arrow(volume_bar(1))
         s.answer_box("Upozornění")
         form1.click_arrow(volume_bar(2))
@@ -633,33 +633,15 @@ def scenario_design_file(s):
         form2.click(*CALCULATE)
     compare_result(s, ["--design", design], "design")
     with step("Ctrl+S in the result window, a new name typed and Enter"):
-        s.keys("ctrl+s")
-        s.wait_for("Uložit návrh")
-        s.xdo("type", "--delay", "5", saved)
-        s.keys("Return")
-        s.wait_gone("Uložit návrh")
+        save_design(s, saved)
     with step("the saved design is the opened one"):
-        s.wait_until(lambda: os.path.exists(saved), f"{saved} was not written")
         with open(design, encoding="utf-8") as a, open(saved, encoding="utf-8") as b:
             if a.read() != b.read():
                 raise StepFailed(f"{saved} differs from {design}")
     report = os.path.join(s.dir, "protokol.pdf")
     with step("Alt+P, Enter: Uložit protokol PDF…; the caption typed, then the file's name"):
-        # A closed dialog hands the keyboard back through the window manager,
-        # and this X server has none: the result window is given it as one would.
-        s.xdo("windowfocus", s.wait_for(" Graf TUV").wid)
-        s.keys("alt+p", "Return")
-        s.wait_for("Protokol výpočtu")
-        s.keys("ctrl+a")
-        s.xdo("type", "--delay", "5", "Kotelna 12")
-        s.keys("Return")
-        s.wait_for("Uložit protokol PDF")
-        s.keys("ctrl+a")
-        s.xdo("type", "--delay", "5", report)
-        s.keys("Return")
-        s.wait_gone("Uložit protokol PDF")
+        save_report(s, report, "Kotelna 12")
     with step("the report names the caption, the file saved last, the heating window and the results"):
-        s.wait_until(lambda: os.path.exists(report), f"{report} was not written")
         text = s.run("pdftotext", report, "-")
         for expected in ("Kotelna 12", "Návrh zásobníku teplé užitkové vody", "návrh ulozeny.tuv", "06,0 až 22,0 h", "E = 350,8 kWh", "6703,1 l", "46,6 kW"):
             if expected not in text:
@@ -688,6 +670,36 @@ def scenario_design_file(s):
         with open(report, "rb") as f:
             if f.read() != written:
                 raise StepFailed(f"{report} was replaced although the answer was Ne")
+
+
+def save_design(s, path):
+    """Ctrl+S, the file's name typed into the dialog and Enter."""
+    s.keys("ctrl+s")
+    s.wait_for("Uložit návrh")
+    s.xdo("type", "--delay", "5", path)
+    s.keys("Return")
+    s.wait_gone("Uložit návrh")
+    s.wait_until(lambda: os.path.exists(path), f"{path} was not written")
+
+
+def save_report(s, report, caption=None):
+    """Protokol → Uložit protokol PDF… with the keys: the caption typed (or
+    the one offered taken with Enter), then the file's name."""
+    # A closed dialog hands the keyboard back through the window manager,
+    # and this X server has none: the result window is given it as one would.
+    s.xdo("windowfocus", s.wait_for(" Graf TUV").wid)
+    s.keys("alt+p", "Return")
+    s.wait_for("Protokol výpočtu")
+    if caption is not None:
+        s.keys("ctrl+a")
+        s.xdo("type", "--delay", "5", caption)
+    s.keys("Return")
+    s.wait_for("Uložit protokol PDF")
+    s.keys("ctrl+a")
+    s.xdo("type", "--delay", "5", report)
+    s.keys("Return")
+    s.wait_gone("Uložit protokol PDF")
+    s.wait_until(lambda: os.path.exists(report), f"{report} was not written")
 
 
 def scenario_design_at_start(s):

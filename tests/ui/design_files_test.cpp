@@ -6,6 +6,7 @@
 #include "core/design_file.h"
 #include "core/design_state.h"
 #include "core/schedule.h"
+#include "design_files.h"
 #endif
 #include "heater_window.h"
 #include "pipeline_driver.h"
@@ -86,6 +87,8 @@ private slots:
     void saveOnAFullDiskKeepsTheOldFile();
     void designNamedAtStartOpensAfterTheNotice();
     void cancelledDialogsKeepNoMemory();
+    void openedDesignIsTheReportSourceUntilChanged();
+    void unsavedWorkIsAskedAboutBeforeTheEnd();
 
 private:
     // Answers the next file dialog by typing into its name box: `prepare`
@@ -222,7 +225,7 @@ void DesignFilesTest::openedDesignGoesOnToTheHeaterWindow()
     QCOMPARE(text(u"Label4"_s), u"55"_s);
     QCOMPARE(text(u"Label5"_s), u"12"_s);
     QCOMPARE(text(u"Label6"_s), u"60"_s);
-    QCOMPARE(text(u"zac"_s), u"01,5"_s);
+    QCOMPARE(find<Label>(&shell.heaterWindow(), u"zac"_s)->text(), u"01,5"_s);
     QCOMPARE(text(u"kon"_s), u"07,0"_s);
     auto bar = [&](const QString& name) { return find<ScrollBar>(&heater, name)->value(); };
     QCOMPARE(bar(u"ztrátyVS"_s), 6);  // 55 % between the bar's steps of ten
@@ -441,6 +444,65 @@ void DesignFilesTest::cancelledDialogsKeepNoMemory()
     const double perDialog = (static_cast<double>(after) - static_cast<double>(before)) / 100;
     qInfo("%.0f bytes kept per dialog", perDialog);
     QVERIFY2(perDialog < 8192, qPrintable(u"%1 bytes kept per dialog"_s.arg(perDialog)));
+}
+
+void DesignFilesTest::openedDesignIsTheReportSourceUntilChanged()
+{
+    writeFile(m_dir->filePath(u"smena.tuv"_s), shiftDesign);
+    openDesign(u"smena.tuv"_s);
+    Shell& shell = m_program->shell;
+    QVERIFY(!shell.hasUnsavedWork());
+    QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh smena.tuv"_s);
+
+    // The heating window is part of the design: moved, it is the file's no longer.
+    auto* heatStart = find<ScrollBar>(&shell.heaterWindow(), u"VSzac"_s);
+    clickArrow(heatStart);
+    QVERIFY(shell.hasUnsavedWork());
+    QCOMPARE(shell.designFileSource(windowsDesign(shell)), QString());
+    // Moved back to the file's 01,5, it is again.
+    clickArrow(heatStart, false);
+    QCOMPARE(find<Label>(&shell.heaterWindow(), u"zac"_s)->text(), u"01,5"_s);
+    QVERIFY(!shell.hasUnsavedWork());
+    QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh smena.tuv"_s);
+}
+
+void DesignFilesTest::unsavedWorkIsAskedAboutBeforeTheEnd()
+{
+    Shell& shell = m_program->shell;
+    MessageRecorder& messages = m_program->messages;
+    loadPreset(shell, u"1"_s);
+    QVERIFY(!shell.hasUnsavedWork());  // a preset loaded unchanged
+    clickArrow(find<ScrollBar>(&shell.heaterWindow(), u"ztrátyVS"_s));
+    QVERIFY(shell.hasUnsavedWork());
+    pressCalculate(shell);
+    ResultWindow& result = shell.resultWindow();
+    messages.clear();
+
+    // Zrušit: nothing ends.
+    messages.answerNext(MessageResult::Cancel);
+    clickAt(result, QPoint(600, 500), Qt::RightButton);
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown()[0].text, u"Uložit změny v návrhu?"_s);
+    QCOMPARE(messages.shown()[0].buttons, MessageButtons::SaveDiscardCancel);
+    QVERIFY(!shell.hasEnded());
+
+    // Uložit with the dialog cancelled: nothing saved, nothing ends.
+    messages.answerNext(MessageResult::Yes);
+    m_waitingForDialog = true;
+    answerFileDialog(QString(), [](QFileDialog& dialog) { dialog.reject(); });
+    result.close();
+    QVERIFY(!m_waitingForDialog);
+    QVERIFY(!shell.hasEnded());
+    QVERIFY(result.isVisible());
+
+    // Uložit with a name: saved, then ended; the file is the report's source.
+    messages.answerNext(MessageResult::Yes);
+    m_waitingForDialog = true;
+    answerFileDialog(u"konec.tuv"_s);
+    find<QAction>(&result, u"soubor"_s)->trigger();
+    QVERIFY(QFile::exists(m_dir->filePath(u"konec.tuv"_s)));
+    QVERIFY(shell.hasEnded());
+    QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh konec.tuv"_s);
 }
 
 }  // namespace termiva::ui::testing

@@ -1,9 +1,11 @@
-// A seeded random walk through the windows: scroll bars, focus moves, Další,
+// A seeded random walk through the windows: scroll bars by the mouse and by
+// the keys on the focused bar, focus moves, a first draw started late, Další,
 // Konec intervalů, OK, the preset panel, the settings window, the heater
 // window and "Výpočet", with every message box answered. After every step it
-// checks what the program promises about the texts it holds; a design that
-// reaches the result window must show finite results that agree with
-// termiva-calc for the same schedule.
+// checks what the program promises about the texts it holds: a schedule
+// closed by hand has rows that follow one another over the period, and a
+// design that reaches the result window shows finite results that agree
+// with termiva-calc for the same schedule and for the design file it saves.
 //
 // A failure prints the seed and the steps. Replay one walk with
 //   TERMIVA_WALK_SEED=<seed> TERMIVA_WALK_STEPS=<n> random_walk_test
@@ -92,6 +94,8 @@ private:
     void stepInHeater(QWidget* heater);
     void stepInSettings(QWidget* settings);
     void moveABar(QList<ScrollBar*> bars);
+    void pressKeys(Form* form);
+    void startLate(Form* form);
     void checkSchedule(QWidget* schedule);
     void checkResult(QWidget* result);
     void fail(const QString& what);
@@ -112,7 +116,7 @@ private:
     QString m_preset;  // the curve the design was loaded from, if any
     int m_designsChecked = 0;
     int m_designsBeyondTheCalculator = 0;
-    int m_designsWithGaps = 0;
+    int m_lateStarts = 0;
     int m_designsSaved = 0;
     bool m_failed = false;
 };
@@ -142,9 +146,9 @@ void RandomWalkTest::walks()
         if (m_failed)
             return;
     }
-    qInfo("random walk: %d steps, %d designs compared with termiva-calc, %d beyond what it accepts, %d with gaps, "
-          "%d saved and run again from their files",
-          totalSteps, m_designsChecked, m_designsBeyondTheCalculator, m_designsWithGaps, m_designsSaved);
+    qInfo("random walk: %d steps, %d designs compared with termiva-calc, %d beyond what it accepts, "
+          "%d saved and run again from their files, %d late first draws",
+          totalSteps, m_designsChecked, m_designsBeyondTheCalculator, m_designsSaved, m_lateStarts);
     if (seedFromEnvironment.isEmpty())
         QVERIFY(m_designsChecked > 0);
 }
@@ -186,8 +190,17 @@ void RandomWalkTest::step()
         log(u"accept the notice"_s);
         return find<QPushButton>(notice, u"Command1"_s)->click();
     }
-    if (QWidget* heater = visibleWindow(u"Form2"_s))
+    if (QWidget* heater = visibleWindow(u"Form2"_s)) {
+        // However the rows were entered, closing them by hand gives rows
+        // that follow one another (a preset keeps its own 24 hours).
+        if (m_preset.isEmpty()) {
+            const auto closed = readCheckedSchedule(m_shell->scheduleWindow().scheduleLabels());
+            if (!closed)
+                return fail(u"the schedule closed with rows that do not follow: "_s +
+                            QString::fromStdString(closed.problem().message));
+        }
         return stepInHeater(heater);
+    }
     if (QWidget* schedule = visibleWindow(u"form1"_s)) {
         stepInSchedule(schedule);
         if (qEnvironmentVariableIsSet("TERMIVA_WALK_TRACE"))
@@ -230,8 +243,12 @@ void RandomWalkTest::stepInSchedule(QWidget* schedule)
 {
     auto* form = static_cast<Form*>(schedule);
     const int action = pick(100);
-    if (action < 55) {
+    if (action < 40) {
         moveABar(visibleControls<ScrollBar>(schedule));
+    } else if (action < 52) {
+        pressKeys(form);
+    } else if (action < 55) {
+        startLate(form);
     } else if (action < 65) {
         const QList<ScrollBar*> bars = visibleControls<ScrollBar>(schedule);
         if (!bars.isEmpty()) {
@@ -281,6 +298,43 @@ void RandomWalkTest::stepInSchedule(QWidget* schedule)
         log(u"open the notice from the menu"_s);
         schedule->findChild<QAction*>(u"kontakt"_s)->trigger();
     }
+}
+
+// Keys on whatever bar has the focus, as a user goes on after a click or a
+// message box.
+void RandomWalkTest::pressKeys(Form* form)
+{
+    QWidget* focused = form->focusedControl();
+    if (!focused || !focused->isVisible())
+        return;
+    static const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_Down, "Down"}, {Qt::Key_Up, "Up"}, {Qt::Key_PageDown, "Page Down"}, {Qt::Key_PageUp, "Page Up"}};
+    const auto& [key, name] = keys[pick(4)];
+    const int times = 1 + pick(chance(70) ? 5 : 24);
+    log(u"press %1 ×%2 on %3"_s.arg(QString::fromLatin1(name)).arg(times).arg(focused->objectName()));
+    for (int i = 0; i < times && focused->isVisible() && form->isVisible(); ++i)
+        QTest::keyClick(form->focusedControl() ? form->focusedControl() : focused, key);
+}
+
+// Row 1's start moved on and a volume clicked: the late-start message, and
+// the keys go on from where it leaves the focus.
+void RandomWalkTest::startLate(Form* form)
+{
+    auto* start = form->findChild<ScrollBar*>(u"VScroll1(1)"_s);
+    auto* volume = form->findChild<ScrollBar*>(u"VScrollmno(2)"_s);
+    if (!start->isVisible() || !volume->isVisible())
+        return;
+    const int shown = static_cast<int>(m_messages->shown().size());
+    log(u"start row 1 later and click row 1's volume"_s);
+    clickArrow(start, true);
+    clickArrow(volume, true);
+    if (m_messages->shown().size() > shown && m_messages->shown().last().text.startsWith(u"Pro přehlednost"_s)) {
+        ++m_lateStarts;
+        // The keys go on with the draw, which now stands in row 2.
+        if (form->focusedControl() != form->findChild<ScrollBar*>(u"VScrollmno(4)"_s))
+            return fail(u"after the late-start message the keyboard is not on row 2's volume"_s);
+    }
+    pressKeys(form);
 }
 
 void RandomWalkTest::stepInSettings(QWidget* settings)
@@ -417,6 +471,9 @@ void RandomWalkTest::checkResult(QWidget* result)
     const auto read = readSchedule(labels);
     if (!read)
         return fail(u"the result window opened on a schedule the core cannot read"_s);
+    if (const auto problem = checkScheduleOrder(*read))
+        return fail(u"the result window opened on rows that do not follow: "_s +
+                    QString::fromStdString(problem->message));
     for (const ScheduleInterval& interval : read->intervals)
         file.write(QString::fromStdString(interval.start + ";" + interval.end + ";" + interval.volume + "\n").toUtf8());
     file.close();

@@ -54,6 +54,7 @@ private slots:
     void largestDesignReadsWhole();
     void scheduleWithoutWater();
     void problemOfTheCalculationIsShown();
+    void rowsThatDoNotFollowGiveNoFigures();
     void menuEntries_data();
     void menuEntries();
     void mouseButtons_data();
@@ -445,14 +446,29 @@ void ResultWindowTest::problemOfTheCalculationIsShown()
     m_messages->clear();
     pressCalculate();
 
-    QVERIFY(window().isVisible());
+    // "Výpočet" says so and shows no figures: the heater window stays.
     QCOMPARE(m_messages->shown().size(), 1);
-    QVERIFY(m_messages->shown()[0].text.startsWith(u"Rozpis odběru"_s));
+    QVERIFY(m_messages->shown()[0].text.startsWith(u"Výpočet nelze provést: Rozpis odběru"_s));
     QCOMPARE(m_messages->shown()[0].title, u"Termiva"_s);
-    QVERIFY(!window().chart());
-    QCOMPARE(text(u"Label20"_s), QString());
-    QCOMPARE(cas(1)->text(), u" "_s);
+    QVERIFY(m_shell->heaterWindow().isVisible());
+    QVERIFY(!loadedWindow(u"Form3"_s));
     QVERIFY(!m_shell->hasEnded());
+}
+
+void ResultWindowTest::rowsThatDoNotFollowGiveNoFigures()
+{
+    loadPreset(*m_shell, u"1"_s);
+    // Rows that no entry leaves behind, as a design file might bring them.
+    find<Label>(&schedule(), u"cas(4)"_s)->setText(u"5"_s);
+    m_messages->clear();
+    pressCalculate();
+
+    QCOMPARE(m_messages->shown().size(), 1);
+    QCOMPARE(m_messages->shown()[0].text,
+             u"Výpočet nelze provést: 2. řádek rozpisu začíná i končí v 5, interval nemá žádnou délku. "
+             "Posuňte jeho konec."_s);
+    QVERIFY(m_shell->heaterWindow().isVisible());
+    QVERIFY(!loadedWindow(u"Form3"_s));
 }
 
 void ResultWindowTest::menuEntries_data()

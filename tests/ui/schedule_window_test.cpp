@@ -257,11 +257,16 @@ void ScheduleWindowTest::lateFirstDrawMovesRowOneDown()
     QCOMPARE(cas(3)->text(), u"03,00"_s);
     QCOMPARE(cas(4)->text(), u"05,00"_s);
     QCOMPARE(volume(4)->text(), u"500"_s);
-    // Both volume bars stand where their rows' litres are.
+    // The bars go with the volumes they show, and the keys with the draw.
     QCOMPARE(volumeBar(4)->value(), 50);
     QCOMPARE(volumeBar(2)->value(), 0);
+    QCOMPARE(window().focusedControl(), volumeBar(4));
     QVERIFY(volumeBar(4)->isVisible() && timeBar(3)->isVisible() && timeBar(4)->isVisible());
     QVERIFY(!next(2)->isVisible());
+    QTest::keyClick(volumeBar(4), Qt::Key_Down);
+    QCOMPARE(volume(4)->text(), u"510"_s);
+    QCOMPARE(volume(2)->text(), u"0"_s);
+    QVERIFY(closeBox(2)->isVisible() && !closeBox(1)->isVisible());
 }
 
 void ScheduleWindowTest::editedEndPushesLaterTimesForward()

@@ -3,6 +3,7 @@
 #include "core/design_state.h"
 #endif
 #include "caption_fit.h"
+#include "pipeline_driver.h"
 #include "notice_window.h"
 #include "schedule_window.h"
 #include "shell.h"
@@ -45,6 +46,10 @@ private slots:
     void acceptingAgainKeepsTheSchedule();
     void acceptingBringsAHiddenScheduleBack();
     void everyCaptionOfEveryWindowFits();
+    void endingWithWorkEnteredAsks_data();
+    void endingWithWorkEnteredAsks();
+    void closingTheScheduleWindowEnds();
+    void closingAWindowBesideItGoesOn();
 
 private:
     void accept() { m_program->acceptNotice(); }
@@ -165,6 +170,72 @@ void ShellTest::menuEndEnds()
     accept();
     menuItem(u"endik"_s)->trigger();
     QVERIFY(m_program->shell.hasEnded());
+}
+
+void ShellTest::endingWithWorkEnteredAsks_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Konec") << u"endik"_s;
+    QTest::newRow("the notice declined") << u"Command2"_s;
+    QTest::newRow("the close box") << u"close"_s;
+}
+
+// Each way to end asks once a time has been entered; Zrušit stays,
+// Neukládat ends.
+void ShellTest::endingWithWorkEnteredAsks()
+{
+    QFETCH(QString, way);
+    accept();
+    Shell& shell = m_program->shell;
+    MessageRecorder& messages = m_program->messages;
+    QTest::mouseClick(find<QPushButton>(&shell.scheduleWindow(), u"Oki"_s), Qt::LeftButton);
+    QVERIFY(!shell.hasUnsavedWork());  // OK alone enters nothing
+    clickArrow(find<ScrollBar>(&shell.scheduleWindow(), u"VScroll1(2)"_s));
+    QVERIFY(shell.hasUnsavedWork());
+    const auto end = [&] {
+        if (way == u"endik"_s) {
+            menuItem(way)->trigger();
+        } else if (way == u"close"_s) {
+            shell.scheduleWindow().close();
+        } else {
+            shell.showNoticeWindow();
+            QTest::mouseClick(find<QPushButton>(&shell.noticeWindow(), way), Qt::LeftButton);
+        }
+    };
+    messages.answerNext(MessageResult::Cancel);
+    end();
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown()[0].text, u"Uložit změny v návrhu?"_s);
+    QVERIFY(!shell.hasEnded());
+    QVERIFY(shell.scheduleWindow().isVisible());
+    messages.answerNext(MessageResult::No);
+    end();
+    QCOMPARE(messages.shown().size(), 2);
+    QVERIFY(shell.hasEnded());
+}
+
+// The main window of the design: closed, the program ends rather than run
+// on with no window, even with a reference window open beside it.
+void ShellTest::closingTheScheduleWindowEnds()
+{
+    accept();
+    Shell& shell = m_program->shell;
+    shell.showHelpWindow();
+    shell.scheduleWindow().close();
+    QVERIFY(shell.hasEnded());
+    QVERIFY(m_program->messages.shown().isEmpty());  // nothing entered, nothing asked
+}
+
+void ShellTest::closingAWindowBesideItGoesOn()
+{
+    accept();
+    Shell& shell = m_program->shell;
+    shell.showHelpWindow();
+    QWidget* help = loadedWindow(u"form5"_s);
+    QVERIFY(help && help->isVisible());
+    help->close();
+    QVERIFY(!shell.hasEnded());
+    QVERIFY(shell.scheduleWindow().isVisible());
 }
 
 void ShellTest::menuBarInOrder()

@@ -172,6 +172,10 @@ void Form::mousePressEvent(QMouseEvent* event)
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    if (m_closeGuard && !m_closeGuard(this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (m_closeHandler)
         m_closeHandler(this);

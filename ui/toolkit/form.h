@@ -61,6 +61,8 @@ public:
 
     // Called by the registry when the close box unloads the window.
     void setCloseHandler(std::function<void(Form*)> handler) { m_closeHandler = std::move(handler); }
+    // Asked first when the close box is used: false keeps the window open.
+    void setCloseGuard(std::function<bool(Form*)> guard) { m_closeGuard = std::move(guard); }
 
 signals:
     void rightButtonPressed();
@@ -84,6 +86,7 @@ private:
     bool m_loaded = false;
     QPointer<QWidget> m_focused;
     std::function<void(Form*)> m_closeHandler;
+    std::function<bool(Form*)> m_closeGuard;
 };
 
 }  // namespace termiva::ui

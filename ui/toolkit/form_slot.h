@@ -14,6 +14,8 @@ public:
     virtual ~AnyFormSlot() = default;
     virtual bool isLoaded() const = 0;
     virtual void hideIfLoaded() = 0;
+    // Asked before the window's close box closes it (Form::setCloseGuard).
+    virtual void setCloseGuard(std::function<bool(Form*)> guard) = 0;
 };
 
 // Holds one window of the program: created and loaded on first use (a show,
@@ -39,6 +41,7 @@ public:
         if (!m_form) {
             m_form = m_factory();
             m_form->setCloseHandler([this](Form*) { unload(); });
+            m_form->setCloseGuard(m_closeGuard);
             m_form->ensureLoaded();
         }
         return *m_form;
@@ -62,6 +65,8 @@ public:
             m_form->hide();
     }
 
+    void setCloseGuard(std::function<bool(Form*)> guard) override { m_closeGuard = std::move(guard); }
+
     void unload()
     {
         if (!m_form)
@@ -76,6 +81,7 @@ public:
 private:
     Factory m_factory;
     UnloadListener m_onUnload;
+    std::function<bool(Form*)> m_closeGuard;
     QPointer<F> m_form;
 };
 

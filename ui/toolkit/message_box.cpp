@@ -14,17 +14,41 @@ namespace {
 
 MessageResult showDialog(QWidget* parent, const MessageRequest& request)
 {
-    QMessageBox box(QMessageBox::NoIcon, request.title, request.text,
-                    request.buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    parent);
-    if (request.buttons == MessageButtons::YesNo) {
+    QMessageBox box(QMessageBox::NoIcon, request.title, request.text, QMessageBox::NoButton, parent);
+    switch (request.buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(u"&Ano"_s);
         box.button(QMessageBox::No)->setText(u"&Ne"_s);
+        break;
+    case MessageButtons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(u"&Uložit"_s);
+        box.button(QMessageBox::Discard)->setText(u"&Neukládat"_s);
+        box.button(QMessageBox::Cancel)->setText(u"&Zrušit"_s);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     const int answer = box.exec();
-    if (request.buttons == MessageButtons::Ok)
-        return MessageResult::Ok;
-    return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
+    switch (answer) {
+    case QMessageBox::Yes:
+    case QMessageBox::Save:
+        return MessageResult::Yes;
+    case QMessageBox::No:
+    case QMessageBox::Discard:
+        return MessageResult::No;
+    case QMessageBox::Cancel:
+        return MessageResult::Cancel;
+    default:
+        // A box closed by its frame gives up, as Escape does.
+        return request.buttons == MessageButtons::Ok ? MessageResult::Ok
+               : request.buttons == MessageButtons::YesNo ? MessageResult::No
+                                                          : MessageResult::Cancel;
+    }
 }
 
 MessageHandler& messageHandler()

@@ -11,8 +11,10 @@ namespace termiva::ui {
 // The application title that a message box without a title of its own shows.
 QString applicationTitle();
 
-enum class MessageButtons { Ok = 0, YesNo = 4 };
-enum class MessageResult { Ok = 1, Yes = 6, No = 7 };
+// SaveDiscardCancel asks before work is lost: Uložit answers Yes,
+// Neukládat No, and Zrušit or Escape Cancel.
+enum class MessageButtons { Ok = 0, SaveDiscardCancel = 3, YesNo = 4 };
+enum class MessageResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 struct MessageRequest {
     QString title;
