@@ -424,21 +424,14 @@ void RandomWalkTest::checkResult(QWidget* result)
         return fail(u"a negative storage energy: "_s + energy);
 
     // Every design the windows compute can be saved, and its file gives
-    // termiva-calc the same results. The window fills a gap before or
-    // between draws only when a volume is moved; times edited after that can
-    // leave one, which the window keeps. Such a design would open with the
-    // rows of no draw filled in, as another design: it is not written, and
-    // it is counted apart.
+    // termiva-calc the same results. Rows that leave a gap never reach the
+    // result window: such a design would open as another one.
     const auto design = designInWindows(*m_shell);
     if (!design)
         return fail(u"the design in the windows cannot be saved: "_s + QString::fromStdString(design.problem().message));
+    if (leavesAGap(design->schedule))
+        return fail(u"the result window opened on rows that leave a gap"_s);
     const auto designText = writeDesignText(*design);
-    if (leavesAGap(design->schedule)) {
-        ++m_designsWithGaps;
-        if (designText)
-            return fail(u"a design that leaves a gap was written:\n"_s + QString::fromStdString(*designText));
-        return;
-    }
     if (!designText)
         return fail(u"the design in the windows cannot be written: "_s +
                     QString::fromStdString(designText.problem().message));
