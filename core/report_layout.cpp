@@ -1,5 +1,6 @@
 #include "report_layout.h"
 
+#include "design_inputs.h"
 #include "number_format.h"
 #include "report_chart.h"
 #include "report_texts.h"
@@ -22,10 +23,7 @@ constexpr double sectionGap = 10;
 constexpr double chartHeight = 250;
 constexpr double valueWidth = 145;  // room for a value of the inputs, up to the right column
 
-struct Entry {
-    std::string label;
-    std::string value;
-};
+using Entry = InputEntry;
 
 // A heading and its lines of "label: value", the values aligned at `valueX`.
 double writeEntries(ReportPage& page, double x, double valueX, double y, std::string_view heading,
@@ -45,18 +43,12 @@ std::vector<Entry> inputEntries(const Schedule& schedule, const Navrh& navrh, co
                                 const TextWidth& width)
 {
     const std::string krok = navrh.krok > Fixed4{} ? formatPattern(navrh.krok, patterns::stepHours) + " h" : "–";
-    return {
-        // A long path keeps its end, where the file's own name is.
-        {"Rozpis odběru", elideText(inputs.source, valueWidth, TextStyle::Body, width, true)},
-        {"Perioda odběru", schedule.periodStart + " až " + schedule.periodEnd + " h"},
-        {"Celková potřeba vody", plainText(std::int64_t{navrh.objemCelkem}) + " l"},
-        {"Teplota studené vody", plainText(navrh.teplotaStudena) + " °C"},
-        {"Teplota výstupní vody", plainText(navrh.teplotaVystupni) + " °C"},
-        {"Tepelné ztráty", plainText(std::int64_t{navrh.ztraty}) + " %"},
-        {"Ohřev", formatPattern(navrh.zacOhrevu, patterns::halfHour) + " až " +
-                      formatPattern(navrh.konOhrevu, patterns::halfHour) + " h"},
-        {"Krok zadávání", krok},
-    };
+    // A long path keeps its end, where the file's own name is.
+    std::vector<Entry> entries{{"Rozpis odběru", elideText(inputs.source, valueWidth, TextStyle::Body, width, true)}};
+    for (InputEntry& entry : calculationInputs(schedule, navrh))
+        entries.push_back(std::move(entry));
+    entries.push_back({"Krok zadávání", krok});
+    return entries;
 }
 
 // The table's columns: heading and right edge from the left margin.

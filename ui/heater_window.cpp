@@ -4,9 +4,11 @@
 #include "core/design_state.h"
 #include "core/heat_demand.h"
 #include "core/heater_entry.h"
+#include "core/number_format.h"
 #include "core/number_parse.h"
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
+#include "core/typed_value.h"
 #include "design_files.h"
 #include "schedule_window.h"
 #include "shell.h"
@@ -16,11 +18,13 @@
 #include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
 #include "toolkit/scroll_bar.h"
+#include "toolkit/typed_entry.h"
 
 #include <QMenuBar>
 #include <QPushButton>
 
 #include <tuple>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +42,7 @@ HeaterWindow::HeaterWindow(Shell& shell) : Form(u"Form2"_s, 7110, 4410), m_shell
     createMenu();
     createControls();
     connectEvents();
+    connectTypedEntries();
 }
 
 // A complete design stands here: it can be kept as a file.
@@ -109,6 +114,8 @@ void HeaterWindow::createControls()
     valueFont.setPointSizeF(9.75);
     for (Label* value : {m_totalVolumeText, m_losses, m_cold, m_outlet})
         value->setFont(valueFont);
+    m_heatStart->setClockTip(true);
+    m_heatEnd->setClockTip(true);
 
     // The bars start where the layout has them, whatever the labels say: the
     // first click moves from there.
@@ -131,6 +138,52 @@ void HeaterWindow::connectEvents()
     connect(this, &Form::rightButtonPressed, this, &HeaterWindow::onRightButton);
     connect(m_calculate, &QPushButton::clicked, this, &HeaterWindow::onCalculate);
     connect(m_variants, &QPushButton::clicked, this, [this] { m_shell.showVariantsWindow(); });
+}
+
+// Every parameter can be typed over its label instead; it goes through the
+// bar's own change.
+void HeaterWindow::connectTypedEntries()
+{
+    TypedEntry::attach(
+        m_lossesBar, m_losses,
+        [](const QString& typed) {
+            return checkedValue(typed_value::wholeValue(utf8(typed), {0, 2500, 10, "Ztráty", "%"}));
+        },
+        [this](int percent) { moveBarAsIfMoved(m_lossesBar, percent / 10); });
+    TypedEntry::attach(
+        m_coldBar, m_cold,
+        [](const QString& typed) {
+            return checkedValue(typed_value::wholeValue(utf8(typed), {5, 60, 1, "Teplota studené vody", "°C"}));
+        },
+        [this](int degrees) { moveBarAsIfMoved(m_coldBar, degrees); });
+    TypedEntry::attach(
+        m_outletBar, m_outlet,
+        [](const QString& typed) {
+            return checkedValue(typed_value::wholeValue(utf8(typed), {40, 160, 1, "Teplota výstupní vody", "°C"}));
+        },
+        [this](int degrees) { moveBarAsIfMoved(m_outletBar, degrees); });
+
+    // The heating times in half hours within the period, as the bars' change
+    // limits them.
+    auto periodLimits = [this] {
+        const ScheduleWindow& schedule = m_shell.scheduleWindow();
+        return heater_entry::heatingLimits(utf8(schedule.periodStartText()), utf8(schedule.periodEndText()))
+            .value_or(heater_entry::HalfHourLimits{});
+    };
+    for (auto [bar, time, what] : {std::tuple{m_heatStartBar, m_heatStart, "Začátek ohřevu"},
+                                   std::tuple{m_heatEndBar, m_heatEnd, "Konec ohřevu"}}) {
+        TypedEntry::attach(
+            bar, time,
+            [periodLimits, what = what](const QString& typed) {
+                const auto limits = periodLimits();
+                return checkedValue(typed_value::timePosition(
+                    utf8(typed), {Fixed4::fromRaw(Fixed4::scale / 2), limits.min, limits.max, patterns::halfHour, what}));
+            },
+            [periodLimits, bar = bar](int position) {
+                const auto limits = periodLimits();
+                moveBarAsIfMoved(bar, position, limits.min, limits.max);
+            });
+    }
 }
 
 Navrh& HeaterWindow::navrh() const

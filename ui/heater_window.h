@@ -58,6 +58,7 @@ private:
     void createControls();
     void createMenu();
     void connectEvents();
+    void connectTypedEntries();
 
     void onLossesChanged();
     void onColdChanged();

@@ -2,6 +2,7 @@
 
 #include "chart_painter.h"
 #include "core/design.h"
+#include "core/design_inputs.h"
 #include "core/design_state.h"
 #include "core/preset_curves.h"
 #include "core/report_layout.h"
@@ -106,6 +107,7 @@ ResultWindow::ResultWindow(Shell& shell) : Form(u"Form3"_s, 10605, 8805), m_shel
     // No border and no task-bar entry, like the schedule window.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     createMenu();
+    createInputsPanel();
     placeAtTwips(1830, 2025);
     createControls();
     createTableRows(result_layout::drawnRows);
@@ -179,6 +181,7 @@ void ResultWindow::createTableRows(int rows)
         auto* label = static_cast<Label*>(
             createControl(*this, {Kind::Label, name, place.left, top, place.width, result_layout::rowHeight, u" "_s}));
         label->setBackColor(colors::white());
+        label->setClockTip(name.startsWith(u"cas"_s));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         return label;
     };
@@ -254,6 +257,36 @@ void ResultWindow::createMenu()
     setMenuBar(menuBar);
 }
 
+// What the result was calculated from stands beside the results, outside
+// the inner area: the printout and the exported picture keep the window as
+// it was drawn.
+void ResultWindow::createInputsPanel()
+{
+    constexpr int panelWidth = 3600;
+    auto* panel = new QWidget;
+    panel->setObjectName(u"vstupy"_s);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+    panel->setPalette(palette);
+    setSidePanel(panel, panelWidth);
+    m_inputs = new Label(panel);
+    m_inputs->setObjectName(u"vstupyText"_s);
+    m_inputs->setTransparent(true);
+    m_inputs->setTextFormat(Qt::RichText);
+    // Level with the storage energy, the first of the results.
+    m_inputs->setGeometry(twipsRect(120, 3120, panelWidth - 240, 3600));
+}
+
+void ResultWindow::showInputs(const Schedule& schedule, const Navrh& navrh)
+{
+    QString rows;
+    for (const InputEntry& entry : calculationInputs(schedule, navrh))
+        rows += u"<tr><td>%1</td><td style=\"padding-left: 8px\">%2</td></tr>"_s.arg(
+            fromUtf8(entry.label).toHtmlEscaped(), fromUtf8(entry.value).toHtmlEscaped());
+    m_inputs->setText(u"<b>Vstupy výpočtu</b><table cellspacing=\"0\" cellpadding=\"1\">%1</table>"_s.arg(rows));
+}
+
 void ResultWindow::connectEvents()
 {
     connect(this, &Form::mouseButtonPressed, this, [this](Qt::MouseButtons buttons) {
@@ -284,6 +317,7 @@ void ResultWindow::showDesign(const Schedule& schedule, const Navrh& navrh)
         return;
     }
     showResult(*result);
+    showInputs(schedule, navrh);
     m_shown = std::make_unique<ShownDesign>(ShownDesign{schedule, navrh, *result, std::nullopt});
 }
 

@@ -53,6 +53,7 @@ private:
     void createTableRows(int rows);
     void createTimeLabels(int count);
     void createMenu();
+    void createInputsPanel();
     void connectEvents();
 
     void printWindow();
@@ -67,6 +68,7 @@ private:
     void showResult(const DesignResult& result);
     void showTable(const ResultTable& table);
     void showChartLabels(const ChartGeometry& chart);
+    void showInputs(const Schedule& schedule, const Navrh& navrh);
     void paintSurface(QPainter& painter) const;
 
     Shell& m_shell;
@@ -82,6 +84,7 @@ private:
     Label* m_energy = nullptr;            // Label20
     Label* m_volume = nullptr;            // Label16
     Label* m_power = nullptr;             // Label17
+    Label* m_inputs = nullptr;            // beside the inner area: what the result was calculated from
 
     ControlArray<Label> m_times;       // cas(1..2R): start and end of each row
     ControlArray<Label> m_volumes;     // objem(1..R)

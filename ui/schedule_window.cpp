@@ -2,9 +2,12 @@
 
 #include "core/design_file.h"
 #include "core/design_state.h"
+#include "core/number_format.h"
+#include "core/number_parse.h"
 #include "core/preset_curves.h"
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
+#include "core/typed_value.h"
 #include "design_files.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
@@ -12,12 +15,17 @@
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
 #include "toolkit/scroll_bar.h"
+#include "toolkit/typed_entry.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <limits>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +55,7 @@ ScheduleWindow::ScheduleWindow(Shell& shell) : Form(u"form1"_s, 4800, 7830), m_s
     createControls();
     createRows();
     connectEvents();
+    connectTypedEntries();
 }
 
 void ScheduleWindow::createControls()
@@ -63,6 +72,8 @@ void ScheduleWindow::createControls()
     m_periodStartPrompt = label({Kind::Label, u"Label1(0)"_s, 480, 8640, 2535, 255,
                                  u"Zadej začátek periody odběru vody"_s + twentyOneBlanks});
     m_periodStart = label({Kind::Label, u"Label3(0)"_s, 3240, 8640, 495, 255, u"00,00"_s});
+    m_periodEnd->setClockTip(true);
+    m_periodStart->setClockTip(true);
 
     m_periodEndBar = static_cast<ScrollBar*>(createControl(*this, {Kind::ScrollBar, u"VScroll2(1)"_s, 3480, 240, 255, 375}));
     m_periodEndBar->setLimits(1, 96);
@@ -91,6 +102,7 @@ void ScheduleWindow::createRows()
             auto* time = static_cast<Label*>(createControl(*this, {Kind::Label, controlName(u"cas"_s, i), left, y,
                                                                    495, 255, text, firstRow}));
             time->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            time->setClockTip(true);
             m_times.add(i, time);
         };
         timeLabel(2 * k - 1, 360, firstRow ? u"00,00"_s : QString());
@@ -216,6 +228,82 @@ void ScheduleWindow::connectEvents()
     connect(this, &Form::rightButtonPressed, this, &ScheduleWindow::onRightButton);
     connect(m_closePanel, &QPushButton::clicked, this, &ScheduleWindow::onClosePanel);
     connect(m_loadCurve, &QPushButton::clicked, this, &ScheduleWindow::onLoadCurve);
+}
+
+// Every value a bar sets can be typed over its label instead; it goes
+// through the bar's own change, limits and messages.
+void ScheduleWindow::connectTypedEntries()
+{
+    TypedEntry::attach(
+        m_periodEndBar, m_periodEnd,
+        [this](const QString& typed) {
+            const int lowest = entry::periodEndMinimum(utf8(m_periodStart->text())).value_or(0);
+            return checkedValue(typed_value::timePosition(
+                utf8(typed), {Fixed4::fromRaw(Fixed4::scale / 2), lowest, 96, patterns::halfHour, "Konec periody"}));
+        },
+        [this](int position) {
+            moveBarAsIfMoved(m_periodEndBar, position,
+                             entry::periodEndMinimum(utf8(m_periodStart->text())).value_or(0), 96);
+        });
+
+    for (const auto& [i, bar] : m_timeBars) {
+        TypedEntry::attach(
+            bar, m_times[i],
+            [this, i = i](const QString& typed) {
+                const auto upper = entry::stepsIn(utf8(m_periodEnd->text()), navrh().krok);
+                return checkedValue(typed_value::timePosition(
+                    utf8(typed), {navrh().krok, timeLowerLimit(i), upper.value_or(0), patterns::scheduleTime, "Čas"}));
+            },
+            [this, i = i](int position) {
+                const auto upper = entry::stepsIn(utf8(m_periodEnd->text()), navrh().krok);
+                moveBarAsIfMoved(m_timeBars[i], position, timeLowerLimit(i), upper.value_or(0));
+            });
+    }
+
+    for (const auto& [n, bar] : m_volumeBars) {
+        TypedEntry::attach(
+            bar, m_volumes[n],
+            [this, n = n](const QString& typed) {
+                return checkedValue(typed_value::wholeValue(utf8(typed), {0, volumeAllowed(n), 1, "Objem", "l"}));
+            },
+            [this, n = n](int litres) {
+                // The bar stands at the step below the typed litres; a volume
+                // beyond the bar's end moves its end out to it, so that its
+                // arrows go on from there, ten litres a step.
+                ScrollBar* volumeBar = m_volumeBars[n];
+                {
+                    const QSignalBlocker quiet(volumeBar);
+                    if (litres / 10 > volumeBar->max())
+                        volumeBar->setMax(litres / 10);
+                    volumeBar->setValue(litres / 10);
+                }
+                onVolumeChanged(n, litres);
+            });
+    }
+}
+
+int ScheduleWindow::timeLowerLimit(int i) const
+{
+    // As the bar's change sets it: the period start, then the time before.
+    int lower = entry::stepsIn(utf8(m_periodStart->text()), navrh().krok).value_or(0);
+    if (i > 1 && !cas(i - 1).isEmpty()) {
+        if (const auto previous = entry::stepsIn(utf8(cas(i - 1)), navrh().krok))
+            lower = *previous;
+    }
+    return lower;
+}
+
+int ScheduleWindow::volumeAllowed(int n) const
+{
+    // The total the calculation holds, less what the other rows in use draw.
+    int others = 0;
+    for (const auto& [m, label] : m_volumes) {
+        if (m == n || m > 2 * rows || label->isHidden())
+            continue;
+        if (const auto litres = parseInt16(utf8(label->text())))
+            others += *litres;
+    }
+    return std::max(0, int{std::numeric_limits<std::int16_t>::max()} - others);
 }
 
 Navrh& ScheduleWindow::navrh() const
@@ -349,7 +437,7 @@ void ScheduleWindow::onTimeChanged(int i)
             setCas(j, cas(i));
 }
 
-void ScheduleWindow::onVolumeChanged(int n)
+void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
 {
     Navrh& design = navrh();
     design.posledniMnoIndex = static_cast<std::int16_t>(n);
@@ -380,7 +468,9 @@ void ScheduleWindow::onVolumeChanged(int n)
                 m_next[n]->show();
                 m_close[n / 2]->show();
                 m_volumes[n]->setBackColor(colors::white());
-                if (const auto litres = entry::volumeText(m_volumeBars[n]->value()))
+                if (typedLitres)
+                    m_volumes[n]->setText(QString::number(*typedLitres));
+                else if (const auto litres = entry::volumeText(m_volumeBars[n]->value()))
                     m_volumes[n]->setText(fromUtf8(*litres));
             } else {
                 m_volumes[n]->setText(u"0"_s);

@@ -3,6 +3,8 @@
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QMenuBar;
@@ -50,13 +52,16 @@ private:
     void createRows();
     void createMenu();
     void connectEvents();
+    void connectTypedEntries();
 
     void onOk();
     void onPeriodEndChanged();
     void onPeriodStartChanged();
     void onTimeBarFocus(int i);
     void onTimeChanged(int i);
-    void onVolumeChanged(int n);
+    // typedLitres: a volume typed over the label instead of the bar's ten
+    // litres a step.
+    void onVolumeChanged(int n, std::optional<int> typedLitres = std::nullopt);
     void onNextRow(int n);
     void onCloseSchedule(int k);
     void onRightButton();
@@ -71,6 +76,10 @@ private:
     Schedule closedSchedule(int k) const;
     void openRow(int n);  // shows the row after the one ending at cas(n)
     bool refuseZeroPeriod();
+
+    // What a typed value may be: the limits the bar's change would set.
+    int timeLowerLimit(int i) const;
+    int volumeAllowed(int n) const;
 
     Navrh& navrh() const;
     QString cas(int i) const;

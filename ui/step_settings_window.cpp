@@ -3,10 +3,12 @@
 #include "core/design_state.h"
 #include "core/number_parse.h"
 #include "core/schedule_entry.h"
+#include "core/typed_value.h"
 #include "shell.h"
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/scroll_bar.h"
+#include "toolkit/typed_entry.h"
 
 #include <QPushButton>
 
@@ -50,6 +52,13 @@ void StepSettingsWindow::connectEvents()
     connect(m_step, &ScrollBar::changed, this, &StepSettingsWindow::onStepChanged);
     connect(m_store, &QPushButton::clicked, this, &StepSettingsWindow::onStore);
     connect(m_leave, &QPushButton::clicked, this, &QWidget::hide);
+    // The minutes can be typed over their readout instead.
+    TypedEntry::attach(
+        m_step, m_minutes,
+        [](const QString& typed) {
+            return checkedValue(typed_value::wholeValue(typed.toStdString(), {1, 60, 1, "Krok", "min"}));
+        },
+        [this](int minutes) { moveBarAsIfMoved(m_step, minutes); });
 }
 
 void StepSettingsWindow::onStepChanged()

@@ -29,6 +29,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -236,6 +237,23 @@ void ResultWindowTest::windowAsDrawn()
     QCOMPARE(text(u"Label21(0)"_s), u"kWh"_s);
     QCOMPARE(text(u"Label21(1)"_s), u" h"_s);
     QCOMPARE(clippedCaptions(window()), QStringList());
+
+    // What the result came from, beside it and outside the inner area that
+    // the printout and the exported picture show.
+    auto* inputs = find<QWidget>(&window(), u"vstupy"_s);
+    QVERIFY(!window().client()->isAncestorOf(inputs));
+    QCOMPARE(inputs->x(), window().client()->width());
+    QVERIFY(window().rect().contains(inputs->geometry()));
+    auto* inputsText = find<Label>(&window(), u"vstupyText"_s);
+    QTextDocument shown;
+    shown.setHtml(inputsText->text());
+    const QString plain = shown.toPlainText();
+    for (const QString& line : {u"Vstupy výpočtu"_s, u"Perioda odběru\n00,00 až 24,0 h"_s,
+                                u"Celková potřeba vody\n9500 l"_s, u"Teplota studené vody\n10 °C"_s,
+                                u"Teplota výstupní vody\n55 °C"_s, u"Tepelné ztráty\n50 %"_s,
+                                u"Ohřev\n00,0 až 24,0 h"_s})
+        QVERIFY2(plain.contains(line), qPrintable(plain));
+    QVERIFY(inputsText->sizeHint().width() <= inputsText->width());
 }
 
 void ResultWindowTest::chartIsPaintedFromTheGeometry()

@@ -24,11 +24,22 @@ Form::Form(const QString& objectName, int clientWidth, int clientHeight, QWidget
 
 void Form::setMenuBar(QMenuBar* menuBar)
 {
+    m_menuBar = menuBar;
     menuBar->setParent(this);
     const int height = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, m_clientSize.width(), height);
     m_client->move(0, height);
     setFixedSize(m_clientSize.width(), m_clientSize.height() + height);
+}
+
+void Form::setSidePanel(QWidget* panel, int widthTwips)
+{
+    panel->setParent(this);
+    const int width = twips(widthTwips);
+    panel->setGeometry(m_clientSize.width(), m_client->y(), width, m_clientSize.height());
+    setFixedSize(m_clientSize.width() + width, m_client->y() + m_clientSize.height());
+    if (m_menuBar)
+        m_menuBar->resize(width + m_clientSize.width(), m_menuBar->height());
 }
 
 Form* Form::of(QWidget* control)

@@ -27,6 +27,10 @@ public:
     QWidget* client() const { return m_client; }
     // Puts a menu bar above the inner area; the window grows by its height.
     void setMenuBar(QMenuBar* menuBar);
+    // A strip of `widthTwips` to the right of the inner area, as high as it:
+    // the window grows by its width. It is no part of the inner area, so
+    // what it shows is neither printed nor exported with it.
+    void setSidePanel(QWidget* panel, int widthTwips);
     // An ordinary sizable frame: the user may enlarge the window, and the
     // inner area grows with it, showing what was cut off at its edges.
     void setSizable();
@@ -69,6 +73,7 @@ private:
     void raiseGotFocus(QWidget* control);
 
     QWidget* m_client = nullptr;
+    QMenuBar* m_menuBar = nullptr;
     QSize m_clientSize;
     bool m_sizable = false;
     bool m_loaded = false;

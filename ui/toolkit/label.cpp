@@ -1,9 +1,12 @@
 #include "label.h"
 
+#include "core/typed_value.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QToolTip>
 
 namespace termiva::ui {
 
@@ -50,6 +53,19 @@ void Label::paintEvent(QPaintEvent* event)
         painter.fillRect(fontMetrics().boundingRect(contentsRect(), flags, text()), m_backColor);
     }
     QLabel::paintEvent(event);
+}
+
+bool Label::event(QEvent* event)
+{
+    if (m_clockTip && event->type() == QEvent::ToolTip) {
+        const QString tip = QString::fromStdString(typed_value::clockTip(text().toStdString()));
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

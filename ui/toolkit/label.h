@@ -20,17 +20,22 @@ public:
     // A transparent label that still hides what lies behind its own text,
     // so that the text stays legible.
     void setTextBackdrop(bool backdrop);
+    // A label holding a time in decimal hours: its tooltip reads the time
+    // as a clock does ("07,50 h = 7:30"), whatever the text is by then.
+    void setClockTip(bool clockTip) { m_clockTip = clockTip; }
 
 signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_backColor;
     bool m_textBackdrop = false;
+    bool m_clockTip = false;
 };
 
 // The colours the windows use.
