@@ -497,7 +497,8 @@ void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
         }
     }
 
-    if (cas(1) != m_periodStart->text())
+    // Compared as times: a preset or a design file writes 0 for 00,00.
+    if (!entry::sameTime(utf8(cas(1)), utf8(m_periodStart->text())))
         moveLateFirstDraw(n);
 
     const QColor colour = m_volumes[n]->text() == u"0"_s ? colors::buttonFace() : colors::white();

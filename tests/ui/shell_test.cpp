@@ -50,6 +50,7 @@ private slots:
     void emptyMenuEntryDoesNothing();
     void designMenuInEveryWindow();
     void reopenedScheduleKeepsRowsAndParameters();
+    void reopenedRowWithAPauseMovesTheRowsBelow();
     void acceptingAgainKeepsTheSchedule();
     void acceptingBringsAHiddenScheduleBack();
     void everyCaptionOfEveryWindowFits();
@@ -345,6 +346,31 @@ void ShellTest::reopenedScheduleKeepsRowsAndParameters()
     QCOMPARE(closed->intervals.back().start, std::string("20"));
     QCOMPARE(closed->intervals.back().volume, std::string("0"));
     QCOMPARE(shell.heaterWindow().texts().totalVolume, std::string("9000"));
+}
+
+void ShellTest::reopenedRowWithAPauseMovesTheRowsBelow()
+{
+    accept();
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"1"_s);
+    shell.heaterWindow().findChild<QAction*>(u"upravitRozpis"_s)->trigger();
+    ScheduleWindow& schedule = shell.scheduleWindow();
+    // Row 3 starts half an hour after row 2 ends; its volume then moves.
+    clickArrow(find<ScrollBar>(&schedule, u"VScroll1(5)"_s));
+    m_program->messages.clear();
+    clickArrow(find<ScrollBar>(&schedule, u"VScrollmno(6)"_s));
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QCOMPARE(m_program->messages.shown()[0].text, u"Je zde časová prodleva a nebude požadavek na vodu?"_s);
+    find<QAction>(&schedule, u"hotovo"_s)->trigger();
+    QVERIFY(shell.heaterWindow().isVisible());
+    const auto closed = readSchedule(schedule.scheduleLabels());
+    QVERIFY(closed);
+    // The pause stands as a row of its own; the changed row and row 4 follow it.
+    QStringList rows;
+    for (const ScheduleInterval& interval : closed->intervals)
+        rows << QString::fromStdString(interval.start + ';' + interval.end + ';' + interval.volume);
+    QCOMPARE(rows, (QStringList{u"0;5;0"_s, u"5;17;1000"_s, u"17,00;17,50;0"_s, u"17,50;20,00;8010"_s, u"20;24;500"_s}));
+    QCOMPARE(shell.heaterWindow().texts().totalVolume, std::string("9510"));
 }
 
 void ShellTest::emptyMenuEntryDoesNothing()
