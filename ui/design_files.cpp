@@ -170,19 +170,36 @@ bool saveDesignWithDialog(Shell& shell, QWidget* parent)
     return true;
 }
 
-void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window)
+QMenu* addDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window, DesignMenu kind)
 {
-    QMenu* files = menuBar->addMenu(u"&Soubor"_s);
+    // The schedule window's menu titles carry no access keys.
+    QMenu* files = menuBar->addMenu(kind == DesignMenu::Schedule ? u"Soubor"_s : u"&Soubor"_s);
     files->setObjectName(u"soubory"_s);
     files->menuAction()->setObjectName(u"soubory"_s);
-    QAction* save = files->addAction(u"Uložit návrh…"_s);
-    save->setObjectName(u"ulozitNavrh"_s);
-    save->setShortcut(QKeySequence::Save);
+    auto entry = [files](const QString& name, const QString& caption, const QKeySequence& keys) {
+        QAction* item = files->addAction(caption);
+        item->setObjectName(name);
+        item->setShortcut(keys);
+        return item;
+    };
+    QAction* fresh = entry(u"novyNavrh"_s, u"Nový návrh"_s, QKeySequence::New);
+    QObject::connect(fresh, &QAction::triggered, window, [&shell, window] { shell.newDesign(window); });
+    QAction* open = entry(u"otevritNavrh"_s, u"Otevřít návrh…"_s, QKeySequence::Open);
+    QObject::connect(open, &QAction::triggered, window, [&shell, window] { openDesignWithDialog(shell, window); });
+    if (kind == DesignMenu::Schedule)
+        return files;
+    QAction* save = entry(u"ulozitNavrh"_s, u"Uložit návrh…"_s, QKeySequence::Save);
     QObject::connect(save, &QAction::triggered, window, [&shell, window] { saveDesignWithDialog(shell, window); });
+    files->addSeparator();
+    QAction* edit = entry(u"upravitRozpis"_s, u"Upravit rozpis"_s, QKeySequence(Qt::CTRL | Qt::Key_E));
+    QObject::connect(edit, &QAction::triggered, window, [&shell] { shell.editSchedule(); });
+    return files;
 }
 
 void openDesignWithDialog(Shell& shell, QWidget* parent)
 {
+    if (!keepUnsavedWork(shell, parent))
+        return;
     QFileDialog& dialog = keptFileDialog(parent, u"otevritNavrhDialog"_s, openTitle, lastDesignFolder(), fileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -201,6 +218,7 @@ bool openDesign(Shell& shell, const QString& path, QWidget* parent)
                     openTitle);
         return false;
     }
+    shell.unloadDesignWindows();
     shell.scheduleWindow().loadDesign(*design);
     shell.heaterWindow().applyDesign(*design);
     shell.keepDesign(path);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QFileDialog;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -51,18 +52,21 @@ std::optional<QString> saveDesign(const QString& path, const DesignFile& design)
 // windows keep the design. True when the design was saved.
 bool saveDesignWithDialog(Shell& shell, QWidget* parent);
 
-// Asks which file, then opens it (openDesign).
+// Asks about unsaved work and then which file, then opens it (openDesign).
 void openDesignWithDialog(Shell& shell, QWidget* parent);
 
-// Reads the file and, when it is a valid design, loads it into the windows
-// as a preset curve is loaded and goes on to the heater window with its
+// Reads the file and, when it is a valid design, loads it into windows
+// loaded afresh (whatever design they held goes) as a preset curve is loaded and goes on to the heater window with its
 // parameters. Otherwise a message names the line and the problem, and the
 // windows stay as they were. True when the design was opened.
 bool openDesign(Shell& shell, const QString& path, QWidget* parent);
 
-// A "Soubor" menu with "Uložit návrh…" (Ctrl+S), first in the menu bar of a
-// window where a complete design stands.
-void addSaveDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window);
+// The "Soubor" menu, first in a window's menu bar: "Nový návrh" (Ctrl+N) and
+// "Otevřít návrh…" (Ctrl+O), each after the unsaved-work question; where a
+// complete design stands also "Uložit návrh…" (Ctrl+S) and "Upravit rozpis"
+// (Ctrl+E), back to the schedule window with its rows.
+enum class DesignMenu { Schedule, CompleteDesign };
+QMenu* addDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window, DesignMenu kind);
 
 // The folder the dialogs start in: the last one a file was opened from or
 // saved into, remembered between runs.

@@ -51,7 +51,7 @@ void HeaterWindow::createMenu()
 {
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(u"menu"_s);
-    addSaveDesignMenu(menuBar, m_shell, this);
+    addDesignMenu(menuBar, m_shell, this, DesignMenu::CompleteDesign);
     setMenuBar(menuBar);
 }
 

@@ -252,7 +252,7 @@ void ResultWindow::createMenu()
     };
     // The design behind the result can be kept as a file; files come first,
     // where desktop programs keep them.
-    addSaveDesignMenu(menuBar, m_shell, this);
+    addDesignMenu(menuBar, m_shell, this, DesignMenu::CompleteDesign);
     QAction* blank = entry(u"kokokonec"_s, u" "_s);
     QAction* quit = entry(u"soubor"_s, u"&Konec"_s);
     QAction* print = entry(u"kone"_s, u" &Tisk"_s);

@@ -18,7 +18,6 @@
 #include "toolkit/typed_entry.h"
 
 #include <QCheckBox>
-#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -42,6 +41,13 @@ const QString twentyOneBlanks(21, u' ');
 int rowTop(int k)
 {
     return 2040 + 360 * (k - 1);
+}
+
+// The end label of row 14 starts out holding one blank, as the layout has it;
+// a row cleared again starts out as it did.
+QString initialEnd(int k)
+{
+    return k == 14 ? u" "_s : QString();
 }
 
 }  // namespace
@@ -110,7 +116,7 @@ void ScheduleWindow::createRows()
             m_times.add(i, time);
         };
         timeLabel(2 * k - 1, 360, firstRow ? u"00,00"_s : QString());
-        timeLabel(2 * k, 1080, firstRow || k == 14 ? u" "_s : QString());
+        timeLabel(2 * k, 1080, firstRow ? u" "_s : initialEnd(k));
         auto* volume = static_cast<Label*>(createControl(
             *this, {Kind::Label, controlName(u"spotřeba"_s, 2 * k), 1920, y, 615, 255, u" "_s, firstRow}));
         volume->setBackColor(colors::white());
@@ -162,12 +168,13 @@ void ScheduleWindow::createMenu()
 
     // Files come first, where every desktop program keeps them; the menus
     // after it are the program's own, unchanged.
-    QMenu* files = menuBar->addMenu(u"Soubor"_s);
-    files->setObjectName(u"soubory"_s);
-    files->menuAction()->setObjectName(u"soubory"_s);
-    QAction* open = action(files, u"otevritNavrh"_s, u"Otevřít návrh…"_s);
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, [this] { openDesignWithDialog(m_shell, this); });
+    QMenu* files = addDesignMenu(menuBar, m_shell, this, DesignMenu::Schedule);
+    files->addSeparator();
+    QAction* removeRow = action(files, u"odebratInterval"_s, u"Odebrat poslední interval"_s);
+    connect(removeRow, &QAction::triggered, this, &ScheduleWindow::removeLastRow);
+    QAction* done = action(files, u"hotovo"_s, u"Hotovo"_s);
+    done->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(done, &QAction::triggered, this, &ScheduleWindow::finishRows);
 
     QMenu* program = menuBar->addMenu(u"O programu"_s);
     program->setObjectName(u"programm"_s);
@@ -505,8 +512,17 @@ void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
                         MessageButtons::Ok, warningTitle);
             return;
         }
+        // On a reopened schedule the rows below make room for the pause,
+        // and the row keeps the volume just set.
+        if (pause && n / 2 < m_reopenedRows && !shiftRowsDown(n / 2 + 1))
+            return;
         if (pause)
             insertPauseRow(n);
+        if (pause && m_reopenedRows > 0) {
+            m_volumes[n + 2]->setText(typedLitres ? QString::number(*typedLitres)
+                                                  : fromUtf8(entry::volumeText(m_volumeBars[n]->value()).value_or("0")));
+            setRowBars(n / 2 + 1);
+        }
         if (cas(n) != u" "_s) {
             if (!pause) {
                 m_next[n]->show();
@@ -525,12 +541,23 @@ void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
         }
     }
 
-    if (cas(1) != m_periodStart->text())
+    // Compared as times: a preset or a design file writes 0 for 00,00.
+    if (!entry::sameTime(utf8(cas(1)), utf8(m_periodStart->text())))
         moveLateFirstDraw(n);
 
     const QColor colour = m_volumes[n]->text() == u"0"_s ? colors::buttonFace() : colors::white();
     for (Label* label : {m_times[n - 1], m_times[n], m_volumes[n]})
         label->setBackColor(colour);
+
+    if (m_reopenedRows > n / 2) {
+        // A row above the last one changed: the schedule still ends where it did.
+        design.posledniMnoIndex = static_cast<std::int16_t>(2 * m_reopenedRows);
+        m_timeLabelCount->setText(QString::number(2 * m_reopenedRows));
+        m_next[n]->hide();
+        m_close[n / 2]->hide();
+    } else if (m_reopenedRows > 0) {
+        m_reopenedRows = n / 2;
+    }
 }
 
 void ScheduleWindow::timesWrittenUpTo(int i)
@@ -579,6 +606,8 @@ void ScheduleWindow::openRow(int n)
 
 void ScheduleWindow::moveLateFirstDraw(int n)
 {
+    if (m_reopenedRows > 1 && !shiftRowsDown(2))
+        return;
     setCas(3, cas(1));
     setCas(4, cas(2));
     m_volumes[4]->setText(m_volumes[2]->text());
@@ -590,8 +619,10 @@ void ScheduleWindow::moveLateFirstDraw(int n)
     timesWrittenUpTo(4);
     for (Label* label : {m_times[1], m_times[2], m_volumes[2]})
         label->setBackColor(colors::white());
-    m_next[2]->hide();
-    m_close[1]->hide();
+    if (m_reopenedRows <= 1) {
+        m_next[2]->hide();
+        m_close[1]->hide();
+    }
     for (ScrollBar* bar : {m_volumeBars[4], m_timeBars[4], m_timeBars[3]})
         bar->show();
     placeBarsAtLabels();
@@ -621,6 +652,11 @@ void ScheduleWindow::onNextRow(int n)
                     u"Víc než 16 intervalů program nepojme. Zadávání ukončete volbou Konec intervalů."_s,
                     MessageButtons::Ok, warningTitle);
         return;
+    }
+    // The interval appended up to the period end gives way to the new row.
+    if (m_reopenedRows > 0 && navrh().pridanKonec) {
+        clearRow(n / 2 + 1);
+        navrh().pridanKonec = false;
     }
     openRow(n);
 }
@@ -685,6 +721,14 @@ void ScheduleWindow::onCloseSchedule(int k)
 
     beep();
     navrh().objemCelkem = *total;
+    // A reopened schedule may hold the interval appended before, or rows
+    // below this one: what the schedule closes with is written afresh.
+    if (m_reopenedRows > 0) {
+        for (int row = k + 1; row <= rows + 1; ++row)
+            clearRow(row);
+        navrh().pridanKonec = false;
+        m_reopenedRows = 0;
+    }
     if (!entry::sameTime(utf8(cas(2 * k)), utf8(m_periodEnd->text()))) {
         setCas(2 * k + 1, cas(2 * k));
         setCas(2 * k + 2, m_periodEnd->text());
@@ -786,6 +830,169 @@ void ScheduleWindow::loadDesign(const DesignFile& design)
     navrh().objemCelkem = total;
     placeBarsAtLabels();
     m_shell.openHeaterWindow(QString::number(total));
+}
+
+void ScheduleWindow::setRowBars(int k)
+{
+    // The bars stand where the labels say, as if each value had been set
+    // with them; nothing is entered by it.
+    const int upper = entry::stepsIn(utf8(m_periodEnd->text()), navrh().krok).value_or(0);
+    for (int i : {2 * k - 1, 2 * k}) {
+        ScrollBar* bar = m_timeBars[i];
+        const QSignalBlocker quiet(bar);
+        bar->setLimits(timeLowerLimit(i), upper);
+        if (const auto steps = entry::stepsIn(utf8(cas(i)), navrh().krok))
+            bar->setValue(*steps);
+    }
+    ScrollBar* volumeBar = m_volumeBars[2 * k];
+    const QSignalBlocker quiet(volumeBar);
+    if (const auto litres = parseInt16(utf8(m_volumes[2 * k]->text()))) {
+        if (*litres / 10 > volumeBar->max())
+            volumeBar->setMax(*litres / 10);
+        volumeBar->setValue(*litres / 10);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k],
+                                                            m_timeBars[2 * k - 1], m_timeBars[2 * k],
+                                                            m_volumeBars[2 * k]})
+        control->show();
+}
+
+void ScheduleWindow::clearRow(int k)
+{
+    setCas(2 * k - 1, QString());
+    setCas(2 * k, initialEnd(k));
+    m_volumes[2 * k]->setText(u" "_s);
+    for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
+        label->hide();
+    if (k > rows)
+        return;
+    for (ScrollBar* bar : {m_timeBars[2 * k - 1], m_timeBars[2 * k], m_volumeBars[2 * k]}) {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(bar->min());
+        bar->hide();
+    }
+    m_next[2 * k]->hide();
+    m_close[k]->hide();
+}
+
+int ScheduleWindow::lastOpenRow() const
+{
+    int last = 0;
+    for (int k = 1; k <= rows; ++k)
+        if (!m_timeBars[2 * k - 1]->isHidden())
+            last = k;
+    return last;
+}
+
+void ScheduleWindow::reopenRows()
+{
+    // The rows the schedule closed with, as an entry, a preset or a design
+    // file left them.
+    const int last = parseInt16(utf8(m_timeLabelCount->text())).value_or(0) / 2;
+    if (last < 1 || last > rows)
+        return;
+    m_reopenedRows = last;
+    navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * last);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_ok, m_curveNumber, m_loadCurve, m_closePanel})
+        control->hide();
+    m_cover->setText(u" "_s);
+    m_cover->setTransparent(true);
+    m_cover->show();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_periodStartPrompt, m_periodEndPrompt, m_periodStart,
+                                                            m_periodEnd, m_periodStartBar, m_periodEndBar})
+        control->show();
+    {
+        const QSignalBlocker quiet(m_periodEndBar);
+        if (const auto halfHours = entry::stepsIn(utf8(m_periodEnd->text()), Fixed4::fromRaw(Fixed4::scale / 2)))
+            m_periodEndBar->setValue(*halfHours);
+    }
+    for (int k = 1; k <= last; ++k) {
+        setRowBars(k);
+        // A box ticked on the way here stands unticked, as a row's boxes first appear.
+        m_next[2 * k]->setChecked(false);
+        m_close[k]->setChecked(false);
+        m_next[2 * k]->setVisible(k == last);
+        m_close[k]->setVisible(k == last);
+    }
+    for (int k = last + 1; k <= rows; ++k) {
+        for (QWidget* control : std::initializer_list<QWidget*>{m_timeBars[2 * k - 1], m_timeBars[2 * k],
+                                                                m_volumeBars[2 * k], m_next[2 * k], m_close[k]})
+            control->hide();
+    }
+    navrh().maxCasIndex = Fixed4::fromInt(2 * last);
+    moveFocus(m_volumeBars[2 * last]);
+}
+
+bool ScheduleWindow::shiftRowsDown(int k)
+{
+    if (m_reopenedRows >= rows) {
+        beep();
+        showMessage(this,
+                    u"Rozpis už má 16 intervalů a %1. řádek nemá kam posunout. Odeberte poslední interval, "
+                    "nebo změnu vraťte."_s.arg(k),
+                    MessageButtons::Ok, warningTitle);
+        return false;
+    }
+    // The appended interval is written again when the schedule closes.
+    if (navrh().pridanKonec) {
+        clearRow(m_reopenedRows + 1);
+        navrh().pridanKonec = false;
+    }
+    for (int row = m_reopenedRows; row >= k; --row) {
+        setCas(2 * row + 1, cas(2 * row - 1));
+        setCas(2 * row + 2, cas(2 * row));
+        m_volumes[2 * row + 2]->setText(m_volumes[2 * row]->text());
+        setRowBars(row + 1);
+    }
+    const bool closable = !m_close[m_reopenedRows]->isHidden();
+    m_next[2 * m_reopenedRows]->hide();
+    m_close[m_reopenedRows]->hide();
+    ++m_reopenedRows;
+    m_next[2 * m_reopenedRows]->setVisible(closable);
+    m_close[m_reopenedRows]->setVisible(closable);
+    navrh().maxCasIndex = Fixed4::fromInt(2 * m_reopenedRows);
+    return true;
+}
+
+void ScheduleWindow::removeLastRow()
+{
+    const int last = lastOpenRow();
+    if (last <= 1) {
+        beep();
+        showMessage(this, u"První interval odebrat nelze; rozpis musí mít aspoň jeden interval."_s,
+                    MessageButtons::Ok, warningTitle);
+        return;
+    }
+    if (navrh().pridanKonec) {
+        clearRow(last + 1);
+        navrh().pridanKonec = false;
+    }
+    clearRow(last);
+    const int previous = last - 1;
+    navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * previous);
+    navrh().maxCasIndex = Fixed4::fromInt(2 * previous);
+    m_timeLabelCount->setText(QString::number(2 * previous));
+    if (m_reopenedRows > 0)
+        m_reopenedRows = previous;
+    // The row now last is offered to close or follow, as once its volume was set.
+    const bool complete = !cas(2 * previous).trimmed().isEmpty() && !m_volumes[2 * previous]->text().trimmed().isEmpty();
+    m_next[2 * previous]->setChecked(false);
+    m_next[2 * previous]->setVisible(complete);
+    m_close[previous]->setVisible(complete);
+    moveFocus(m_volumeBars[2 * previous]);
+}
+
+void ScheduleWindow::finishRows()
+{
+    for (int k = rows; k >= 1; --k) {
+        if (!m_close[k]->isHidden()) {
+            onCloseSchedule(k);
+            return;
+        }
+    }
+    beep();
+    showMessage(this, u"Rozpis zatím nelze uzavřít: zadejte poslednímu intervalu jeho konec a objem."_s,
+                MessageButtons::Ok, warningTitle);
 }
 
 }  // namespace termiva::ui

@@ -47,6 +47,15 @@ public:
     // Every bar where its label's value stands, in the entry step as it is
     // now: the next click moves one step from what the window shows.
     void placeBarsAtLabels();
+    // Back from the heater or result window: every row closed before shows
+    // its bars again, standing at its values, and the last row its Další and
+    // Konec intervalů, so that rows can be changed, removed or added.
+    void reopenRows();
+    // Soubor → Odebrat poslední interval: the last row goes; the row before
+    // it may be closed or followed by another.
+    void removeLastRow();
+    // Soubor → Hotovo: Konec intervalů on the last row that offers it.
+    void finishRows();
 
 protected:
     void onLoad() override;
@@ -79,6 +88,12 @@ private:
     // interval it appends up to the period end.
     Schedule closedSchedule(int k) const;
     void openRow(int n);  // shows the row after the one ending at cas(n)
+    // A reopened schedule: rows k.. move one row down to make room for a
+    // pause or a late first draw; false (and said) when no row is left.
+    bool shiftRowsDown(int k);
+    void clearRow(int k);
+    void setRowBars(int k);
+    int lastOpenRow() const;
     bool refuseZeroPeriod();
     void placeTimeBar(int i);
     void placeVolumeBar(int n);
@@ -92,6 +107,9 @@ private:
     void setCas(int i, const QString& text);
 
     Shell& m_shell;
+    // Rows shown when the schedule is reopened; 0 on the first pass, where a
+    // changed volume closes its row as before.
+    int m_reopenedRows = 0;
 
     Label* m_periodEndPrompt = nullptr;   // Label1(1)
     Label* m_periodEnd = nullptr;         // Label3(1)

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <utility>
@@ -37,6 +38,10 @@ Shell::Shell()
       m_variants(
           [this] {
               auto* window = new VariantsWindow;
+              auto* menuBar = new QMenuBar(window);
+              menuBar->setObjectName(u"menu"_s);
+              addDesignMenu(menuBar, *this, window, DesignMenu::CompleteDesign);
+              window->setMenuBar(menuBar);
               window->setConfirmHandler(
                   [this](int start, int end) { heaterWindow().calculateHeatingWindow(start, end); });
               return window;
@@ -228,12 +233,51 @@ void Shell::openHeaterWindow(const QString& totalVolume)
     // The first touch loads the window, and its load hides the schedule
     // window, before the total arrives.
     heaterWindow().setTotalVolume(totalVolume);
+    // Back from a reopened schedule the heater window is loaded already.
+    m_schedule.hideIfLoaded();
     showHeaterWindow();
+}
+
+void Shell::newDesign(QWidget* parent)
+{
+    if (!keepUnsavedWork(*this, parent))
+        return;
+    unloadDesignWindows();
+    showScheduleWindow();
+}
+
+void Shell::editSchedule()
+{
+    if (!m_schedule.isLoaded() || !m_heater.isLoaded())
+        return;
+    // The result shown was calculated from the schedule about to change.
+    if (m_result.isLoaded())
+        m_result.unload();
+    m_variants.hideIfLoaded();
+    m_heater.hideIfLoaded();
+    scheduleWindow().reopenRows();
+    showScheduleWindow();
+}
+
+void Shell::unloadDesignWindows()
+{
+    // The schedule window's load shows the notice, as the program starts;
+    // a design replaced leaves it as it was.
+    const bool noticeShown = m_notice.isLoaded() && m_notice.get().isVisible();
+    m_replacingDesign = true;
+    m_result.unload();
+    m_variants.unload();
+    m_heater.unload();
+    m_schedule.unload();
+    scheduleWindow();
+    m_replacingDesign = false;
+    if (!noticeShown)
+        m_notice.hideIfLoaded();
 }
 
 void Shell::windowUnloaded()
 {
-    if (!anyWindowLoaded())
+    if (!m_replacingDesign && !anyWindowLoaded())
         end();
 }
 

@@ -101,6 +101,16 @@ public:
     // which opens and takes over from the schedule window.
     void openHeaterWindow(const QString& totalVolume);
 
+    // Soubor → Nový návrh: after the unsaved-work question, an empty
+    // schedule window with the defaults, as the notice leaves it.
+    void newDesign(QWidget* parent);
+    // Soubor → Upravit rozpis: the schedule window again with its rows, the
+    // heater window kept as it stands for the way back.
+    void editSchedule();
+    // The design's windows (schedule, heater, result, variants) go, so that
+    // the next use loads each afresh; the program goes on meanwhile.
+    void unloadDesignWindows();
+
 signals:
     void ended();
 
@@ -113,6 +123,7 @@ private:
     // Behind a pointer: the core's headers are C++20 that moc cannot read.
     std::unique_ptr<Navrh> m_navrh;
     bool m_ended = false;
+    bool m_replacingDesign = false;  // no window loaded for a moment ends nothing
     QString m_designToOpen;
     QString m_keptFileName;  // empty unless the kept design is a file's
     std::unique_ptr<WindowsDesign> m_kept;

@@ -614,7 +614,7 @@ def open_design(s, form1, design):
     with step("Soubor → Otevřít návrh… with a click, Down and Enter"):
         s.xdo("mousemove", form1.x + 20, form1.y + s.menu_height // 2)
         s.xdo("click", 1)
-        s.keys("Down", "Return")
+        s.keys("Down", "Down", "Return")   # under "Nový návrh"
         s.wait_for("Otevřít návrh")
     with step("the design's path typed into the dialog and Enter opens the heater window"):
         s.xdo("type", "--delay", "5", design)

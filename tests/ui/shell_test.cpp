@@ -3,6 +3,10 @@
 #include "core/design_state.h"
 #endif
 #include "caption_fit.h"
+#include "core/schedule.h"
+#include "heater_window.h"
+#include "result_window.h"
+#include "variants_window.h"
 #include "pipeline_driver.h"
 #include "notice_window.h"
 #include "schedule_window.h"
@@ -13,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -43,6 +48,9 @@ private slots:
     void menuEndEnds();
     void menuBarInOrder();
     void emptyMenuEntryDoesNothing();
+    void designMenuInEveryWindow();
+    void reopenedScheduleKeepsRowsAndParameters();
+    void reopenedRowWithAPauseMovesTheRowsBelow();
     void acceptingAgainKeepsTheSchedule();
     void acceptingBringsAHiddenScheduleBack();
     void everyCaptionOfEveryWindowFits();
@@ -59,6 +67,17 @@ private:
         if (!item)
             qFatal("no menu item %s", qPrintable(name));
         return item;
+    }
+
+    // A window's "Soubor": name=text=shortcut a line, "-" for a separator.
+    static QStringList fileEntries(QWidget& window)
+    {
+        QStringList entries;
+        for (QAction* action : find<QMenu>(&window, u"soubory"_s)->actions())
+            entries << (action->isSeparator() ? u"-"_s
+                                              : action->objectName() + u'=' + action->text() + u'=' +
+                                                    action->shortcut().toString());
+        return entries;
     }
 
     std::unique_ptr<RunningProgram> m_program;
@@ -249,10 +268,9 @@ void ShellTest::menuBarInOrder()
     // The design files' menu first, then the program's own menus unchanged.
     QCOMPARE(top, (QStringList{u"soubory=Soubor"_s, u"programm=O programu"_s, u"me="_s,
                                u"tabulky=Tabulky z ČSN 06 0320"_s, u"endik=Konec"_s}));
-    QStringList files;
-    for (QAction* action : menuItem(u"soubory"_s)->menu()->actions())
-        files << action->text() + u'=' + action->shortcut().toString();
-    QCOMPARE(files, (QStringList{u"Otevřít návrh…=Ctrl+O"_s}));
+    QCOMPARE(fileEntries(m_program->shell.scheduleWindow()),
+             (QStringList{u"novyNavrh=Nový návrh=Ctrl+N"_s, u"otevritNavrh=Otevřít návrh…=Ctrl+O"_s, u"-"_s,
+                          u"odebratInterval=Odebrat poslední interval="_s, u"hotovo=Hotovo=Ctrl+Return"_s}));
     QStringList program;
     for (QAction* action : menuItem(u"programm"_s)->menu()->actions())
         program << (action->isSeparator() ? u"-"_s : action->text());
@@ -266,6 +284,93 @@ void ShellTest::menuBarInOrder()
                                   u"Průběh potřeby vody pro bytové objekty"_s}));
     for (const QString& name : {u"mez"_s, u"mer"_s})
         QVERIFY(menuItem(name)->isSeparator());
+}
+
+void ShellTest::designMenuInEveryWindow()
+{
+    accept();
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"1"_s);
+    pressCalculate(shell);
+    shell.showVariantsWindow();
+    // Where a complete design stands: the files, then the way back to its rows.
+    const QStringList complete{u"novyNavrh=Nový návrh=Ctrl+N"_s, u"otevritNavrh=Otevřít návrh…=Ctrl+O"_s,
+                               u"ulozitNavrh=Uložit návrh…=Ctrl+S"_s, u"-"_s, u"upravitRozpis=Upravit rozpis=Ctrl+E"_s};
+    for (QWidget* window : std::initializer_list<QWidget*>{&shell.heaterWindow(), &shell.resultWindow(),
+                                                           &shell.variantsWindow()}) {
+        QCOMPARE(window->findChild<QMenuBar*>()->actions().constFirst()->objectName(), u"soubory"_s);
+        QCOMPARE(fileEntries(*window), complete);
+    }
+}
+
+void ShellTest::reopenedScheduleKeepsRowsAndParameters()
+{
+    accept();
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"1"_s);
+    auto* cold = find<ScrollBar>(&shell.heaterWindow(), u"teplotaVS"_s);
+    clickArrow(cold);
+    const HeaterWindow::Texts before = shell.heaterWindow().texts();
+    const ScheduleLabels rows = shell.scheduleWindow().scheduleLabels();
+    pressCalculate(shell);
+
+    shell.resultWindow().findChild<QAction*>(u"upravitRozpis"_s)->trigger();
+    ScheduleWindow& schedule = shell.scheduleWindow();
+    QVERIFY(schedule.isVisible());
+    QVERIFY(!shell.heaterWindow().isVisible());
+    // Every row's bars stand at its values; only the last row offers to close.
+    for (int k = 1; k <= 4; ++k) {
+        QVERIFY(find<ScrollBar>(&schedule, u"VScroll1(%1)"_s.arg(2 * k))->isVisible());
+        QCOMPARE(find<QCheckBox>(&schedule, u"konec(%1)"_s.arg(k))->isVisible(), k == 4);
+    }
+    QCOMPARE(find<ScrollBar>(&schedule, u"VScrollmno(6)"_s)->value(), 800);
+    QCOMPARE(find<ScrollBar>(&schedule, u"VScroll1(4)"_s)->value(), 34);
+
+    // Hotovo with nothing changed: the same rows, the heater's texts as they were.
+    find<QAction>(&schedule, u"hotovo"_s)->trigger();
+    QVERIFY(shell.heaterWindow().isVisible());
+    QVERIFY(!schedule.isVisible());
+    QCOMPARE(schedule.scheduleLabels(), rows);
+    QCOMPARE(shell.heaterWindow().texts().cold, before.cold);
+    QCOMPARE(shell.heaterWindow().texts().totalVolume, before.totalVolume);
+
+    // The last row removed: three rows and the interval up to the period end.
+    shell.heaterWindow().findChild<QAction*>(u"upravitRozpis"_s)->trigger();
+    find<QAction>(&schedule, u"odebratInterval"_s)->trigger();
+    QVERIFY(!find<ScrollBar>(&schedule, u"VScroll1(8)"_s)->isVisible());
+    QVERIFY(find<QCheckBox>(&schedule, u"konec(3)"_s)->isVisible());
+    find<QAction>(&schedule, u"hotovo"_s)->trigger();
+    const auto closed = readSchedule(schedule.scheduleLabels());
+    QVERIFY(closed);
+    QCOMPARE(closed->intervals.size(), std::size_t{4});
+    QCOMPARE(closed->intervals.back().start, std::string("20"));
+    QCOMPARE(closed->intervals.back().volume, std::string("0"));
+    QCOMPARE(shell.heaterWindow().texts().totalVolume, std::string("9000"));
+}
+
+void ShellTest::reopenedRowWithAPauseMovesTheRowsBelow()
+{
+    accept();
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"1"_s);
+    shell.heaterWindow().findChild<QAction*>(u"upravitRozpis"_s)->trigger();
+    ScheduleWindow& schedule = shell.scheduleWindow();
+    // Row 3 starts half an hour after row 2 ends; its volume then moves.
+    clickArrow(find<ScrollBar>(&schedule, u"VScroll1(5)"_s));
+    m_program->messages.clear();
+    clickArrow(find<ScrollBar>(&schedule, u"VScrollmno(6)"_s));
+    QCOMPARE(m_program->messages.shown().size(), 1);
+    QCOMPARE(m_program->messages.shown()[0].text, u"Je zde časová prodleva a nebude požadavek na vodu?"_s);
+    find<QAction>(&schedule, u"hotovo"_s)->trigger();
+    QVERIFY(shell.heaterWindow().isVisible());
+    const auto closed = readSchedule(schedule.scheduleLabels());
+    QVERIFY(closed);
+    // The pause stands as a row of its own; the changed row and row 4 follow it.
+    QStringList rows;
+    for (const ScheduleInterval& interval : closed->intervals)
+        rows << QString::fromStdString(interval.start + ';' + interval.end + ';' + interval.volume);
+    QCOMPARE(rows, (QStringList{u"0;5;0"_s, u"5;17;1000"_s, u"17,00;17,50;0"_s, u"17,50;20,00;8010"_s, u"20;24;500"_s}));
+    QCOMPARE(shell.heaterWindow().texts().totalVolume, std::string("9510"));
 }
 
 void ShellTest::emptyMenuEntryDoesNothing()
