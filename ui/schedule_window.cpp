@@ -628,14 +628,6 @@ void ScheduleWindow::moveLateFirstDraw(int n)
     placeBarsAtLabels();
     showMessage(this, u"Pro přehlednost napíši, že odběr vody nebude od začátku periody"_s, MessageButtons::Ok,
                 warningTitle);
-    // The bars go with their volumes, so that the next step counts on from
-    // the litres shown; neither move is an entry of its own.
-    {
-        const QSignalBlocker drawBar(m_volumeBars[4]);
-        const QSignalBlocker zeroBar(m_volumeBars[2]);
-        m_volumeBars[4]->setValue(m_volumeBars[2]->value());
-        m_volumeBars[2]->setValue(0);
-    }
     // The user goes on with the draw just entered, which now stands in row 2.
     if (n == 2)
         moveFocus(m_volumeBars[4]);

@@ -130,8 +130,8 @@ std::vector<RoundTrip> roundTrips()
     cases.push_back({"PresetInAShortPeriod", presetDesign(3, "08,0")});
     // Beyond the preset's 24 h no water is drawn up to the period end.
     DesignFile longPeriod = presetDesign(1, "30,0");
-    longPeriod.schedule.intervals.push_back({"24", "30,0", "0"});
-    longPeriod.pridanKonec = true;
+    EXPECT_EQ(longPeriod.schedule.intervals.back(), (ScheduleInterval{"24", "30,0", "0"}));
+    EXPECT_TRUE(longPeriod.pridanKonec);
     cases.push_back({"PresetInALongPeriod", longPeriod});
 
     std::vector<ScheduleInterval> sixteen;
@@ -331,12 +331,20 @@ TEST(DesignFileText, RowsOfNoDrawAreFilledIn)
 
 TEST(DesignFileText, WritingRefusesRowsThatWouldOpenOtherwise)
 {
-    for (const auto& rows : {std::vector<ScheduleInterval>{{"00,00", "05,00", "10"}, {"06,00", "24,0", "10"}},
-                             std::vector<ScheduleInterval>{{"00,00", "05,00", "10"}}}) {
-        const auto text = writeDesignText(handDesign(rows, false));
+    // Rows that leave a gap or stop short of the period's end would open
+    // with rows of no draw filled in: the writer names the row instead.
+    const struct {
+        std::vector<ScheduleInterval> rows;
+        const char* message;
+    } cases[] = {
+        {{{"00,00", "05,00", "10"}, {"06,00", "24,0", "10"}},
+         "2. řádek rozpisu začíná v 06,00, ale předchozí řádek končí v 05,00: řádky musí navazovat."},
+        {{{"00,00", "05,00", "10"}}, "1. řádek rozpisu, poslední, končí v 05,00 před koncem periody 24,0 h."},
+    };
+    for (const auto& c : cases) {
+        const auto text = writeDesignText(handDesign(c.rows, false));
         ASSERT_FALSE(text);
-        EXPECT_EQ(text.problem().message,
-                  "rozpis nenavazuje od 0 h až do konce periody 24,0 (chybí řádek bez odběru), návrh by se otevřel jinak");
+        EXPECT_EQ(text.problem().message, c.message);
     }
 }
 

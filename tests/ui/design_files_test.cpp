@@ -147,6 +147,8 @@ void DesignFilesTest::answerFileDialog(const QString& typed, std::function<void(
         m_dialogFolder = dialog->directory().absolutePath();
         if (prepare)
             prepare(*dialog);
+        if (!dialog->isVisible())  // answered by prepare: a Return now would accept the proposed name
+            return;
         auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
         QVERIFY(name);
         m_proposedName = name->text();
