@@ -3,7 +3,7 @@
 build_packages=(
   g++ cmake make pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libpng-dev libfontconfig-dev libcups2-dev
-  fonts-liberation2 qt6-translations-l10n
+  fonts-liberation2 qt6-translations-l10n ccache
 )
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
@@ -13,3 +13,13 @@ test_packages=(
   cups printer-driver-cups-pdf poppler-utils
   python3 xvfb xdotool x11-utils imagemagick
 )
+
+# Every build goes through ccache, one cache for every clone on the machine:
+# the paths below the clone are hashed relative to it, so a fresh clone (as
+# CI's) reuses what an earlier build of the same sources compiled.
+use_compiler_cache() {
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+  export CCACHE_BASEDIR="$PWD"
+  export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/termiva-ccache}"
+  export CCACHE_NOHASHDIR=1
+}
