@@ -496,12 +496,15 @@ def scenario_schedule(s):
     close_and_compare(s, form1, 4, "3;5;80\n6;8;30\n", "schedule", in_heater_window=right_click_on_losses)
 
 
-def load_curve(s, form1, number):
+def load_curve(s, form1, number, warned=False):
     """The curve's number typed into the open preset panel and loaded with
-    its OK; the heater window."""
+    its OK; the heater window. warned: over a period other than the curve's
+    24 h a warning comes first, answered with Enter."""
     form1.click(2280 + 187, 1200 + 142)
     s.keys("ctrl+a", str(number))
     form1.click(2760 + 187, 1200 + 127)
+    if warned:
+        s.answer_box("Upozornění")
     return s.wait_for("Zadávání ").client(FORM2_HEIGHT)
 
 

@@ -50,10 +50,10 @@ def scenario_pipe_typed(s):
     afterwards as usual."""
     pipe = named_pipe(s, "roura.tuv")
     form1 = accept_notice(s)
-    with step("Soubor → Otevřít návrh… with a click, Down and Enter; the pipe's path and Enter"):
+    with step("Soubor → Otevřít návrh… with a click, Down ×2 and Enter; the pipe's path and Enter"):
         s.xdo("mousemove", form1.x + 20, form1.y + s.menu_height // 2)
         s.xdo("click", 1)
-        s.keys("Down", "Return")
+        s.keys("Down", "Down", "Return")   # under "Nový návrh"
         dialog = s.wait_for(OPEN_TITLE)
         s.xdo("type", "--delay", "5", pipe)
         s.keys("Return")

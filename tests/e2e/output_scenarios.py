@@ -88,9 +88,9 @@ def scenario_preset_long_period(s):
     with step("period end: a click on the bar's arrow and End (48,0)"):
         form1.click_arrow(PERIOD_END_BAR)
         s.keys("End")
-    with step("a right-click opens the preset panel; 1 typed and loaded with its OK"):
+    with step("a right-click opens the preset panel; 1 typed and loaded with its OK; the warning that the curve runs to 24 h answered"):
         form1.click(1500, 900, button=3)
-        form2 = load_curve(s, form1, 1)
+        form2 = load_curve(s, form1, 1, warned=True)
     with step("heating start: a click, Home and Down ×60 (30,0); Tab to the end bar, End and Up ×16 (40,0)"):
         form2.click_arrow(HEAT_START_BAR)
         s.keys("Home", *["Down"] * 60, "Tab", "End", *["Up"] * 16)
