@@ -675,14 +675,23 @@ def scenario_design_file(s):
                 raise StepFailed(f"{report} was replaced although the answer was Ne")
 
 
+def type_file_name(s, title, path, over_proposal=False):
+    """The file's name typed into the file dialog of that title and Enter;
+    the dialog gone and the file written. over_proposal: the name the
+    dialog proposes is selected first and typed over."""
+    s.wait_for(title)
+    if over_proposal:
+        s.keys("ctrl+a")
+    s.xdo("type", "--delay", "5", path)
+    s.keys("Return")
+    s.wait_gone(title)
+    s.wait_until(lambda: os.path.exists(path), f"{path} was not written")
+
+
 def save_design(s, path):
     """Ctrl+S, the file's name typed into the dialog and Enter."""
     s.keys("ctrl+s")
-    s.wait_for("Uložit návrh")
-    s.xdo("type", "--delay", "5", path)
-    s.keys("Return")
-    s.wait_gone("Uložit návrh")
-    s.wait_until(lambda: os.path.exists(path), f"{path} was not written")
+    type_file_name(s, "Uložit návrh", path)
 
 
 def save_report(s, report, caption=None):
@@ -697,12 +706,7 @@ def save_report(s, report, caption=None):
         s.keys("ctrl+a")
         s.xdo("type", "--delay", "5", caption)
     s.keys("Return")
-    s.wait_for("Uložit protokol PDF")
-    s.keys("ctrl+a")
-    s.xdo("type", "--delay", "5", report)
-    s.keys("Return")
-    s.wait_gone("Uložit protokol PDF")
-    s.wait_until(lambda: os.path.exists(report), f"{report} was not written")
+    type_file_name(s, "Uložit protokol PDF", report, over_proposal=True)
 
 
 def scenario_design_at_start(s):

@@ -10,7 +10,7 @@ import os
 import sys
 
 from drive_termiva import (CALCULATE, HEAT_START_BAR, PERIOD_END_BAR, StepFailed, accept_notice, compare_result,
-                           design_of_curve_one, load_curve, main, open_design, step)
+                           design_of_curve_one, load_curve, main, open_design, step, type_file_name)
 
 
 def report_menu(s, entry_downs):
@@ -35,12 +35,7 @@ def save_report(s, path, caption=None):
     offered one taken with Enter), the file's name typed."""
     report_menu(s, 0)
     caption_typed(s, caption)
-    s.wait_for("Uložit protokol PDF")
-    s.keys("ctrl+a")
-    s.xdo("type", "--delay", "5", path)
-    s.keys("Return")
-    s.wait_gone("Uložit protokol PDF")
-    s.wait_until(lambda: os.path.exists(path), f"{path} was not written")
+    type_file_name(s, "Uložit protokol PDF", path, over_proposal=True)
     return s.run("pdftotext", path, "-")
 
 
