@@ -516,11 +516,14 @@ void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
         // and the row keeps the volume just set.
         if (pause && n / 2 < m_reopenedRows && !shiftRowsDown(n / 2 + 1))
             return;
+        // Taken before the pause row is written: its bars then go back to
+        // the labels, the pause's volume among them.
+        const QString setLitres = typedLitres ? QString::number(*typedLitres)
+                                              : fromUtf8(entry::volumeText(m_volumeBars[n]->value()).value_or("0"));
         if (pause)
             insertPauseRow(n);
         if (pause && m_reopenedRows > 0) {
-            m_volumes[n + 2]->setText(typedLitres ? QString::number(*typedLitres)
-                                                  : fromUtf8(entry::volumeText(m_volumeBars[n]->value()).value_or("0")));
+            m_volumes[n + 2]->setText(setLitres);
             setRowBars(n / 2 + 1);
         }
         if (cas(n) != u" "_s) {
