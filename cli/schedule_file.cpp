@@ -154,6 +154,8 @@ Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_vie
         if (end->value < start->value)
             return place.problem("konec",
                                  shown(end->typed) + " je dřív než začátek " + shown(start->typed));
+        if (end->value == start->value)
+            return place.problem("konec", shown(end->typed) + " je stejný jako začátek: interval nemá žádnou délku");
 
         // The window fills a gap before an interval with a row of no draw.
         if (start->value > previousEnd)

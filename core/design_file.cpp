@@ -323,6 +323,10 @@ std::optional<Problem> DesignReader::readRow(const Row& row, bool last)
     if (end->value < start->value)
         return lineProblem(row.line, "konec " + std::string(fields[1]) + " je dřív než začátek " +
                                          std::string(fields[0]));
+    // A row of no length is no interval: the windows never make one, and
+    // computed as it stands it would hide the draw around it.
+    if (end->value == start->value)
+        return lineProblem(row.line, "konec " + std::string(fields[1]) + " je stejný jako začátek: řádek nemá žádnou délku");
     if (m_intervals > 0 && start->value < m_previousEnd)
         return lineProblem(row.line, "začátek " + std::string(fields[0]) + " je dřív než konec předchozího řádku " +
                                          m_previousEndText);

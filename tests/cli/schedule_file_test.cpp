@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CliScheduleTime,
                                          // 5,00499 would become 5,0050 at four decimals
                                          // and then 05,01: rounded once, it is 05,00.
                                          TimeCase{"5,00499", "05,00"}, TimeCase{"23,995", "24,00"},
-                                         TimeCase{"0", "00,00"}));
+                                         TimeCase{"0,005", "00,01"}));
 
 // Checks read the held time, so rounding can join two intervals or part them.
 TEST(CliScheduleFile, OrderIsCheckedOnTheHeldTimes)
@@ -123,6 +123,10 @@ TEST(CliScheduleFile, OrderIsCheckedOnTheHeldTimes)
     const auto late = parseScheduleText("0;5,006;1\n5,004;6;1\n", "rozpis.txt", {});
     ASSERT_FALSE(late);
     EXPECT_EQ(late.problem().message, "rozpis.txt:2: začátek: 5,004 je dřív než konec předchozího intervalu 5,006");
+    // A row whose held times meet has no length: no interval, however typed.
+    const auto none = parseScheduleText("0;5,004;1\n5;5,001;1\n", "rozpis.txt", {});
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.problem().message, "rozpis.txt:2: konec: 5,001 je stejný jako začátek: interval nemá žádnou délku");
     const auto atEnd = parseScheduleText("20;24,004;1\n", "rozpis.txt", {});
     EXPECT_TRUE(atEnd);  // held as 24,00
 }

@@ -1,6 +1,7 @@
 // Inputs the fuzzers found, kept so that what they broke stays mended.
 
 #include "core/deficit_steps.h"
+#include "core/design_file.h"
 #include "core/design.h"
 #include "core/heat_demand.h"
 #include "core/schedule.h"
@@ -32,6 +33,19 @@ TEST(FoundByFuzzing, OneLitreHeatedFromOneHour)
     const auto result = calculateResult(schedule, navrh);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result->sizing.rows.front().krokyDeficitu, 0);
+}
+
+// A design file whose one row starts and ends at 1 h was read, with rows of
+// no draw filled in around it, but could not be written again: a row of no
+// length is now refused where it is read, naming its line.
+TEST(FoundByFuzzing, RowOfNoLengthInADesignFile)
+{
+    const std::string text = "termiva-navrh 1\r\nkonec periody: 8\r\nkrok: 0,117\r\nstudená voda: 12\r\n"
+                             "výstupní voda: 60\r\nztráty: 55\r\nzačátek ohřevu: 1.5\r\nkonec ohřevu: 7\r\n"
+                             "rozpis:\r\n1;1;0\r\n";
+    const auto design = readDesignText(text);
+    ASSERT_FALSE(design);
+    EXPECT_EQ(design.problem().message, "řádek 10: konec 1 je stejný jako začátek: řádek nemá žádnou délku");
 }
 
 }  // namespace
