@@ -9,6 +9,9 @@ namespace termiva {
 // Why a calculation cannot go on, in the Czech words the user is shown.
 struct Problem {
     std::string message;
+    // The heater window's parameter check said no: the design's values are
+    // in range but do not go together (heating, temperatures).
+    bool failedCheck = false;
     friend bool operator==(const Problem&, const Problem&) = default;
 };
 
