@@ -25,11 +25,6 @@ std::string shown(std::string_view text)
     return visibleText(text);
 }
 
-std::string quoted(std::string_view text)
-{
-    return "„" + shown(text) + "“";
-}
-
 // A file's name is cut later than a field: its end tells which file it is.
 std::string shownPath(std::string_view path)
 {

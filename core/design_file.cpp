@@ -23,12 +23,6 @@ constexpr std::string_view scheduleKey = "rozpis";
 constexpr std::string_view appendedMark = "doplněno";
 constexpr int maxVolume = std::numeric_limits<std::int16_t>::max();
 
-// A field as an error line or a message box may show it (visible_text.h).
-std::string quoted(std::string_view text)
-{
-    return "„" + visibleText(text) + "“";
-}
-
 Problem lineProblem(int line, const std::string& message)
 {
     return Problem{"řádek " + std::to_string(line) + ": " + message};
