@@ -1,5 +1,6 @@
 #include "cli/chart_file.h"
 
+#include "core/file_write.h"
 #include "core/system_error_text.h"
 #include "core/visible_text.h"
 
@@ -20,9 +21,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* moduleName = "termiva-chart.so";
 
-std::string quoted(const std::string& text)
+// A folder's or a file's name is cut late: its end tells which it is.
+std::string quotedPath(const std::string& text)
 {
-    return "„" + visibleText(text, 200) + "“";
+    return quoted(text, 200);
 }
 
 Problem chartProblem(const std::string& message)
@@ -82,20 +84,20 @@ std::optional<std::string> outputPathProblem(const std::string& name)
         // Only a folder that is not there is said not to exist.
         switch (errno) {
         case ENOENT:
-            return "složka " + quoted(dir.string()) + " neexistuje";
+            return "složka " + quotedPath(dir.string()) + " neexistuje";
         case ENAMETOOLONG:
-            return "cesta ke složce " + quoted(dir.string()) + " je delší, než systém dovolí (" +
+            return "cesta ke složce " + quotedPath(dir.string()) + " je delší, než systém dovolí (" +
                    std::to_string(PATH_MAX) + " bajtů celá, " + std::to_string(NAME_MAX) + " bajtů jedno jméno)";
         case EACCES:
-            return "do složky " + quoted(dir.string()) + " nelze vstoupit: chybí oprávnění";
+            return "do složky " + quotedPath(dir.string()) + " nelze vstoupit: chybí oprávnění";
         default:
-            return "složku " + quoted(dir.string()) + " nelze otevřít: " + systemErrorText(errno);
+            return "složku " + quotedPath(dir.string()) + " nelze otevřít: " + systemErrorText(errno);
         }
     }
     if (!S_ISDIR(status.st_mode))
-        return quoted(dir.string()) + " není složka";
+        return quotedPath(dir.string()) + " není složka";
     if (::stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-        return quoted(name) + " je složka, ne soubor";
+        return quotedPath(name) + " je složka, ne soubor";
     return std::nullopt;
 }
 
@@ -118,12 +120,8 @@ std::optional<Problem> writeDesignFile(const std::string& path, const std::strin
     const auto designProblem = [](const std::string& message) { return Problem{"--save-design: " + message}; };
     if (auto problem = outputPathProblem(path))
         return designProblem(*problem);
-    std::string problem;
-    const auto writer = reinterpret_cast<DesignWriter>(chartModuleEntry(designWriterName, problem));
-    if (!writer)
-        return designProblem("návrh nelze uložit: " + problem);
-    if (!writer(path, text, beforeReplace, problem))
-        return designProblem(problem);
+    if (auto problem = writeFileWhole(path, text, beforeReplace))
+        return designProblem(*problem);
     return std::nullopt;
 }
 

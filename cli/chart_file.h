@@ -54,16 +54,11 @@ void* chartModuleEntry(const char* name, std::string& problem);
 using ChartWriter = bool (*)(const ChartRequest& request, std::string& problem);
 inline constexpr const char* chartWriterName = "termiva_write_chart";
 
-// Writes a design file's text through the same module, so that every file
-// the program writes appears whole or not at all. A fault is one Czech line
-// without the program's name.
+// Writes a design file's text whole or not at all, as every file the
+// program writes (core/file_write.h), without loading the module. A fault
+// is one Czech line without the program's name.
 // `beforeReplace` as for a picture.
 std::optional<Problem> writeDesignFile(const std::string& path, const std::string& text,
                                        const std::function<std::optional<std::string>()>& beforeReplace);
-
-// The module's second entry point: false with the fault in `problem`.
-using DesignWriter = bool (*)(const std::string& path, const std::string& text,
-                              const std::function<std::optional<std::string>()>& beforeReplace, std::string& problem);
-inline constexpr const char* designWriterName = "termiva_write_design";
 
 }  // namespace termiva::cli

@@ -123,21 +123,3 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const
     }
     return true;
 }
-
-// termiva-calc --save-design: the design file through the windows' own
-// writer, whole or not at all. No application is needed for a file.
-extern "C" __attribute__((visibility("default"))) bool termiva_write_design(const std::string& path,
-                                                                            const std::string& text,
-                                                                            const std::function<std::optional<std::string>()>& beforeReplace,
-                                                                            std::string& problem)
-{
-    qInstallMessageHandler(quietQt);
-    const auto failure = termiva::ui::saveFileWhole(QFile::decodeName(path.c_str()), [&](QIODevice& file) {
-        return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    }, asQt(beforeReplace));
-    if (failure) {
-        problem = failure->toStdString();
-        return false;
-    }
-    return true;
-}

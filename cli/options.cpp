@@ -65,10 +65,11 @@ const std::string_view versionLine = "termiva-calc " TERMIVA_VERSION "\n";
 
 namespace {
 
-// What the user typed, as an error line may show it (visible_text.h).
-std::string quoted(std::string_view text)
+// What the user typed, as an error line may show it: a path is cut late,
+// its end tells which file it is.
+std::string quotedTyped(std::string_view text)
 {
-    return "„" + visibleText(text, 200) + "“";
+    return quoted(text, 200);
 }
 
 Problem optionProblem(std::string_view name, const std::string& message)
@@ -80,7 +81,7 @@ Outcome<Fixed4> number(std::string_view name, std::string_view typed)
 {
     const auto value = parseUserNumber(typed);
     if (!value)
-        return optionProblem(name, quoted(typed) + " není číslo");
+        return optionProblem(name, quotedTyped(typed) + " není číslo");
     return *value;
 }
 
@@ -149,7 +150,7 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return options;
         }
         if (!arg.starts_with("--"))
-            return Problem{"nečekaný argument " + quoted(arg) + " (nápovědu vypíše --help)"};
+            return Problem{"nečekaný argument " + quotedTyped(arg) + " (nápovědu vypíše --help)"};
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         static constexpr std::string_view known[] = {"--json",       "--variants",    "--chart",      "--preset",
@@ -157,7 +158,7 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
                                                      "--heat-start", "--heat-end",    "--cold",        "--outlet",
                                                      "--losses",     "--report",      "--caption"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
-            return Problem{"neznámá volba " + quoted(name) + " (nápovědu vypíše --help)"};
+            return Problem{"neznámá volba " + quotedTyped(name) + " (nápovědu vypíše --help)"};
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
             return optionProblem(name, "volba je zadána víckrát");
         seen.push_back(name);
@@ -194,14 +195,14 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
                 return optionProblem(name, "chybí název souboru");
             const auto format = chartFormatOf(typed);
             if (!format)
-                return optionProblem(name, quoted(typed) + " nemá příponu .png, .svg ani .pdf");
+                return optionProblem(name, quotedTyped(typed) + " nemá příponu .png, .svg ani .pdf");
             options.chartFile = std::string(typed);
             options.chartFormat = *format;
         } else if (name == "--report") {
             if (typed.empty())
                 return optionProblem(name, "chybí název souboru");
             if (!isReportName(typed))
-                return optionProblem(name, quoted(typed) + " nemá příponu .pdf");
+                return optionProblem(name, quotedTyped(typed) + " nemá příponu .pdf");
             options.reportFile = std::string(typed);
         } else if (name == "--caption") {
             if (letterCount(typed) > maxCaptionLength)

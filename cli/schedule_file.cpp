@@ -3,17 +3,14 @@
 #include "cli/input_number.h"
 #include "core/input_file.h"
 #include "core/visible_text.h"
-#include "core/int16.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
+#include "core/row_file.h"
 
-#include <limits>
 #include <vector>
 
 namespace termiva::cli {
 namespace {
-
-constexpr int maxVolume = std::numeric_limits<std::int16_t>::max();
 
 // Far beyond any schedule of 16 rows and its comments; stops a wrong path
 // such as a device from being read without end.
@@ -25,25 +22,25 @@ std::string shown(std::string_view text)
     return visibleText(text);
 }
 
-std::string quoted(std::string_view text)
-{
-    return "„" + shown(text) + "“";
-}
-
 // A file's name is cut later than a field: its end tells which file it is.
 std::string shownPath(std::string_view path)
 {
     return visibleText(path, 200);
 }
 
-// Where a fault lies: every problem line starts "name:line: field: ".
+// Where a fault lies: every problem line starts "name:line: ", and the
+// faults only this file has go on with "field: ".
 class LinePlace {
 public:
     LinePlace(std::string_view fileName, int line) : m_fileName(fileName), m_line(line) {}
     Problem problem(std::string_view field, const std::string& message) const
     {
-        return Problem{shownPath(m_fileName) + ":" + std::to_string(m_line) + ": " + std::string(field) + ": " +
-                       message};
+        return problem(std::string(field) + ": " + message);
+    }
+    // A fault told alike in a design file, which names its field itself.
+    Problem problem(const std::string& message) const
+    {
+        return Problem{shownPath(m_fileName) + ":" + std::to_string(m_line) + ": " + message};
     }
 
 private:
@@ -77,7 +74,7 @@ Outcome<Time> readTime(std::string_view typed, std::string_view field, const Lin
 {
     const auto value = parseUserNumber(typed);
     if (!value)
-        return place.problem(field, quoted(typed) + " není číslo");
+        return place.problem(notATimeProblem(field, typed));
     if (*value < Fixed4{})
         return place.problem(field, shown(typed) + " je záporný čas");
     Time time;
@@ -86,7 +83,7 @@ Outcome<Time> readTime(std::string_view typed, std::string_view field, const Lin
     // A held text too long to read back is far beyond any period too.
     const auto held = parseFixed4(time.text);
     if (!held || *held > periodEnd.value)
-        return place.problem(field, shown(typed) + " leží za koncem periody " + periodEnd.text);
+        return place.problem(beyondPeriodProblem(field, typed, periodEnd.text));
     time.value = *held;
     return time;
 }
@@ -96,7 +93,7 @@ Outcome<Time> readTime(std::string_view typed, std::string_view field, const Lin
 Outcome<std::int16_t> readVolume(std::string_view typed, const LinePlace& place)
 {
     if (typed.find_first_of(",.") != std::string_view::npos && parseUserNumber(typed))
-        return place.problem("objem", quoted(typed) + ": objemy jsou celé litry bez desetinné čárky a bez oddělovače tisíců");
+        return place.problem(volumeNotWholeProblem(typed));
     const auto value = parseUserNumber(typed);
     if (!value)
         return place.problem("objem", quoted(typed) + " není číslo");
@@ -105,8 +102,8 @@ Outcome<std::int16_t> readVolume(std::string_view typed, const LinePlace& place)
         return place.problem("objem", litres + " je záporný");
     if (!isWhole(*value))
         return place.problem("objem", litres + " není celý počet litrů");
-    if (*value > Fixed4::fromInt(maxVolume))
-        return place.problem("objem", litres + " je víc než " + std::to_string(maxVolume) + " l");
+    if (*value > Fixed4::fromInt(maxRowVolume))
+        return place.problem(volumeTooLargeProblem(typed));
     return static_cast<std::int16_t>(value->raw() / Fixed4::scale);
 }
 
@@ -114,31 +111,15 @@ Outcome<std::int16_t> readVolume(std::string_view typed, const LinePlace& place)
 
 Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_view fileName, const PeriodEnd& periodEnd)
 {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
-        text.remove_prefix(byteOrderMark.size());
-
-    LoadedSchedule loaded;
-    loaded.schedule.periodEnd = periodEnd.text;
-    std::vector<ScheduleInterval>& intervals = loaded.schedule.intervals;
-    // Where the previous interval ended; the first one follows the period start.
-    Fixed4 previousEnd;
-    std::string previousEndText = loaded.schedule.periodStart;
-    std::string_view previousEndTyped = "0";
-
-    int lineNumber = 0;
-    while (!text.empty()) {
-        std::string_view line = takeLine(text);
-        ++lineNumber;
-
-        line = trimBlanks(line.substr(0, line.find('#')));
-        if (line.empty())
+    ScheduleRows rows(periodEnd.value, periodEnd.text);
+    FileLines lines(text);
+    while (const auto line = lines.next()) {
+        if (line->content.empty())
             continue;
-        const LinePlace place(fileName, lineNumber);
-        const std::vector<std::string_view> fields = splitFields(line);
+        const LinePlace place(fileName, line->number);
+        const std::vector<std::string_view> fields = splitFields(line->content);
         if (fields.size() != 3)
-            return place.problem("řádek", "čekám tři údaje " + quoted("začátek;konec;litry") + ", je jich " +
-                                              std::to_string(fields.size()));
+            return place.problem(rowFieldsProblem(fields.size()));
         const auto start = readTime(fields[0], "začátek", place, periodEnd);
         if (!start)
             return start.problem();
@@ -148,40 +129,17 @@ Outcome<LoadedSchedule> parseScheduleText(std::string_view text, std::string_vie
         const auto volume = readVolume(fields[2], place);
         if (!volume)
             return volume.problem();
-        if (start->value < previousEnd)
-            return place.problem("začátek", shown(start->typed) + " je dřív než konec předchozího intervalu " +
-                                                shown(previousEndTyped));
-        if (end->value < start->value)
-            return place.problem("konec",
-                                 shown(end->typed) + " je dřív než začátek " + shown(start->typed));
-        if (end->value == start->value)
-            return place.problem("konec", shown(end->typed) + " je stejný jako začátek: interval nemá žádnou délku");
-
-        // The window fills a gap before an interval with a row of no draw.
-        if (start->value > previousEnd)
-            intervals.push_back({previousEndText, start->text, "0"});
-        intervals.push_back({start->text, end->text, plainText(std::int64_t{*volume})});
-        if (intervals.size() > static_cast<std::size_t>(Schedule::maxRows))
-            return place.problem("řádek", "rozpis by měl víc než " + std::to_string(Schedule::maxRows) +
-                                              " řádků (i s vloženými řádky bez odběru)");
-        const auto total = addInt16(loaded.objemCelkem, *volume);
-        if (!total)
-            return place.problem("objem", "součet objemů " + std::to_string(loaded.objemCelkem + *volume) +
-                                              " l je víc než " + std::to_string(maxVolume) + " l");
-        loaded.objemCelkem = *total;
-        previousEnd = end->value;
-        previousEndText = end->text;
-        previousEndTyped = end->typed;
+        if (auto problem = rows.add({start->value, start->text, start->typed}, {end->value, end->text, end->typed}, *volume))
+            return place.problem(*problem);
     }
+    if (auto problem = rows.finish())
+        return Problem{shownPath(fileName) + ": " + *problem};
 
-    if (intervals.empty())
-        return Problem{shownPath(fileName) + ": rozpis: neobsahuje žádný interval"};
-    // Up to the period end the window appends one more interval of no draw,
-    // beyond the rows the user filled in.
-    if (previousEnd < periodEnd.value) {
-        intervals.push_back({previousEndText, periodEnd.text, "0"});
-        loaded.pridanKonec = true;
-    }
+    LoadedSchedule loaded;
+    loaded.schedule.periodEnd = periodEnd.text;
+    loaded.schedule.intervals = rows.intervals();
+    loaded.pridanKonec = rows.appendedEnd();
+    loaded.objemCelkem = rows.totalVolume();
     return loaded;
 }
 

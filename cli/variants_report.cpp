@@ -2,8 +2,8 @@
 
 #include "cli/json_writer.h"
 #include "core/heating_variants.h"
+#include "core/number_format.h"
 
-#include <algorithm>
 
 namespace termiva::cli {
 namespace {
@@ -11,9 +11,7 @@ namespace {
 // Tenths as a decimal number with a point: 68125 is "6812.5".
 std::string decimalText(std::int64_t tenths)
 {
-    std::string text = tenthsText(tenths);
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
+    return tenthsText(tenths, '.');
 }
 
 std::string csvReport(const HeatingVariants& all)
@@ -25,11 +23,6 @@ std::string csvReport(const HeatingVariants& all)
                decimalText(v.volumeTenths) + ',' + decimalText(v.powerTenths) + ',' + (v.onFront ? "1" : "0") + '\n';
     }
     return out;
-}
-
-double asNumber(std::int64_t tenths)
-{
-    return static_cast<double>(tenths) / 10;
 }
 
 std::string jsonReport(const DesignRun& run, const HeatingVariants& all)
@@ -45,12 +38,12 @@ std::string jsonReport(const DesignRun& run, const HeatingVariants& all)
         json.beginObject();
         json.field("heatStart", v.startText);
         json.field("heatEnd", v.endText);
-        json.field("start", asNumber(halfHoursInTenths(v.startPosition)));
-        json.field("end", asNumber(halfHoursInTenths(v.endPosition)));
-        json.field("length", asNumber(halfHoursInTenths(v.lengthPositions())));
-        json.field("energy", asNumber(v.energyTenths));
-        json.field("volume", asNumber(v.volumeTenths));
-        json.field("power", asNumber(v.powerTenths));
+        json.field("start", fromTenths(halfHoursInTenths(v.startPosition)));
+        json.field("end", fromTenths(halfHoursInTenths(v.endPosition)));
+        json.field("length", fromTenths(halfHoursInTenths(v.lengthPositions())));
+        json.field("energy", fromTenths(v.energyTenths));
+        json.field("volume", fromTenths(v.volumeTenths));
+        json.field("power", fromTenths(v.powerTenths));
         json.field("energyText", v.energyText);
         json.field("volumeText", v.volumeText);
         json.field("powerText", v.powerText);

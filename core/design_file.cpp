@@ -4,13 +4,13 @@
 #include "int16.h"
 #include "number_format.h"
 #include "number_parse.h"
+#include "row_file.h"
 #include "schedule_entry.h"
 #include "typed_text.h"
 #include "visible_text.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -21,13 +21,6 @@ namespace {
 constexpr std::string_view header = "termiva-navrh";
 constexpr std::string_view scheduleKey = "rozpis";
 constexpr std::string_view appendedMark = "doplněno";
-constexpr int maxVolume = std::numeric_limits<std::int16_t>::max();
-
-// A field as an error line or a message box may show it (visible_text.h).
-std::string quoted(std::string_view text)
-{
-    return "„" + visibleText(text) + "“";
-}
 
 Problem lineProblem(int line, const std::string& message)
 {
@@ -113,9 +106,8 @@ private:
     std::optional<Problem> readLines(std::string_view text);
     std::optional<Problem> readItems();
     std::optional<Problem> readRows();
-    std::optional<Problem> readRow(const Row& row, bool last);
+    std::optional<Problem> readRow(const Row& row, bool last, ScheduleRows& rows) const;
     const Item* item(std::string_view key) const;
-    Problem tooManyRows(int line) const;
 
     Outcome<Fixed4> whole(const Item& item, int min, int max, std::string_view unit, std::string& text) const;
     Outcome<Fixed4> halfHours(const Item& item, Fixed4 min, Fixed4 max, std::string& text) const;
@@ -126,11 +118,6 @@ private:
     int m_lastLine = 0;
     DesignFile m_design;
     Fixed4 m_periodEnd;
-    Fixed4 m_previousEnd;
-    std::string m_previousEndText;            // as typed, for messages
-    std::string m_previousEndHeld = "00,00";  // as held, the start of an inserted row
-    int m_intervals = 0;
-    bool m_filledIn = false;  // rows of no draw inserted
 };
 
 constexpr std::array itemKeys = {std::string_view{"konec periody"}, std::string_view{"krok"},
@@ -142,14 +129,13 @@ std::optional<Problem> DesignReader::readLines(std::string_view text)
 {
     bool headerSeen = false;
     bool inSchedule = false;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const std::string_view whole = takeLine(text);
-        ++lineNumber;
+    FileLines lines(text);
+    while (const auto next = lines.next()) {
+        const int lineNumber = next->number;
         m_lastLine = lineNumber;
-        if (!isUtf8Text(whole))
+        if (!isUtf8Text(next->whole))
             return lineProblem(lineNumber, "není text v UTF-8, soubor nejspíš není návrh");
-        const std::string_view line = trimBlanks(whole.substr(0, whole.find('#')));
+        const std::string_view line = next->content;
         if (line.empty())
             continue;
 
@@ -191,14 +177,6 @@ std::optional<Problem> DesignReader::readLines(std::string_view text)
     if (!inSchedule)
         return lineProblem(m_lastLine, "chybí rozpis odběru (řádek " + quoted("rozpis:") + " a pod ním intervaly)");
     return std::nullopt;
-}
-
-Problem DesignReader::tooManyRows(int line) const
-{
-    if (m_filledIn)
-        return lineProblem(line, "rozpis by měl víc než " + std::to_string(Schedule::maxRows) +
-                                     " intervalů (i s vloženými řádky bez odběru)");
-    return lineProblem(line, "rozpis má víc než " + std::to_string(Schedule::maxRows) + " intervalů");
 }
 
 const Item* DesignReader::item(std::string_view key) const
@@ -284,19 +262,18 @@ Outcome<TypedNumber> DesignReader::time(std::string_view field, std::string_view
 {
     const auto number = readNumber(typed);
     if (!number)
-        return lineProblem(line, std::string(field) + " " + quoted(typed) + " není čas v hodinách");
+        return lineProblem(line, notATimeProblem(field, typed));
     if (number->decimals > 2)
         return lineProblem(line, std::string(field) + " " + std::string(typed) +
                                      ": čas se zadává nejvýš na setiny hodiny");
     // A preset curve runs to 24 h whatever the period; nothing goes further.
     const Fixed4 limit = std::max(m_periodEnd, Fixed4::fromInt(24));
     if (number->value > limit)
-        return lineProblem(line, std::string(field) + " " + std::string(typed) + " leží za koncem periody " +
-                                     m_design.periodEnd + " h");
+        return lineProblem(line, beyondPeriodProblem(field, typed, m_design.periodEnd));
     return *number;
 }
 
-std::optional<Problem> DesignReader::readRow(const Row& row, bool last)
+std::optional<Problem> DesignReader::readRow(const Row& row, bool last, ScheduleRows& rows) const
 {
     const auto& fields = row.fields;
     const bool appended = fields.size() == 4 && fields[3] == appendedMark;
@@ -304,8 +281,7 @@ std::optional<Problem> DesignReader::readRow(const Row& row, bool last)
         if (fields.size() == 4)
             return lineProblem(row.line, "čtvrtý údaj řádku může být jen " + quoted(appendedMark) + ", je tu " +
                                              quoted(fields[3]));
-        return lineProblem(row.line, "čekám " + quoted("začátek;konec;litry") + ", údajů je " +
-                                         std::to_string(fields.size()));
+        return lineProblem(row.line, rowFieldsProblem(fields.size()));
     }
     const auto start = time("začátek", fields[0], row.line);
     if (!start)
@@ -315,66 +291,26 @@ std::optional<Problem> DesignReader::readRow(const Row& row, bool last)
         return end.problem();
     const auto volume = readNumber(fields[2]);
     if (!volume || !isWhole(volume->value) || volume->text.find(',') != std::string::npos)
-        return lineProblem(row.line, "objem " + quoted(fields[2]) +
-                                         ": objemy jsou celé litry, bez desetinné čárky i bez oddělovače tisíců");
-    if (volume->value > Fixed4::fromInt(maxVolume))
-        return lineProblem(row.line, "objem " + std::string(fields[2]) + " l je víc než " + std::to_string(maxVolume) +
-                                         " l");
-    if (end->value < start->value)
-        return lineProblem(row.line, "konec " + std::string(fields[1]) + " je dřív než začátek " +
-                                         std::string(fields[0]));
-    // A row of no length is no interval: the windows never make one, and
-    // computed as it stands it would hide the draw around it.
-    if (end->value == start->value)
-        return lineProblem(row.line, "konec " + std::string(fields[1]) + " je stejný jako začátek: řádek nemá žádnou délku");
-    if (m_intervals > 0 && start->value < m_previousEnd)
-        return lineProblem(row.line, "začátek " + std::string(fields[0]) + " je dřív než konec předchozího řádku " +
-                                         m_previousEndText);
-    if (!appended && start->value > m_previousEnd) {
-        // A file typed by hand may leave out the rows of no draw: the
-        // schedule window inserts one before a late first draw and in every
-        // pause, and so does reading.
-        m_filledIn = true;
-        if (++m_intervals > Schedule::maxRows)
-            return tooManyRows(row.line);
-        m_design.schedule.intervals.push_back({m_previousEndHeld, start->text, "0"});
-    }
-    if (appended) {
-        if (!last)
-            return lineProblem(row.line, "doplněný interval do konce periody musí být poslední řádek rozpisu");
-        if (m_intervals == 0 || start->value != m_previousEnd)
-            return lineProblem(row.line, "doplněný interval musí začínat koncem předchozího řádku");
-        if (end->value != m_periodEnd)
-            return lineProblem(row.line, "doplněný interval musí končit koncem periody " + m_design.periodEnd);
-        if (volume->value != Fixed4{})
-            return lineProblem(row.line, "v doplněném intervalu se vodu neodebírá, objem musí být 0");
-        m_design.pridanKonec = true;
-    } else if (++m_intervals > Schedule::maxRows) {
-        return tooManyRows(row.line);
-    }
-    const auto volumeValue = static_cast<std::int16_t>(volume->value.raw() / Fixed4::scale);
-    if (!addInt16(designTotalVolume(m_design), volumeValue))
-        return lineProblem(row.line, "součet objemů je víc než " + std::to_string(maxVolume) + " l");
-    m_design.schedule.intervals.push_back({start->text, end->text, plainText(std::int64_t{volumeValue})});
-    m_previousEnd = end->value;
-    m_previousEndText = std::string(fields[1]);
-    m_previousEndHeld = end->text;
+        return lineProblem(row.line, volumeNotWholeProblem(fields[2]));
+    if (volume->value > Fixed4::fromInt(maxRowVolume))
+        return lineProblem(row.line, volumeTooLargeProblem(fields[2]));
+    const auto litres = static_cast<std::int16_t>(volume->value.raw() / Fixed4::scale);
+    if (auto problem = rows.add({start->value, start->text, fields[0]}, {end->value, end->text, fields[1]}, litres,
+                                appended, last))
+        return lineProblem(row.line, *problem);
     return std::nullopt;
 }
 
 std::optional<Problem> DesignReader::readRows()
 {
-    if (m_rows.empty())
-        return lineProblem(m_lastLine, "rozpis neobsahuje žádný interval");
+    ScheduleRows rows(m_periodEnd, m_design.periodEnd);
     for (std::size_t r = 0; r < m_rows.size(); ++r)
-        if (auto problem = readRow(m_rows[r], r + 1 == m_rows.size()))
+        if (auto problem = readRow(m_rows[r], r + 1 == m_rows.size(), rows))
             return problem;
-    // Rows that stop before the period's end are closed as the schedule
-    // window closes them: the rest of the period, no draw, appended.
-    if (!m_design.pridanKonec && m_previousEnd < m_periodEnd) {
-        m_design.schedule.intervals.push_back({m_previousEndHeld, m_design.periodEnd, "0"});
-        m_design.pridanKonec = true;
-    }
+    if (auto problem = rows.finish())
+        return lineProblem(m_lastLine, *problem);
+    m_design.schedule.intervals = rows.intervals();
+    m_design.pridanKonec = rows.appendedEnd();
     return std::nullopt;
 }
 
@@ -383,9 +319,6 @@ Outcome<DesignFile> DesignReader::read(std::string_view text)
     if (text.size() > maxDesignFileBytes)
         return Problem{"soubor je větší než " + std::to_string(maxDesignFileBytes / 1024) +
                        " KiB, návrh zásobníku to není"};
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
     if (auto problem = readLines(text))
         return *problem;
     if (auto problem = readItems())

@@ -1,6 +1,8 @@
 #include "heating_variants.h"
 
+#include "axis_step.h"
 #include "heater_entry.h"
+#include "number_format.h"
 #include "number_parse.h"
 #include "result_table.h"
 #include "schedule_entry.h"
@@ -24,13 +26,6 @@ std::int64_t shownTenths(std::string_view text)
 }
 
 }  // namespace
-
-std::string tenthsText(std::int64_t tenths)
-{
-    const std::string sign = tenths < 0 ? "-" : "";
-    const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
-    return sign + std::to_string(magnitude / 10) + "," + std::to_string(magnitude % 10);
-}
 
 std::optional<int> parseLengthText(std::string_view text)
 {
@@ -172,19 +167,6 @@ std::vector<std::size_t> frontByPower(const std::vector<HeatingVariant>& variant
     return front;
 }
 
-double axisStep(double max, int ticks)
-{
-    if (!(max > 0) || ticks < 1)
-        return 1;
-    const double rough = max / ticks;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (factor * magnitude >= rough)
-            return factor * magnitude;
-    }
-    return 10 * magnitude;
-}
-
 std::optional<LogAxis> logAxis(double min, double max)
 {
     if (!(min > 0) || !(max >= min) || !std::isfinite(max))
@@ -209,10 +191,6 @@ std::optional<LogAxis> logAxis(double min, double max)
     return axis;
 }
 
-double fromTenths(std::int64_t tenths)
-{
-    return static_cast<double>(tenths) / 10;
-}
 
 VariantsScale variantsScale(const std::vector<HeatingVariant>& variants)
 {

@@ -48,9 +48,6 @@ struct HeatingVariants {
     int periodLength() const { return lastPosition - firstPosition; }  // half hours
 };
 
-// Tenths as the result texts write them: 68125 is "6812,5".
-std::string tenthsText(std::int64_t tenths);
-
 // Half hours of the heater window's bars in tenths of an hour: 17 is 85 (8,5 h).
 inline std::int64_t halfHoursInTenths(int halfHours) { return std::int64_t{halfHours} * 5; }
 
@@ -81,10 +78,6 @@ std::optional<std::size_t> bestStartForLength(const std::vector<HeatingVariant>&
 // first stands for them.
 std::vector<std::size_t> frontByPower(const std::vector<HeatingVariant>& variants);
 
-// A step of 1, 2 or 5 times a power of ten that divides 0 to max into at
-// most `ticks` parts: 6812,5 in 5 gives 2000. 1 for a max of 0 or less.
-double axisStep(double max, int ticks);
-
 // A logarithmic axis from a 1, 2 or 5 times a power of ten at or below min
 // to one at or above max, with those values between as ticks: powers from a
 // few kW to over a thousand stay apart where the front lies. Empty unless
@@ -114,7 +107,5 @@ struct VariantsScale {
 };
 VariantsScale variantsScale(const std::vector<HeatingVariant>& variants);
 
-// A value held in tenths, as a number: 68125 is 6812,5.
-double fromTenths(std::int64_t tenths);
 
 }  // namespace termiva

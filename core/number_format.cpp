@@ -211,4 +211,16 @@ std::string plainText(double value)
     return plainTextOf(decimal);
 }
 
+std::string tenthsText(std::int64_t tenths, char separator)
+{
+    const std::string sign = tenths < 0 ? "-" : "";
+    const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+    return sign + std::to_string(magnitude / 10) + separator + std::to_string(magnitude % 10);
+}
+
+double fromTenths(std::int64_t tenths)
+{
+    return static_cast<double>(tenths) / 10;
+}
+
 }  // namespace termiva

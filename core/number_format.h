@@ -42,4 +42,11 @@ std::string plainText(std::int64_t value);
 std::string plainText(Fixed4 value);
 std::string plainText(double value);
 
+// A value held in tenths, as the result texts write it: 68125 is "6812,5";
+// with a point for a file that other programs read.
+std::string tenthsText(std::int64_t tenths, char separator = ',');
+
+// The same value as a number: 68125 is 6812,5.
+double fromTenths(std::int64_t tenths);
+
 }  // namespace termiva

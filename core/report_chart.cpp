@@ -1,5 +1,6 @@
 #include "report_chart.h"
 
+#include "axis_step.h"
 #include "number_format.h"
 #include "report_texts.h"
 
@@ -230,22 +231,6 @@ PageText placeEnergyCaption(const ReportChart& chart, const std::string& text, c
 
 }  // namespace
 
-double roundStep(double top, int steps)
-{
-    if (!(top > 0) || !std::isfinite(top))
-        return 1;
-    steps = std::max(steps, 1);
-    double power = std::pow(10.0, std::floor(std::log10(top / steps)));
-    for (;;) {
-        for (double factor : {1.0, 2.0, 5.0}) {
-            const double step = factor * power;
-            if (std::ceil(top / step - 1e-9) <= steps)
-                return step;
-        }
-        power *= 10;
-    }
-}
-
 double ReportChart::xAt(double hours) const
 {
     return left + (right - left) * (hoursEnd > 0 ? hours / hoursEnd : 0);
@@ -278,7 +263,7 @@ ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, c
     if (!(highest > 0))
         highest = 1;
     const int heatSteps = std::max(1, static_cast<int>((chart.bottom - chart.top) / minHeatSpacing));
-    const double heatStep = roundStep(highest, heatSteps);
+    const double heatStep = axisStep(highest, heatSteps);
     chart.heatTop = std::ceil(highest / heatStep - 1e-9) * heatStep;
 
     double widest = 0;

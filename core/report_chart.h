@@ -66,8 +66,4 @@ ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, c
 // The chart's drawing instructions, added to the page.
 void drawReportChart(const ReportChart& chart, ReportPage& page);
 
-// The smallest step of 1, 2 or 5 times a power of ten that covers `top`
-// in at most `steps` steps; 1 for nothing to cover.
-double roundStep(double top, int steps);
-
 }  // namespace termiva

@@ -17,10 +17,10 @@ bool allDigits(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// What the person typed, as a message may quote it.
-std::string quoted(std::string_view typed)
+// What the person typed, as a message may quote it: short, beside the field.
+std::string quotedTyped(std::string_view typed)
 {
-    return "„" + visibleText(typed, 20) + "“";
+    return quoted(typed, 20);
 }
 
 struct TypedTime {
@@ -74,12 +74,12 @@ Outcome<int> timePosition(std::string_view typed, const TimeBar& bar)
     const std::string_view text = trimBlanks(typed);
     const auto time = parseTime(text);
     if (!time)
-        return Problem{quoted(text) + " není čas: zadejte hodiny s desetinnou čárkou (7,5) nebo hodiny a minuty (7:30)."};
+        return Problem{quotedTyped(text) + " není čas: zadejte hodiny s desetinnou čárkou (7,5) nebo hodiny a minuty (7:30)."};
 
     const auto lowest = shownValue(bar.min, bar);
     const auto highest = shownValue(bar.max, bar);
     if (!lowest || !highest || time->hours < *lowest || time->hours > *highest)
-        return Problem{std::string(bar.what) + " " + quoted(text) + " leží mimo rozsah: zadejte čas od " +
+        return Problem{std::string(bar.what) + " " + quotedTyped(text) + " leží mimo rozsah: zadejte čas od " +
                        shownTime(bar.min, bar) + " do " + shownTime(bar.max, bar) + " h."};
 
     const std::string wanted = formatPattern(time->hours, bar.pattern);
@@ -95,7 +95,7 @@ Outcome<int> timePosition(std::string_view typed, const TimeBar& bar)
                 return static_cast<int>(p);
         }
     }
-    return Problem{std::string(bar.what) + " " + quoted(text) + " neleží na kroku: zadejte násobek " +
+    return Problem{std::string(bar.what) + " " + quotedTyped(text) + " neleží na kroku: zadejte násobek " +
                    plainText(bar.step) + " h."};
 }
 
@@ -105,14 +105,14 @@ Outcome<int> wholeValue(std::string_view typed, const WholeRange& range)
     const std::string span = plainText(std::int64_t{range.min}) + " až " + plainText(std::int64_t{range.max}) + " " +
                              std::string(range.unit);
     if (!allDigits(text))
-        return Problem{quoted(text) + " není celé číslo: zadejte číslicemi " + span + "."};
+        return Problem{quotedTyped(text) + " není celé číslo: zadejte číslicemi " + span + "."};
     // Nine digits stay within an int; more lie beyond every range anyway.
     const std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
     const int value = digits.size() > 9 ? range.max + 1 : std::stoi(std::string(digits));
     if (value < range.min || value > range.max)
-        return Problem{std::string(range.what) + " " + quoted(text) + " leží mimo rozsah: zadejte " + span + "."};
+        return Problem{std::string(range.what) + " " + quotedTyped(text) + " leží mimo rozsah: zadejte " + span + "."};
     if (range.step > 1 && (value - range.min) % range.step != 0)
-        return Problem{std::string(range.what) + " " + quoted(text) + " neleží na kroku: zadejte násobek " +
+        return Problem{std::string(range.what) + " " + quotedTyped(text) + " neleží na kroku: zadejte násobek " +
                        plainText(std::int64_t{range.step}) + " " + std::string(range.unit) + "."};
     return value;
 }

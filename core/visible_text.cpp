@@ -50,4 +50,9 @@ std::string visibleText(std::string_view raw, std::size_t maxCharacters)
     return out;
 }
 
+std::string quoted(std::string_view raw, std::size_t maxCharacters)
+{
+    return "„" + visibleText(raw, maxCharacters) + "“";
+}
+
 }  // namespace termiva

@@ -13,4 +13,8 @@ namespace termiva {
 // with "…". Czech letters and every other printable character stay.
 std::string visibleText(std::string_view raw, std::size_t maxCharacters = 40);
 
+// The same between Czech quotation marks („…“), as every message quotes a
+// field, a typed value or a file's name.
+std::string quoted(std::string_view raw, std::size_t maxCharacters = 40);
+
 }  // namespace termiva

@@ -1,6 +1,7 @@
 #include "variants_table_model.h"
 
 #include "core/heating_variants.h"
+#include "core/number_format.h"
 #include "toolkit/core_text.h"
 
 using namespace Qt::StringLiterals;

@@ -2,6 +2,7 @@
 
 #include "core/heat_demand.h"
 #include "core/heating_variants.h"
+#include "core/number_format.h"
 #include "toolkit/core_text.h"
 #include "variants_chart.h"
 #include "variants_table_model.h"

@@ -105,7 +105,7 @@ TEST(CliDesign, ScheduleFromStandardInput)
 
     const CalcRun bad = runCalc({"--schedule", "-"}, {}, "5;6;1,000\n");
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.err, "-:1: objem: „1,000“: objemy jsou celé litry bez desetinné čárky a bez oddělovače tisíců\n");
+    EXPECT_EQ(bad.err, "-:1: objem „1,000“: objemy jsou celé litry, bez desetinné čárky i bez oddělovače tisíců\n");
 }
 
 struct DesignError {

@@ -225,6 +225,24 @@ TEST(CliFiles, FilesAppearOnlyOnceTheReportIsOut)
     EXPECT_EQ(sortedFilesIn(dir.path()), (std::vector<std::string>{"graf.svg", "navrh.tuv", "novy.pdf", "stary.pdf"}));
 }
 
+// A design file and a text or JSON report need no toolkit: the runs that
+// write or read one start without a single Qt library, as the loader
+// tells (LD_DEBUG=files names every library it maps).
+TEST(CliFiles, DesignFilesAndReportsLoadNoQt)
+{
+    const TempDir dir;
+    writeFile(dir.path() / "navrh.tuv", oldContent);
+    for (const auto& args : {std::vector<std::string>{"--save-design", "navrh.tuv"},
+                             std::vector<std::string>{"--design", "navrh.tuv", "--json"},
+                             std::vector<std::string>{"--preset", "2"}}) {
+        const CalcRun run = runCalc(args, dir.path(), CalcSetting{{"LD_DEBUG=files"}, {}, {}});
+        EXPECT_EQ(run.status, 0) << args[0] << ": " << run.err;
+        EXPECT_NE(run.err.find("file=libc.so"), std::string::npos) << "the loader told nothing";
+        EXPECT_EQ(run.err.find("libQt"), std::string::npos) << args[0];
+    }
+    EXPECT_TRUE(readFile(dir.path() / "navrh.tuv").starts_with("termiva-navrh 1\n"));
+}
+
 // An option the run does not use is refused, not dropped without a word.
 TEST(CliFiles, OptionsTheRunWouldNotUseAreRefused)
 {

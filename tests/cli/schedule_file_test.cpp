@@ -122,11 +122,11 @@ TEST(CliScheduleFile, OrderIsCheckedOnTheHeldTimes)
     EXPECT_EQ(parsed("0;5,004;1\n5,001;6;1\n").schedule.intervals.size(), 3u);  // 05,00 meets 05,00
     const auto late = parseScheduleText("0;5,006;1\n5,004;6;1\n", "rozpis.txt", {});
     ASSERT_FALSE(late);
-    EXPECT_EQ(late.problem().message, "rozpis.txt:2: začátek: 5,004 je dřív než konec předchozího intervalu 5,006");
+    EXPECT_EQ(late.problem().message, "rozpis.txt:2: začátek 5,004 je dřív než konec předchozího řádku 5,006");
     // A row whose held times meet has no length: no interval, however typed.
     const auto none = parseScheduleText("0;5,004;1\n5;5,001;1\n", "rozpis.txt", {});
     ASSERT_FALSE(none);
-    EXPECT_EQ(none.problem().message, "rozpis.txt:2: konec: 5,001 je stejný jako začátek: interval nemá žádnou délku");
+    EXPECT_EQ(none.problem().message, "rozpis.txt:2: konec 5,001 je stejný jako začátek: řádek nemá žádnou délku");
     const auto atEnd = parseScheduleText("20;24,004;1\n", "rozpis.txt", {});
     EXPECT_TRUE(atEnd);  // held as 24,00
 }

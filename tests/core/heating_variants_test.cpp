@@ -1,3 +1,4 @@
+#include "core/axis_step.h"
 #include "core/heating_variants.h"
 
 #include "core/design.h"

@@ -1,3 +1,4 @@
+#include "core/axis_step.h"
 #include "core/report_chart.h"
 #include "core/report_layout.h"
 
@@ -316,7 +317,7 @@ TEST(ReportChart, RoundSteps)
     };
     for (const Case c : {Case{745.77, 10, 100}, Case{802.47, 9, 100}, Case{802.47, 5, 200}, Case{1, 10, 0.1},
                          Case{0.07, 4, 0.02}, Case{12500, 8, 2000}, Case{0, 5, 1}, Case{100, 10, 10}})
-        EXPECT_DOUBLE_EQ(roundStep(c.top, c.steps), c.step) << c.top << " in " << c.steps;
+        EXPECT_DOUBLE_EQ(axisStep(c.top, c.steps), c.step) << c.top << " in " << c.steps;
 }
 
 // The report's rows of the table: the first cell of each row is its number.
