@@ -1,9 +1,9 @@
 #include "cli/chart_file.h"
 
+#include "cli/output_module.h"
 #include "core/system_error_text.h"
 #include "core/visible_text.h"
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -18,8 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* moduleName = "termiva-chart.so";
-
 std::string quoted(const std::string& text)
 {
     return "„" + visibleText(text, 200) + "“";
@@ -31,28 +29,6 @@ Problem chartProblem(const std::string& message)
 }
 
 }  // namespace
-
-// Beside the program in a build tree; in the library directory once
-// installed (TERMIVA_CHART_MODULE_DIR, relative to the program's own).
-void* chartModuleEntry(const char* name, std::string& problem)
-{
-    std::error_code ignored;
-    const fs::path programDir = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-    std::string reasons;
-    for (const fs::path& dir : {programDir, programDir / TERMIVA_CHART_MODULE_DIR}) {
-        const fs::path module = dir / moduleName;
-        if (!fs::exists(module, ignored))
-            continue;
-        // Kept loaded to the end: Qt does not expect to be unloaded.
-        if (void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            if (void* entry = dlsym(handle, name))
-                return entry;
-        }
-        reasons += std::string(" (") + dlerror() + ")";
-    }
-    problem = std::string("chybí knihovna ") + moduleName + reasons;
-    return nullptr;
-}
 
 std::optional<ChartFormat> chartFormatOf(std::string_view path)
 {
@@ -103,10 +79,12 @@ std::optional<Problem> writeChart(const ChartRequest& request)
 {
     if (auto problem = outputPathProblem(request.path))
         return chartProblem(*problem);
-    std::string problem;
-    const auto writer = reinterpret_cast<ChartWriter>(chartModuleEntry(chartWriterName, problem));
+    Problem missing;
+    const auto writer = reinterpret_cast<ChartWriter>(
+        outputModuleEntry(OutputModule::Chart, chartWriterName, "--chart", "obrázek nelze nakreslit", missing));
     if (!writer)
-        return chartProblem("obrázek nelze nakreslit: " + problem);
+        return missing;
+    std::string problem;
     if (!writer(request, problem))
         return chartProblem(problem);
     return std::nullopt;
@@ -118,10 +96,12 @@ std::optional<Problem> writeDesignFile(const std::string& path, const std::strin
     const auto designProblem = [](const std::string& message) { return Problem{"--save-design: " + message}; };
     if (auto problem = outputPathProblem(path))
         return designProblem(*problem);
-    std::string problem;
-    const auto writer = reinterpret_cast<DesignWriter>(chartModuleEntry(designWriterName, problem));
+    Problem missing;
+    const auto writer = reinterpret_cast<DesignWriter>(
+        outputModuleEntry(OutputModule::Report, designWriterName, "--save-design", "návrh nelze uložit", missing));
     if (!writer)
-        return designProblem("návrh nelze uložit: " + problem);
+        return missing;
+    std::string problem;
     if (!writer(path, text, beforeReplace, problem))
         return designProblem(problem);
     return std::nullopt;

@@ -8,11 +8,11 @@
 #ifndef Q_MOC_RUN
 #include "core/chart_geometry.h"
 #include "core/design_state.h"
+#include "output/printer.h"
 #endif
 #include "pipeline_driver.h"
 #include "result_window.h"
 #include "shell.h"
-#include "toolkit/printer.h"
 #include "toolkit/printing.h"
 #include "toolkit/twips.h"
 #include "ui_test_support.h"
@@ -54,7 +54,7 @@ private slots:
     {
         prepareApplication();
         setPrintHandler(printOnDefaultPrinter);  // as the program does
-        setDocumentPrintHandler(printDocumentOnDefaultPrinter);
+        output::setDocumentPrintHandler(output::printDocumentOnDefaultPrinter);
     }
     void init();
     void cleanup();

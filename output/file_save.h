@@ -7,7 +7,7 @@
 
 class QIODevice;
 
-namespace termiva::ui {
+namespace termiva::output {
 
 // The one way the program writes a file: whole or not at all.
 //
@@ -42,4 +42,4 @@ std::optional<QString> saveFileWhole(const QString& path, const std::function<bo
 std::optional<QString> saveFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write,
                                      const std::function<std::optional<QString>()>& beforeReplace);
 
-}  // namespace termiva::ui
+}  // namespace termiva::output

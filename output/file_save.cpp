@@ -1,4 +1,4 @@
-#include "file_save.h"
+#include "output/file_save.h"
 
 #include "core/system_error_text.h"
 
@@ -23,7 +23,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace termiva::ui {
+namespace termiva::output {
 namespace {
 
 QString quoted(const QString& path)
@@ -454,4 +454,4 @@ std::optional<QString> saveFileWhole(const QString& path, const std::function<bo
     return writeRegularFile(path, bytes, beforeReplace);
 }
 
-}  // namespace termiva::ui
+}  // namespace termiva::output
