@@ -373,23 +373,41 @@ private slots:
         QCOMPARE(count(area.grab().toImage(), isHighlight) > 100, true);
     }
 
-    void tankRenderedByTheBuildIsItsSource()
+    // The window takes the ready pictures; each must be its SVG's drawing.
+    void picturesRenderedByTheBuildAreTheirSources_data()
     {
-        // The window takes the ready picture; it must be the SVG's drawing.
+        QTest::addColumn<QString>("pixels");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("tank") << u":/pictures/tank.argb32"_s << u":/pictures/tank.svg"_s << QSize(159, 262);
+        QTest::newRow("icon 16") << u":/pictures/icon-16.argb32"_s << u":/icons/termiva-16.svg"_s << QSize(16, 16);
+        QTest::newRow("icon 32") << u":/pictures/icon-32.argb32"_s << u":/icons/termiva.svg"_s << QSize(32, 32);
+    }
+    void picturesRenderedByTheBuildAreTheirSources()
+    {
+        QFETCH(QString, pixels);
+        QFETCH(QString, source);
+        QFETCH(QSize, size);
         registerAssets();
-        QVERIFY(QFile::exists(u":/pictures/tank.argb32"_s));
+        QVERIFY(QFile::exists(pixels));
         // Of the size and storage the window takes, or it would draw the SVG.
-        const QResource pixels(u":/pictures/tank.argb32"_s);
-        QCOMPARE(pixels.size(), qint64(159 * 262 * 4));
-        QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
-        QImage drawn(159, 262, QImage::Format_ARGB32_Premultiplied);
+        const QResource ready(pixels);
+        QCOMPARE(ready.size(), qint64(size.width()) * size.height() * 4);
+        QCOMPARE(ready.compressionAlgorithm(), QResource::NoCompression);
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         {
             QPainter painter(&drawn);
-            QSvgRenderer(u":/pictures/tank.svg"_s).render(&painter);
+            QSvgRenderer(source).render(&painter);
         }
-        QCOMPARE(tankPicture(1).toImage().convertToFormat(drawn.format()), drawn);
-        QCOMPARE(tankPicture(2).size(), QSize(318, 524));  // drawn anew for a sharper screen
+        const QImage shown = size.width() == 159 ? tankPicture(1).toImage()
+                                                 : applicationIcon().pixmap(size, 1.0).toImage();
+        QCOMPARE(shown.convertToFormat(drawn.format()), drawn);
+    }
+
+    void tankIsDrawnAnewForASharperScreen()
+    {
+        QCOMPARE(tankPicture(2).size(), QSize(318, 524));
     }
 
     void printGoesToTheInstalledHandler()
