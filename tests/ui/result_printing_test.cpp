@@ -68,6 +68,7 @@ private slots:
     void printsTheReportOnTheDefaultPrinter();
     void printsTheReportOnALetterQueue();
     void reportWithoutADefaultPrinter();
+    void reportWithoutThePrintSystem();
 
 private:
     ResultWindow& window() { return m_shell->resultWindow(); }
@@ -522,6 +523,17 @@ void ResultPrintingTest::reportWithoutADefaultPrinter()
     // ctest points this process at a print server that does not exist.
     QCOMPARE(m_messages->shown().first().text,
              u"Protokol nelze vytisknout: tiskový server neběží, tiskárny nejsou k dispozici."_s);
+    QVERIFY(window().isVisible());
+}
+
+void ResultPrintingTest::reportWithoutThePrintSystem()
+{
+    // ctest runs this case with libcups refused to the program (write_faults).
+    showCurve1();
+    choosePrintReport(u"Graf 1"_s);
+    QCOMPARE(m_messages->shown().size(), 1);
+    QCOMPARE(m_messages->shown().first().text,
+             u"Protokol nelze vytisknout: tiskový systém CUPS není nainstalován (chybí knihovna libcups.so.2)."_s);
     QVERIFY(window().isVisible());
 }
 
