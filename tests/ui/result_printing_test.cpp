@@ -87,6 +87,9 @@ private:
     void expectPageOnPaper(const QString& pdf, Paper paper);
     // "Tisk protokolu" on the queue of that paper, and what it printed.
     void printReportOn(Paper paper);
+    // "Tisk protokolu" where it cannot print: the one message, and the window
+    // still there.
+    void printReportFailsWith(const QString& message);
 
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MessageRecorder> m_messages;
@@ -517,23 +520,23 @@ void ResultPrintingTest::printReportOn(Paper paper)
 void ResultPrintingTest::reportWithoutADefaultPrinter()
 {
     QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "this case needs a process without a default printer");
-    showCurve1();
-    choosePrintReport(u"Graf 1"_s);
-    QCOMPARE(m_messages->shown().size(), 1);
     // ctest points this process at a print server that does not exist.
-    QCOMPARE(m_messages->shown().first().text,
-             u"Protokol nelze vytisknout: tiskový server neběží, tiskárny nejsou k dispozici."_s);
-    QVERIFY(window().isVisible());
+    printReportFailsWith(u"Protokol nelze vytisknout: tiskový server neběží, tiskárny nejsou k dispozici."_s);
 }
 
 void ResultPrintingTest::reportWithoutThePrintSystem()
 {
     // ctest runs this case with libcups refused to the program (write_faults).
+    printReportFailsWith(
+        u"Protokol nelze vytisknout: tiskový systém CUPS není nainstalován (chybí knihovna libcups.so.2)."_s);
+}
+
+void ResultPrintingTest::printReportFailsWith(const QString& message)
+{
     showCurve1();
     choosePrintReport(u"Graf 1"_s);
     QCOMPARE(m_messages->shown().size(), 1);
-    QCOMPARE(m_messages->shown().first().text,
-             u"Protokol nelze vytisknout: tiskový systém CUPS není nainstalován (chybí knihovna libcups.so.2)."_s);
+    QCOMPARE(m_messages->shown().first().text, message);
     QVERIFY(window().isVisible());
 }
 
