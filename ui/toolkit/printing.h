@@ -13,7 +13,8 @@ class QWidget;
 namespace termiva::ui {
 
 // Prints a window's inner area, its visible controls and its drawing, with
-// the print handler: the program's is printOnDefaultPrinter. False when the printout fails, or no handler is installed.
+// the print handler: the program's is printOnDefaultPrinter. False when the
+// printout fails, or no handler is installed.
 bool printArea(QWidget* area);
 
 // Draws the area scaled to fit the painter's viewport, centred across it and
