@@ -8,10 +8,12 @@
 #include "core/chart_geometry.h"
 #include "largest_design.h"
 #include "qt_bench_main.h"
+#include "result_export.h"
 #include "result_window.h"
 #include "shell.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 
@@ -52,6 +54,23 @@ void BM_Repaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
+
+// The whole PNG export of --chart and the window's "Uložit graf": the window
+// built, painted and written as a PNG, the file's size beside the time.
+void BM_ExportPng(benchmark::State& state)
+{
+    const bench::LargestDesign design;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        if (!writeResultPicture(design.schedule, design.navrh, output::PictureFormat::Png, file))
+            state.SkipWithError("the picture was not written");
+        bytes = file.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

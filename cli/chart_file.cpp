@@ -1,10 +1,10 @@
 #include "cli/chart_file.h"
 
+#include "cli/output_module.h"
 #include "core/file_write.h"
 #include "core/system_error_text.h"
 #include "core/visible_text.h"
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -19,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* moduleName = "termiva-chart.so";
-
 // A folder's or a file's name is cut late: its end tells which it is.
 std::string quotedPath(const std::string& text)
 {
@@ -33,28 +31,6 @@ Problem chartProblem(const std::string& message)
 }
 
 }  // namespace
-
-// Beside the program in a build tree; in the library directory once
-// installed (TERMIVA_CHART_MODULE_DIR, relative to the program's own).
-void* chartModuleEntry(const char* name, std::string& problem)
-{
-    std::error_code ignored;
-    const fs::path programDir = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-    std::string reasons;
-    for (const fs::path& dir : {programDir, programDir / TERMIVA_CHART_MODULE_DIR}) {
-        const fs::path module = dir / moduleName;
-        if (!fs::exists(module, ignored))
-            continue;
-        // Kept loaded to the end: Qt does not expect to be unloaded.
-        if (void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            if (void* entry = dlsym(handle, name))
-                return entry;
-        }
-        reasons += std::string(" (") + dlerror() + ")";
-    }
-    problem = std::string("chybí knihovna ") + moduleName + reasons;
-    return nullptr;
-}
 
 std::optional<ChartFormat> chartFormatOf(std::string_view path)
 {
@@ -105,10 +81,12 @@ std::optional<Problem> writeChart(const ChartRequest& request)
 {
     if (auto problem = outputPathProblem(request.path))
         return chartProblem(*problem);
-    std::string problem;
-    const auto writer = reinterpret_cast<ChartWriter>(chartModuleEntry(chartWriterName, problem));
+    Problem missing;
+    const auto writer = reinterpret_cast<ChartWriter>(
+        outputModuleEntry(OutputModule::Chart, chartWriterName, "--chart", "obrázek nelze nakreslit", missing));
     if (!writer)
-        return chartProblem("obrázek nelze nakreslit: " + problem);
+        return missing;
+    std::string problem;
     if (!writer(request, problem))
         return chartProblem(problem);
     return std::nullopt;

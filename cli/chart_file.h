@@ -37,17 +37,13 @@ struct ChartRequest {
 // fault is one Czech line without the program's name.
 //
 // The windows and Qt live in a module beside the program
-// (termiva-chart.so), loaded only here, so that the calculation alone
-// starts without them.
+// (termiva-chart.so, output_module.h), loaded only here, so that the
+// calculation alone starts without them.
 std::optional<Problem> writeChart(const ChartRequest& request);
 
 // What can be told about a file to be written before anything is drawn: a
 // missing folder, a folder in its place. Nothing when it may be tried.
 std::optional<std::string> outputPathProblem(const std::string& path);
-
-// An entry point of the module, loaded on first use; null with the reason
-// in `problem` when the module or the entry is not there.
-void* chartModuleEntry(const char* name, std::string& problem);
 
 // The module's entry point for a picture, looked up by this name: false
 // with the fault in `problem` when nothing was written.

@@ -142,7 +142,7 @@ int main(int argc, char** argv)
             // What the report says of its source is shown as error lines show it.
             return further(writeReport({&design.loaded.schedule, &design.navrh, &design.result,
                                         *options->reportFile, termiva::visibleText(design.source, 4096), options->caption,
-                                        chartStep}));
+                                        chartStep, options->chartFile.has_value()}));
         };
     Step designStep = reportStep;
     if (options->saveDesignFile)

@@ -30,10 +30,13 @@ struct ReportRequest {
     // the target's place; a problem it returns stops the save with the
     // target as it was, and is passed on as the fault.
     std::function<std::optional<std::string>()> beforeReplace;
+    // The run draws the result window's picture too: the report is painted
+    // in the windows' module, whose application both need.
+    bool withChart = false;
 };
 
-// Writes the report as an A4 PDF, whole or not at all, through the chart
-// module (chart_file.h): the same pages the result window saves. A fault is
+// Writes the report as an A4 PDF, whole or not at all, through the report's
+// module (output_module.h): the same pages the result window saves. A fault is
 // one Czech line without the program's name.
 std::optional<Problem> writeReport(const ReportRequest& request);
 

@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 build_packages=(
   g++ cmake make pkgconf
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libpng-dev libfontconfig-dev libcups2-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libfontconfig-dev libcups2-dev
   fonts-liberation2 qt6-translations-l10n ccache
 )
 test_packages=(

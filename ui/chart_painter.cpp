@@ -49,7 +49,7 @@ void paintChart(QPainter& painter, const ChartGeometry& chart)
     }
 
     drawDemand(painter, chart, 2);
-    painter.setPen(QPen(supplyLineColor(), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(output::supplyLineColor(), 2, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(pixels(chart.supply.from), pixels(chart.supply.to));
     // The thin stroke over the thick one keeps the demand readable where the
     // supply line crosses it.

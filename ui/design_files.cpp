@@ -3,12 +3,12 @@
 #include "core/design_state.h"
 #include "core/schedule.h"
 #include "heater_window.h"
+#include "output/file_save.h"
 #include "result_window.h"
 #include "schedule_window.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
 #include "toolkit/message_box.h"
-#include "toolkit/file_save.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -126,7 +126,7 @@ std::optional<QString> saveDesign(const QString& path, const DesignFile& design)
     const auto text = writeDesignText(design);
     if (!text)
         return u"návrh v oknech nelze zapsat: %1"_s.arg(fromUtf8(text.problem().message));
-    return saveFileWhole(path, [&](QIODevice& file) {
+    return output::saveFileWhole(path, [&](QIODevice& file) {
         return file.write(text->data(), static_cast<qint64>(text->size())) == static_cast<qint64>(text->size());
     });
 }

@@ -1,6 +1,6 @@
+#include "output/printer.h"
 #include "shell.h"
 #include "toolkit/app_style.h"
-#include "toolkit/printer.h"
 #include "toolkit/printing.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     termiva::ui::applyApplicationStyle(app);
     termiva::ui::setPrintHandler(termiva::ui::printOnDefaultPrinter);
-    termiva::ui::setDocumentPrintHandler(termiva::ui::printDocumentOnDefaultPrinter);
+    termiva::output::setDocumentPrintHandler(termiva::output::printDocumentOnDefaultPrinter);
     termiva::ui::Shell shell;
     QObject::connect(&shell, &termiva::ui::Shell::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     // "termiva FILE", as a desktop opens a design file with the program.

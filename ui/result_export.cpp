@@ -1,14 +1,14 @@
 #include "result_export.h"
 
+#include "output/file_save.h"
 #include "result_window.h"
 #include "shell.h"
-#include "toolkit/file_save.h"
 
 using namespace Qt::StringLiterals;
 
 namespace termiva::ui {
 
-bool writeResultPicture(const Schedule& schedule, const Navrh& navrh, PictureFormat format, QIODevice& out)
+bool writeResultPicture(const Schedule& schedule, const Navrh& navrh, output::PictureFormat format, QIODevice& out)
 {
     Shell shell;
     ResultWindow window(shell);
@@ -18,13 +18,13 @@ bool writeResultPicture(const Schedule& schedule, const Navrh& navrh, PictureFor
     return writeAreaPicture(window.client(), format, window.windowTitle().trimmed(), out);
 }
 
-std::optional<QString> saveResultPicture(const Schedule& schedule, const Navrh& navrh, PictureFormat format,
+std::optional<QString> saveResultPicture(const Schedule& schedule, const Navrh& navrh, output::PictureFormat format,
                                          const QString& path,
                                          const std::function<std::optional<QString>()>& beforeReplace)
 {
     bool drawn = true;
     const auto draw = [&](QIODevice& out) { return drawn = writeResultPicture(schedule, navrh, format, out); };
-    auto problem = saveFileWhole(path, draw, beforeReplace);
+    auto problem = output::saveFileWhole(path, draw, beforeReplace);
     if (problem && !drawn)
         return u"obrázek se nepodařilo nakreslit"_s;
     return problem;

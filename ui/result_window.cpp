@@ -10,6 +10,8 @@
 #include "core/result_layout.h"
 #include "core/schedule.h"
 #include "design_files.h"
+#include "output/file_save.h"
+#include "output/report_document.h"
 #include "schedule_window.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
@@ -20,8 +22,6 @@
 #include "toolkit/pictures.h"
 #include "toolkit/printing.h"
 #include "toolkit/twips.h"
-#include "toolkit/file_save.h"
-#include "report_document.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,18 +75,20 @@ const QString captionQuestion = u"Chcete napsat popisek k tisknutému grafu?"_s;
 const QString printFailure = u"The form can't be printed."_s;
 
 // The real cause where the printer handler could tell it.
-QString reportPrintFailure(PrintFailure failure)
+QString reportPrintFailure(output::PrintFailure failure)
 {
     switch (failure) {
-    case PrintFailure::NoServer:
+    case output::PrintFailure::NoServer:
         return u"Protokol nelze vytisknout: tiskový server neběží, tiskárny nejsou k dispozici."_s;
-    case PrintFailure::NoAnswer:
+    case output::PrintFailure::NoAnswer:
         return u"Protokol nelze vytisknout: tiskový server neodpověděl do 5 sekund."_s;
-    case PrintFailure::NoPrinter:
+    case output::PrintFailure::NoPrinter:
         return u"Protokol nelze vytisknout: není nastavena výchozí tiskárna."_s;
-    case PrintFailure::Refused:
+    case output::PrintFailure::Refused:
         return u"Protokol nelze vytisknout: tiskárna tisk odmítla."_s;
-    case PrintFailure::Unknown:
+    case output::PrintFailure::NoPrintSystem:
+        return u"Protokol nelze vytisknout: tiskový systém CUPS není nainstalován (chybí knihovna libcups.so.2)."_s;
+    case output::PrintFailure::Unknown:
         break;
     }
     return u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s;
@@ -432,10 +434,10 @@ void ResultWindow::saveReport()
                    != MessageResult::Yes)
             return;
     }
-    const ReportInputs inputs = reportInputs(*caption, reportSource());
+    const ReportInputs inputs = output::reportInputs(*caption, reportSource());
     const ShownDesign& shown = *m_shown;
-    const auto problem = saveFileWhole(path, [&](QIODevice& out) {
-        return writeReportPdf(out, shown.result, shown.schedule, shown.navrh, inputs);
+    const auto problem = output::saveFileWhole(path, [&](QIODevice& out) {
+        return output::writeReportPdf(out, shown.result, shown.schedule, shown.navrh, inputs);
     });
     if (problem)
         showMessage(this, u"Protokol se nepodařilo uložit: %1."_s.arg(*problem));
@@ -448,13 +450,13 @@ void ResultWindow::printReport()
     const auto caption = reportCaption();
     if (!caption)
         return;
-    const ReportInputs inputs = reportInputs(*caption, reportSource());
+    const ReportInputs inputs = output::reportInputs(*caption, reportSource());
     const ShownDesign& shown = *m_shown;
-    const bool printed = printDocument(reportTitle(inputs), [&](QPagedPaintDevice& device) {
-        return paintReport(device, shown.result, shown.schedule, shown.navrh, inputs);
+    const bool printed = output::printDocument(output::reportTitle(inputs), [&](QPagedPaintDevice& device) {
+        return output::paintReport(device, shown.result, shown.schedule, shown.navrh, inputs);
     });
     if (!printed)
-        showMessage(this, reportPrintFailure(lastPrintFailure()));
+        showMessage(this, reportPrintFailure(output::lastPrintFailure()));
 }
 
 void ResultWindow::showResult(const DesignResult& result)

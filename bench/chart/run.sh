@@ -14,6 +14,7 @@
 #   bench/chart/run.sh [builddir]
 #
 #   builddir  a release build with cli/termiva-calc, cli/termiva-chart.so,
+#             cli/termiva-report.so,
 #             bench/termiva_result_window_bench and bench/termiva_bare_gui_app
 #             (default: build/release at the top of the work tree). This
 #             script builds nothing:
@@ -49,7 +50,7 @@ build=$(cd "$build" && pwd)
 calc=$build/cli/termiva-calc
 bare=$build/bench/termiva_bare_gui_app
 window_bench=$build/bench/termiva_result_window_bench
-for f in "$calc" "$build/cli/termiva-chart.so" "$bare" "$window_bench"; do
+for f in "$calc" "$build/cli/termiva-chart.so" "$build/cli/termiva-report.so" "$bare" "$window_bench"; do
     [[ -e $f ]] || die "$f is missing; build it first (cmake --build --preset release -j2)"
 done
 

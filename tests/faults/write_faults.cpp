@@ -16,6 +16,9 @@
 //   TERMIVA_FAULT_KILL_AT_LINK=1
 //                               the process is killed just before it
 //                               links a file into a folder
+//   TERMIVA_FAULT_NO_LIBRARY=NAME
+//                               dlopen(NAME) fails, as on a machine without
+//                               that library
 //
 // Needs no root, unlike a small mounted file system.
 
@@ -30,6 +33,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -154,6 +158,15 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
     if (flag("TERMIVA_FAULT_KILL_AT_LINK"))
         kill(getpid(), SIGKILL);
     return next(fromDir, from, toDir, to, flags);
+}
+
+void* dlopen(const char* file, int mode) noexcept
+{
+    static const auto next = real<void* (*)(const char*, int)>("dlopen");
+    const char* refused = std::getenv("TERMIVA_FAULT_NO_LIBRARY");
+    if (file && refused && *refused && std::strcmp(file, refused) == 0)
+        return nullptr;
+    return next(file, mode);
 }
 
 }  // extern "C"

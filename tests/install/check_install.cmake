@@ -47,12 +47,17 @@ foreach(svg ${svgs})
   endif()
 endforeach()
 
-# The installed calculator finds its chart module from where it stands.
-execute_process(COMMAND ${PREFIX}/bin/termiva-calc --chart ${PREFIX}/graf.png
-                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
-if(NOT result EQUAL 0 OR NOT EXISTS ${PREFIX}/graf.png)
-  message(FATAL_ERROR "the installed termiva-calc cannot write a chart: ${result} ${errors}")
-endif()
+# The installed calculator finds its output modules from where it stands.
+foreach(case IN ITEMS "--chart:graf.png" "--report:protokol.pdf")
+  string(REPLACE ":" ";" parts ${case})
+  list(GET parts 0 option)
+  list(GET parts 1 file)
+  execute_process(COMMAND ${PREFIX}/bin/termiva-calc ${option} ${PREFIX}/${file}
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0 OR NOT EXISTS ${PREFIX}/${file})
+    message(FATAL_ERROR "the installed termiva-calc cannot write ${option}: ${result} ${errors}")
+  endif()
+endforeach()
 
 # The design files' type: the definition builds into a MIME database without
 # a word from the builder, the database knows the extension and the magic,

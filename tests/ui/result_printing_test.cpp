@@ -8,11 +8,11 @@
 #ifndef Q_MOC_RUN
 #include "core/chart_geometry.h"
 #include "core/design_state.h"
+#include "output/printer.h"
 #endif
 #include "pipeline_driver.h"
 #include "result_window.h"
 #include "shell.h"
-#include "toolkit/printer.h"
 #include "toolkit/printing.h"
 #include "toolkit/twips.h"
 #include "ui_test_support.h"
@@ -54,7 +54,7 @@ private slots:
     {
         prepareApplication();
         setPrintHandler(printOnDefaultPrinter);  // as the program does
-        setDocumentPrintHandler(printDocumentOnDefaultPrinter);
+        output::setDocumentPrintHandler(output::printDocumentOnDefaultPrinter);
     }
     void init();
     void cleanup();
@@ -68,6 +68,7 @@ private slots:
     void printsTheReportOnTheDefaultPrinter();
     void printsTheReportOnALetterQueue();
     void reportWithoutADefaultPrinter();
+    void reportWithoutThePrintSystem();
 
 private:
     ResultWindow& window() { return m_shell->resultWindow(); }
@@ -86,6 +87,9 @@ private:
     void expectPageOnPaper(const QString& pdf, Paper paper);
     // "Tisk protokolu" on the queue of that paper, and what it printed.
     void printReportOn(Paper paper);
+    // "Tisk protokolu" where it cannot print: the one message, and the window
+    // still there.
+    void printReportFailsWith(const QString& message);
 
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MessageRecorder> m_messages;
@@ -516,12 +520,23 @@ void ResultPrintingTest::printReportOn(Paper paper)
 void ResultPrintingTest::reportWithoutADefaultPrinter()
 {
     QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "this case needs a process without a default printer");
+    // ctest points this process at a print server that does not exist.
+    printReportFailsWith(u"Protokol nelze vytisknout: tiskový server neběží, tiskárny nejsou k dispozici."_s);
+}
+
+void ResultPrintingTest::reportWithoutThePrintSystem()
+{
+    // ctest runs this case with libcups refused to the program (write_faults).
+    printReportFailsWith(
+        u"Protokol nelze vytisknout: tiskový systém CUPS není nainstalován (chybí knihovna libcups.so.2)."_s);
+}
+
+void ResultPrintingTest::printReportFailsWith(const QString& message)
+{
     showCurve1();
     choosePrintReport(u"Graf 1"_s);
     QCOMPARE(m_messages->shown().size(), 1);
-    // ctest points this process at a print server that does not exist.
-    QCOMPARE(m_messages->shown().first().text,
-             u"Protokol nelze vytisknout: tiskový server neběží, tiskárny nejsou k dispozici."_s);
+    QCOMPARE(m_messages->shown().first().text, message);
     QVERIFY(window().isVisible());
 }
 

@@ -305,7 +305,7 @@ void ResultReportTest::printedWithTheWindowsCaption()
 
     QString title;
     QByteArray pdf;
-    const auto previous = setDocumentPrintHandler([&](const QString& docName, const PagePainter& paint) {
+    const auto previous = output::setDocumentPrintHandler([&](const QString& docName, const output::PagePainter& paint) {
         title = docName;
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
@@ -318,7 +318,7 @@ void ResultReportTest::printedWithTheWindowsCaption()
         qobject_cast<QDialog*>(dialog)->reject();
     });
     choose(u"tiskProtokolu"_s);
-    setDocumentPrintHandler(previous);
+    output::setDocumentPrintHandler(previous);
     QTest::qWait(30);
 
     QVERIFY(!asked);
@@ -333,10 +333,10 @@ void ResultReportTest::printedWithTheWindowsCaption()
 
 void ResultReportTest::failedPrintIsSaid()
 {
-    const auto previous = setDocumentPrintHandler([](const QString&, const PagePainter&) { return false; });
+    const auto previous = output::setDocumentPrintHandler([](const QString&, const output::PagePainter&) { return false; });
     onNextDialog([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     choose(u"tiskProtokolu"_s);
-    setDocumentPrintHandler(previous);
+    output::setDocumentPrintHandler(previous);
     QCOMPARE(m_messages->shown().size(), 1);
     QCOMPARE(m_messages->shown().first().text,
              u"Protokol nelze vytisknout: není nastavena výchozí tiskárna, nebo tiskárna tisk odmítla."_s);

@@ -267,11 +267,11 @@ void ResultWindowTest::chartIsPaintedFromTheGeometry()
         QVERIFY2(colourNear(image, between(chart->demand[i - 1], chart->demand[i], 0.5), black),
                  qPrintable(u"demand segment %1"_s.arg(i)));
     for (double part : {0.25, 0.5, 0.75})
-        QVERIFY2(colourNear(image, between(chart->supply.from, chart->supply.to, part), supplyLineColor()),
+        QVERIFY2(colourNear(image, between(chart->supply.from, chart->supply.to, part), output::supplyLineColor()),
                  qPrintable(u"supply at %1"_s.arg(part)));
     // Only the line is purple: ten pixels above it is the window's ground.
     const QPointF aboveSupply = between(chart->supply.from, chart->supply.to, 0.5) - QPointF(0, 10);
-    QVERIFY(!colourNear(image, aboveSupply, supplyLineColor()));
+    QVERIFY(!colourNear(image, aboveSupply, output::supplyLineColor()));
     QCOMPARE(image.pixelColor(aboveSupply.toPoint()).rgb(), QApplication::palette().color(QPalette::Base).rgb());
     // Axes, a tick of the running heat, the rule under the table headings.
     QVERIFY(colourNear(image, pixelOf(6000, ChartGeometry::axisY), black));
@@ -296,7 +296,7 @@ void ResultWindowTest::pngExportIsTheWindowsPixels()
     calculate();
     QBuffer file;
     file.open(QIODevice::WriteOnly);
-    QVERIFY(writeAreaPicture(window().client(), PictureFormat::Png, u"Graf TUV"_s, file));
+    QVERIFY(writeAreaPicture(window().client(), output::PictureFormat::Png, u"Graf TUV"_s, file));
     const QImage exported = QImage::fromData(file.data(), "PNG");
     QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), window().client()->grab().toImage());
 }

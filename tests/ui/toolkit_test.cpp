@@ -1,32 +1,22 @@
 #include "toolkit/check_box.h"
-#include "toolkit/file_save.h"
 #include "toolkit/form.h"
 #include "toolkit/form_slot.h"
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
-#include "toolkit/png_file.h"
 #include "toolkit/printing.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/twips.h"
 #include "ui_test_support.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <QBuffer>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QResource>
-#include <QTemporaryDir>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QWheelEvent>
@@ -383,23 +373,41 @@ private slots:
         QCOMPARE(count(area.grab().toImage(), isHighlight) > 100, true);
     }
 
-    void tankRenderedByTheBuildIsItsSource()
+    // The window takes the ready pictures; each must be its SVG's drawing.
+    void picturesRenderedByTheBuildAreTheirSources_data()
     {
-        // The window takes the ready picture; it must be the SVG's drawing.
+        QTest::addColumn<QString>("pixels");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("tank") << u":/pictures/tank.argb32"_s << u":/pictures/tank.svg"_s << QSize(159, 262);
+        QTest::newRow("icon 16") << u":/pictures/icon-16.argb32"_s << u":/icons/termiva-16.svg"_s << QSize(16, 16);
+        QTest::newRow("icon 32") << u":/pictures/icon-32.argb32"_s << u":/icons/termiva.svg"_s << QSize(32, 32);
+    }
+    void picturesRenderedByTheBuildAreTheirSources()
+    {
+        QFETCH(QString, pixels);
+        QFETCH(QString, source);
+        QFETCH(QSize, size);
         registerAssets();
-        QVERIFY(QFile::exists(u":/pictures/tank.argb32"_s));
+        QVERIFY(QFile::exists(pixels));
         // Of the size and storage the window takes, or it would draw the SVG.
-        const QResource pixels(u":/pictures/tank.argb32"_s);
-        QCOMPARE(pixels.size(), qint64(159 * 262 * 4));
-        QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
-        QImage drawn(159, 262, QImage::Format_ARGB32_Premultiplied);
+        const QResource ready(pixels);
+        QCOMPARE(ready.size(), qint64(size.width()) * size.height() * 4);
+        QCOMPARE(ready.compressionAlgorithm(), QResource::NoCompression);
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         {
             QPainter painter(&drawn);
-            QSvgRenderer(u":/pictures/tank.svg"_s).render(&painter);
+            QSvgRenderer(source).render(&painter);
         }
-        QCOMPARE(tankPicture(1).toImage().convertToFormat(drawn.format()), drawn);
-        QCOMPARE(tankPicture(2).size(), QSize(318, 524));  // drawn anew for a sharper screen
+        const QImage shown = size.width() == 159 ? tankPicture(1).toImage()
+                                                 : applicationIcon().pixmap(size, 1.0).toImage();
+        QCOMPARE(shown.convertToFormat(drawn.format()), drawn);
+    }
+
+    void tankIsDrawnAnewForASharperScreen()
+    {
+        QCOMPARE(tankPicture(2).size(), QSize(318, 524));
     }
 
     void printGoesToTheInstalledHandler()
@@ -416,122 +424,6 @@ private slots:
         setPrintHandler({});
         QVERIFY(!printArea(&area));
         setPrintHandler(before);
-    }
-
-    void pngKeepsEveryPixelAndTheTitle()
-    {
-        // Each colour channel distinct, so swapped channels would show.
-        QImage image(7, 5, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, qRgb(40 * x, 50 * y, 255 - 30 * x));
-        image.setDotsPerMeterX(5000);
-        image.setDotsPerMeterY(5000);
-        QBuffer file;
-        file.open(QIODevice::WriteOnly);
-        QVERIFY(writePng(image, u"Graf TUV – řádek"_s, file));
-
-        file.close();
-        file.open(QIODevice::ReadOnly);
-        QImageReader reader(&file, "png");
-        QCOMPARE(reader.text(u"Title"_s), u"Graf TUV – řádek"_s);
-        const QImage read = reader.read();
-        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), image);
-        QCOMPARE(read.dotsPerMeterX(), 5000);
-        QCOMPARE(read.dotsPerMeterY(), 5000);
-    }
-
-    void pngFailsOnARefusingDeviceOrAnEmptyImage()
-    {
-        QImage image(300, 300, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QBuffer readOnly;
-        readOnly.open(QIODevice::ReadOnly);
-        QVERIFY(!writePng(image, u"Graf"_s, readOnly));
-        QBuffer file;
-        file.open(QIODevice::WriteOnly);
-        QVERIFY(!writePng(QImage(), u"Graf"_s, file));
-        QCOMPARE(file.size(), 0);
-    }
-
-    // A save's temporary file that a killed save left behind goes at the
-    // next save into the folder; one that a running save holds stays, and so
-    // does a user's file that only looks alike.
-    void leftoversOfKilledSavesAreRemoved()
-    {
-        QTemporaryDir dir;
-        const auto make = [&](const QString& name) {
-            QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("complete");
-        };
-        make(u".termiva-Ab12Cd.tmp"_s);
-        make(u".termiva-Held00.tmp"_s);
-        make(u".termiva-mine.tmp"_s);
-        make(u"a.txt.Ab12Cd"_s);
-        const int held = ::open(QFile::encodeName(dir.filePath(u".termiva-Held00.tmp"_s)).constData(), O_RDONLY);
-        QVERIFY(held >= 0);
-        QCOMPARE(::flock(held, LOCK_EX), 0);
-        const auto result = saveFileWhole(dir.filePath(u"a.txt"_s), [](QIODevice& out) { return out.write("new") == 3; });
-        ::close(held);
-        QVERIFY(!result);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                 (QStringList{u".termiva-Held00.tmp"_s, u".termiva-mine.tmp"_s, u"a.txt"_s, u"a.txt.Ab12Cd"_s}));
-    }
-
-    // A save that stops before the end, whether the content or the step
-    // before the rename refuses, leaves the folder as it was: the old file,
-    // or none, and nothing beside it.
-    void savedFileWholeOrNotAtAll_data()
-    {
-        QTest::addColumn<bool>("oldFile");
-        QTest::addColumn<bool>("contentMade");
-        QTest::addColumn<bool>("replaceAllowed");
-        QTest::addColumn<QString>("problem");
-        QTest::newRow("new") << false << true << true << QString();
-        QTest::newRow("replaced") << true << true << true << QString();
-        QTest::newRow("no content, no file") << false << false << true
-                                            << u"obsah souboru „a.txt“ se nepodařilo vytvořit"_s;
-        QTest::newRow("no content, old kept") << true << false << true
-                                              << u"obsah souboru „a.txt“ se nepodařilo vytvořit"_s;
-        QTest::newRow("stopped before the rename") << true << true << false << u"zastaveno"_s;
-    }
-    void savedFileWholeOrNotAtAll()
-    {
-        QFETCH(bool, oldFile);
-        QFETCH(bool, contentMade);
-        QFETCH(bool, replaceAllowed);
-        QFETCH(QString, problem);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(u"a.txt"_s);
-        if (oldFile) {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("old");
-        }
-        const auto write = [&](QIODevice& out) { return out.write("new") == 3 && contentMade; };
-        bool asked = false;
-        bool targetAsItWas = false;
-        const auto beforeReplace = [&]() -> std::optional<QString> {
-            asked = true;
-            QFile target(path);
-            targetAsItWas = oldFile ? target.open(QIODevice::ReadOnly) && target.readAll() == "old" : !target.exists();
-            return replaceAllowed ? std::nullopt : std::optional(u"zastaveno"_s);
-        };
-        const QString workDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        const auto result = saveFileWhole(u"a.txt"_s, write, beforeReplace);
-        QDir::setCurrent(workDir);
-        QCOMPARE(targetAsItWas, contentMade);
-        QCOMPARE(result.value_or(QString()), problem);
-        QCOMPARE(asked, contentMade);
-        const QStringList expected = oldFile || problem.isEmpty() ? QStringList{u"a.txt"_s} : QStringList{};
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), expected);
-        if (!expected.isEmpty()) {
-            QFile saved(path);
-            QVERIFY(saved.open(QIODevice::ReadOnly));
-            QCOMPARE(saved.readAll(), problem.isEmpty() ? "new" : "old");
-        }
     }
 };
 

@@ -37,6 +37,22 @@ QPixmap render(const QString& source, QSize size, qreal devicePixelRatio)
     return pixmap;
 }
 
+// A picture at the screen's own scale as the build has drawn it from its
+// SVG source, as the bare pixels of an image (name.argb32); drawn from the
+// source here when the build's is not of that size.
+QPixmap rendered(const QString& name, const QString& source, QSize size)
+{
+    registerAssets();
+    // Stored uncompressed in the program: the image reads the pixels where
+    // they lie, which they do as long as the program runs.
+    const QResource pixels(u":/pictures/"_s + name + u".argb32"_s);
+    if (pixels.compressionAlgorithm() == QResource::NoCompression &&
+        pixels.size() == qint64(size.width()) * size.height() * 4)
+        return QPixmap::fromImage(
+            QImage(pixels.data(), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied));
+    return render(source, size, 1);
+}
+
 }  // namespace
 
 QIcon applicationIcon()
@@ -45,25 +61,15 @@ QIcon applicationIcon()
     // theme the installation fills. Rendering more at start-up costs time
     // and memory before the first window shows.
     QIcon icon;
-    icon.addPixmap(render(u":/icons/termiva-16.svg"_s, QSize(16, 16), 1));
-    icon.addPixmap(render(u":/icons/termiva.svg"_s, QSize(32, 32), 1));
+    icon.addPixmap(rendered(u"icon-16"_s, u":/icons/termiva-16.svg"_s, QSize(16, 16)));
+    icon.addPixmap(rendered(u"icon-32"_s, u":/icons/termiva.svg"_s, QSize(32, 32)));
     return icon;
 }
 
 QPixmap tankPicture(qreal devicePixelRatio)
 {
-    // At the screen's own scale the build has drawn it already, from the
-    // same source, as the bare pixels of an image.
-    if (devicePixelRatio == 1) {
-        registerAssets();
-        // Stored uncompressed in the program: the image reads the pixels
-        // where they lie, which they do as long as the program runs.
-        const QResource pixels(u":/pictures/tank.argb32"_s);
-        if (pixels.compressionAlgorithm() == QResource::NoCompression &&
-            pixels.size() == qint64(tankSize.width()) * tankSize.height() * 4)
-            return QPixmap::fromImage(QImage(pixels.data(), tankSize.width(), tankSize.height(),
-                                             QImage::Format_ARGB32_Premultiplied));
-    }
+    if (devicePixelRatio == 1)
+        return rendered(u"tank"_s, u":/pictures/tank.svg"_s, tankSize);
     return render(u":/pictures/tank.svg"_s, tankSize, devicePixelRatio);
 }
 

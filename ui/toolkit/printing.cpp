@@ -1,16 +1,13 @@
 #include "printing.h"
 
-#include "png_file.h"
+#include "output/printer.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
-#include <QSvgGenerator>
 #include <QWidget>
 
 #include <utility>
@@ -27,12 +24,6 @@ constexpr int lineEditTextMargin = 2;
 PrintHandler& printHandler()
 {
     static PrintHandler handler;
-    return handler;
-}
-
-DocumentPrintHandler& documentPrintHandler()
-{
-    static DocumentPrintHandler handler;
     return handler;
 }
 
@@ -78,41 +69,23 @@ private:
 };
 
 // The area as a drawing on a device that records vectors.
-bool drawArea(QWidget* area, QPaintDevice& device)
+output::PictureDrawing drawingOf(QWidget* area)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    renderScaledToFit(area, painter);
-    return painter.end();
+    return [area](QPainter& painter) {
+        renderScaledToFit(area, painter);
+        return true;
+    };
 }
 
-// The area's pixels as the screen shows them, painted a band of rows at a
-// time into one small image and each band written before the next is
-// painted. New memory is slow to touch the first time: a picture-sized
-// image cost more than painting into it did.
+// The area's pixels as the screen shows them.
 bool writeAreaPng(QWidget* area, const QString& title, QIODevice& out)
 {
     constexpr auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask;
     const qreal ratio = area->devicePixelRatioF();
-    if (ratio != 1) {
-        // Bands of whole pixels in both scales: not worth finding here.
-        QImage whole(area->size() * ratio, QImage::Format_RGB32);
-        whole.setDevicePixelRatio(ratio);
-        area->render(&whole, QPoint(), QRegion(), flags);
-        return writePng(whole, title, out);
-    }
-    constexpr int bandRows = 32;
-    QImage band(area->width(), bandRows, QImage::Format_RGB32);
-    int bandTop = -bandRows;
-    const auto rows = [&](int y) {
-        if (y >= bandTop + bandRows) {
-            bandTop = y;
-            area->render(&band, QPoint(), QRegion(0, bandTop, area->width(), bandRows), flags);
-        }
-        return band.constScanLine(y - bandTop);
-    };
-    return writePng(area->size(), band.dotsPerMeterX(), title, rows, out);
+    QImage whole(area->size() * ratio, QImage::Format_RGB32);
+    whole.setDevicePixelRatio(ratio);
+    area->render(&whole, QPoint(), QRegion(), flags);
+    return output::writePng(whole, title, out);
 }
 
 // The visible text boxes of the area whose text is wider than the box.
@@ -177,30 +150,15 @@ void renderScaledToFit(QWidget* area, QPainter& painter)
     painter.restore();
 }
 
-bool writeAreaPicture(QWidget* area, PictureFormat format, const QString& title, QIODevice& out)
+bool writeAreaPicture(QWidget* area, output::PictureFormat format, const QString& title, QIODevice& out)
 {
-    const QSize size = area->size();
     switch (format) {
-    case PictureFormat::Png:
+    case output::PictureFormat::Png:
         return writeAreaPng(area, title, out);
-    case PictureFormat::Svg: {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&out);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(area->logicalDpiX());
-        svg.setTitle(title);
-        return drawArea(area, svg);
-    }
-    case PictureFormat::Pdf: {
-        QPdfWriter pdf(&out);
-        // A pixel of the screen is 1/96 inch, 3/4 of a point.
-        pdf.setPageSize(QPageSize(QSizeF(size) * 0.75, QPageSize::Point, title, QPageSize::ExactMatch));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(title);
-        pdf.setCreator(u"Termiva"_s);
-        return drawArea(area, pdf);
-    }
+    case output::PictureFormat::Svg:
+        return output::writeSvg(area->size(), area->logicalDpiX(), title, drawingOf(area), out);
+    case output::PictureFormat::Pdf:
+        return output::writePdfPage(area->size(), title, drawingOf(area), out);
     }
     return false;
 }
@@ -215,29 +173,10 @@ PrintHandler setPrintHandler(PrintHandler handler)
     return std::exchange(printHandler(), std::move(handler));
 }
 
-namespace {
-PrintFailure s_lastPrintFailure = PrintFailure::Unknown;
-}  // namespace
-
-PrintFailure lastPrintFailure()
+bool printOnDefaultPrinter(QWidget* area)
 {
-    return s_lastPrintFailure;
-}
-
-void setPrintFailure(PrintFailure failure)
-{
-    s_lastPrintFailure = failure;
-}
-
-bool printDocument(const QString& title, const PagePainter& paint)
-{
-    s_lastPrintFailure = PrintFailure::Unknown;
-    return documentPrintHandler() && documentPrintHandler()(title, paint);
-}
-
-DocumentPrintHandler setDocumentPrintHandler(DocumentPrintHandler handler)
-{
-    return std::exchange(documentPrintHandler(), std::move(handler));
+    return output::printPageOnDefaultPrinter(area->window()->windowTitle().trimmed(),
+                                             [area](QPainter& painter) { renderScaledToFit(area, painter); });
 }
 
 }  // namespace termiva::ui

@@ -7,7 +7,7 @@
 
 class QIODevice;
 
-namespace termiva::ui {
+namespace termiva::output {
 
 // The one way the program writes a file: whole or not at all, through the
 // core's writer (core/file_write.h), which tells what a reader sees and
@@ -29,4 +29,4 @@ std::optional<QString> saveFileWhole(const QString& path, const std::function<bo
 std::optional<QString> saveFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write,
                                      const std::function<std::optional<QString>()>& beforeReplace);
 
-}  // namespace termiva::ui
+}  // namespace termiva::output

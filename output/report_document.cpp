@@ -1,9 +1,7 @@
-#include "report_document.h"
+#include "output/report_document.h"
 
-#include "chart_painter.h"
 #include "core/report_layout.h"
-#include "toolkit/build_settings.h"
-#include "toolkit/core_text.h"
+#include "output/chart_colours.h"
 
 #include <QDate>
 #include <QFontMetricsF>
@@ -18,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace termiva::ui {
+namespace termiva::output {
 namespace {
 
 // The report's faces at the device's resolution, measured and drawn alike.
@@ -108,7 +106,7 @@ void paintPage(QPainter& painter, const ReportPage& page, const ReportFonts& fon
         }
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(baseline, fromUtf8(text.text));
+        painter.drawText(baseline, QString::fromStdString(text.text));
     }
 }
 
@@ -117,10 +115,10 @@ void paintPage(QPainter& painter, const ReportPage& page, const ReportFonts& fon
 ReportInputs reportInputs(const QString& caption, const QString& source)
 {
     ReportInputs inputs;
-    inputs.caption = utf8(caption.trimmed());
-    inputs.source = utf8(source);
-    inputs.date = utf8(QDate::currentDate().toString(u"d. M. yyyy"_s));
-    inputs.program = utf8(u"Termiva "_s + QString::fromUtf16(TERMIVA_VERSION));
+    inputs.caption = caption.trimmed().toStdString();
+    inputs.source = source.toStdString();
+    inputs.date = QDate::currentDate().toString(u"d. M. yyyy"_s).toStdString();
+    inputs.program = (u"Termiva "_s + QString::fromUtf16(u"" TERMIVA_VERSION)).toStdString();
     return inputs;
 }
 
@@ -128,7 +126,7 @@ QString reportTitle(const ReportInputs& inputs)
 {
     QString title = u"Protokol výpočtu zásobníku TUV"_s;
     if (!inputs.caption.empty())
-        title += u" – "_s + fromUtf8(inputs.caption);
+        title += u" – "_s + QString::fromStdString(inputs.caption);
     return title;
 }
 
@@ -169,8 +167,8 @@ bool writeReportPdf(QIODevice& out, const DesignResult& result, const Schedule& 
     QPdfWriter pdf(&out);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setTitle(reportTitle(inputs));
-    pdf.setCreator(fromUtf8(inputs.program));
+    pdf.setCreator(QString::fromStdString(inputs.program));
     return paintReport(pdf, result, schedule, navrh, inputs);
 }
 
-}  // namespace termiva::ui
+}  // namespace termiva::output

@@ -1,4 +1,4 @@
-#include "file_save.h"
+#include "output/file_save.h"
 
 #include "core/file_write.h"
 
@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace termiva::ui {
+namespace termiva::output {
 
 std::optional<QString> saveFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
@@ -40,4 +40,4 @@ std::optional<QString> saveFileWhole(const QString& path, const std::function<bo
     return problem ? std::optional(QString::fromStdString(*problem)) : std::nullopt;
 }
 
-}  // namespace termiva::ui
+}  // namespace termiva::output

@@ -12,7 +12,7 @@ struct ReportInputs;
 struct Schedule;
 }  // namespace termiva
 
-namespace termiva::ui {
+namespace termiva::output {
 
 // The calculation report of one calculated design, painted on A4 pages of a
 // PDF file or a printer by the same routine: Liberation Sans, vectors and
@@ -35,4 +35,4 @@ bool paintReport(QPagedPaintDevice& device, const DesignResult& result, const Sc
 bool writeReportPdf(QIODevice& out, const DesignResult& result, const Schedule& schedule, const Navrh& navrh,
                     const ReportInputs& inputs);
 
-}  // namespace termiva::ui
+}  // namespace termiva::output
