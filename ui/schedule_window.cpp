@@ -801,11 +801,11 @@ void ScheduleWindow::onLoadCurve()
     m_shell.keepDesign();
 }
 
-void ScheduleWindow::loadDesign(const DesignFile& design)
+void ScheduleWindow::loadDesign(const Design& design)
 {
     const auto& intervals = design.schedule.intervals;
     const int rowsRead = static_cast<int>(intervals.size()) - (design.pridanKonec ? 1 : 0);
-    m_periodEnd->setText(fromUtf8(design.periodEnd));
+    m_periodEnd->setText(fromUtf8(design.schedule.periodEnd));
     for (int k = 1; k <= static_cast<int>(intervals.size()); ++k) {
         const ScheduleInterval& interval = intervals[static_cast<std::size_t>(k - 1)];
         setCas(2 * k - 1, fromUtf8(interval.start));
