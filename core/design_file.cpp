@@ -258,7 +258,9 @@ std::optional<Problem> DesignReader::readItems()
          ++minutes)
         settable = parseFixed4(schedule_entry::stepHoursText(minutes)) == krok->value;
     if (!settable)
-        return lineProblem(step.line, "krok: " + quoted(step.value) + " h nelze nastavit, krok je 1 až 60 minut, " +
+        return lineProblem(step.line, "krok: " + quoted(step.value) + " h nelze nastavit, krok je " +
+                                          std::to_string(parameters::shortestStepMinutes) + " až " +
+                                          std::to_string(parameters::longestStepMinutes) + " minut, " +
                                           schedule_entry::stepHoursText(parameters::shortestStepMinutes) + " až " +
                                           schedule_entry::stepHoursText(parameters::longestStepMinutes) + " h");
     m_design.krok = krok->value;

@@ -66,17 +66,17 @@ void HeaterWindow::createControls()
         // would wrap to a third line below the label's edge.
         {Kind::Label, u"Label3"_s, 360, 960, 2400, 375, u"Kolika procentní ztráty  mám uvažovat ( 50-100% )"_s},
         {Kind::Label, u"Label13"_s, 2880, 960, 495, 375, u"%"_s},
-        {Kind::Label, u"Label4"_s, 3600, 960, 735, 375, u"50"_s},
+        {Kind::Label, u"Label4"_s, 3600, 960, 735, 375},
         {Kind::ScrollBar, u"ztrátyVS"_s, 4440, 960, 255, 375},
         {Kind::Label, u"Label7"_s, 360, 1560, 2175, 255, u"Teplota studené vody"_s},
         {Kind::Label, u"Label17(1)"_s, 2760, 1440, 135, 255, u"o"_s},
         {Kind::Label, u"Label14"_s, 2880, 1560, 495, 375, u"C"_s},
-        {Kind::Label, u"Label5"_s, 3600, 1560, 975, 255, u"10"_s},
+        {Kind::Label, u"Label5"_s, 3600, 1560, 975, 255},
         {Kind::ScrollBar, u"teplotaVS"_s, 4440, 1440, 255, 375},
         {Kind::Label, u"Label8"_s, 360, 1920, 2175, 375, u"Teplota výstupní vody z ohřívače"_s},
         {Kind::Label, u"Label17(0)"_s, 2760, 1920, 135, 255, u"o"_s},
         {Kind::Label, u"Label15"_s, 2880, 2040, 615, 375, u"C"_s},
-        {Kind::Label, u"Label6"_s, 3600, 2040, 1095, 255, u"55"_s},
+        {Kind::Label, u"Label6"_s, 3600, 2040, 1095, 255},
         {Kind::ScrollBar, u"teplotavýstVS"_s, 4440, 1920, 255, 375},
         {Kind::Label, u"Picture1"_s, 5280, 1200, 615, 615},  // the program's icon
         {Kind::Label, u"Label11(0)"_s, 360, 3240, 2295, 375, u"Zadej začátek ohřevu vody"_s},
@@ -119,9 +119,13 @@ void HeaterWindow::createControls()
     m_heatStart->setClockTip(true);
     m_heatEnd->setClockTip(true);
 
-    for (auto [bar, parameter] : {std::pair{m_lossesBar, &parameters::losses}, std::pair{m_coldBar, &parameters::cold},
-                                  std::pair{m_outletBar, &parameters::outlet}})
+    // A new design starts from the defaults.
+    for (auto [bar, label, parameter] : {std::tuple{m_lossesBar, m_losses, &parameters::losses},
+                                         std::tuple{m_coldBar, m_cold, &parameters::cold},
+                                         std::tuple{m_outletBar, m_outlet, &parameters::outlet}}) {
+        label->setText(QString::number(parameter->defaultValue));
         bar->setLimits(parameters::barMin(*parameter), parameters::barMax(*parameter));
+    }
 }
 
 void HeaterWindow::connectEvents()
