@@ -74,10 +74,7 @@ std::variant<std::string, Failure> variantsReport(const Options& options)
     navrh.objemCelkem = designTotalVolume(run.design);
     navrh.pridanKonec = run.design.pridanKonec;
     // From a design file or the options alike; the heating times are what varies.
-    DesignTexts parameters = designTexts(run.design, totalVolumeText(run));
-    parameters.heatStart.clear();
-    parameters.heatEnd.clear();
-    const auto all = computeHeatingVariants(run.design.schedule, navrh, parameters.texts());
+    const auto all = computeHeatingVariants(run.design.schedule, navrh, run.design, totalVolumeText(run));
     if (!all) {
         const std::string& message = all.problem().message;
         const bool check = message == messages::coldNotColderThanOutlet;

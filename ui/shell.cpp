@@ -192,11 +192,8 @@ void Shell::fillVariantsWindow()
     Design design;
     heaterWindow().readParameters(design);
     // Every heating window is tried: the bars' own times play no part.
-    DesignTexts parameters = designTexts(design, heaterWindow().totalVolumeText());
-    parameters.heatStart.clear();
-    parameters.heatEnd.clear();
     if (schedule)
-        window.showVariants(*schedule, *m_navrh, parameters.texts());
+        window.showVariants(*schedule, *m_navrh, designTexts(design, heaterWindow().totalVolumeText()).texts());
     else
         window.showProblem(schedule.problem().message);
 }
