@@ -7,22 +7,55 @@
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace termiva {
 namespace {
 
+// Whether "d.ddd" times 10^exponent reads back as the value.
+template <typename Float> bool readsBack(const std::string& digits, int exponent, Float magnitude)
+{
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1)
+        text += "." + digits.substr(1);
+    text += "e" + std::to_string(exponent);
+    Float back = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), back, std::chars_format::scientific);
+    return read.ec == std::errc{} && back == magnitude;
+}
+
+// One unit up or down in the last digit, as many digits as before.
+void stepLastDigit(std::string& digits, int& exponent, bool up)
+{
+    std::size_t at = digits.size();
+    while (at > 0 && digits[at - 1] == (up ? '9' : '0'))
+        digits[--at] = up ? '0' : '9';
+    if (at == 0) {  // 9,99 up is 1,00 of the next power; there is no 0,00 to go down to
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+        return;
+    }
+    digits[at - 1] = static_cast<char>(digits[at - 1] + (up ? 1 : -1));
+    if (digits.front() == '0') {  // 1,00 down is 9,99 of the power below
+        digits.erase(digits.begin());
+        digits += '9';
+        --exponent;
+    }
+}
+
 // The fewest significant digits that read back as the same value, as the
-// digits and the power of ten of the first one: 0.25 is "25" and -1.
+// digits and the power of ten of the first one: 0.25 is "25" and -1. Of
+// several that do, the nearest to the value. Next to a power of two the
+// values below lie closer together than those above, so the rounded digits
+// may miss while the ones a unit above still read back (2^-44 is
+// 5.684341886080802e-14, not its rounding 5.684341886080801e-14).
 template <typename Float> void shortestDigits(Float magnitude, std::string& digits, int& exponent)
 {
     char buffer[64];
     for (int precision = 1;; ++precision) {
         const auto written =
             std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision - 1);
-        Float back = 0;
-        std::from_chars(buffer, written.ptr, back, std::chars_format::scientific);
-        if (back != magnitude && precision < std::numeric_limits<Float>::max_digits10)
-            continue;
         const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
         const std::size_t e = text.find('e');
         digits.clear();
@@ -30,7 +63,18 @@ template <typename Float> void shortestDigits(Float magnitude, std::string& digi
             if (c != '.')
                 digits += c;
         exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-        return;
+        if (readsBack(digits, exponent, magnitude) || precision >= std::numeric_limits<Float>::max_digits10)
+            return;
+        for (bool up : {true, false}) {
+            std::string near = digits;
+            int nearExponent = exponent;
+            stepLastDigit(near, nearExponent, up);
+            if (readsBack(near, nearExponent, magnitude)) {
+                digits = std::move(near);
+                exponent = nearExponent;
+                return;
+            }
+        }
     }
 }
 

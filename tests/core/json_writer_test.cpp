@@ -75,6 +75,11 @@ TEST(JsonWriter, NumbersAsTheStandardShortestForm)
     std::mt19937_64 random(21);
     std::vector<double> doubles{1e-7, 1e-5, 0.001, 12500, 100000, 1e15, 1e16, 1e21, 1.5e20, 5e-324, 1.7976931348623157e308,
                                 2.2250738585072014e-308, 9007199254740993.0, 0.000123, 123456.789};
+    // Beside a power of two the values below lie closer than those above.
+    for (int power = -1074; power <= 1023; ++power)
+        doubles.push_back(std::ldexp(1.0, power));
+    for (int power = -149; power <= 127; ++power)
+        doubles.push_back(static_cast<double>(std::ldexp(1.0f, power)));
     for (int k = 0; k < 20000; ++k) {
         doubles.push_back(std::ldexp(std::uniform_real_distribution<double>(0.5, 1)(random),
                                      std::uniform_int_distribution<int>(-60, 60)(random)));
