@@ -48,8 +48,8 @@ std::optional<Problem> checkParameters(Navrh& navrh, const HeaterTexts& texts);
 // window shows it ("9500").
 std::optional<Problem> checkParameters(Navrh& navrh, const Design& design, std::string_view totalVolume);
 
-// The texts of a design's losses and temperatures, for the heat of every
-// heating window (the heating times left empty).
+// What the heater window shows for a design's values ("50", "06,0"), with
+// the total volume it shows: the texts the check above reads.
 struct DesignTexts {
     std::string losses;
     std::string outlet;
