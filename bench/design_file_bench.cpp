@@ -36,12 +36,12 @@ public:
     LargestDesignFile()
     {
         const bench::LargestDesign largest;
-        DesignFile design;
+        Design design;
         design.schedule = largest.schedule;
         design.pridanKonec = true;
-        design.losses = "2500";
-        design.outlet = "160";
-        design.cold = "5";
+        design.losses = parameters::losses.max;
+        design.outlet = parameters::outlet.max;
+        design.cold = parameters::cold.min;
         design.heatStart = "03,0";
         design.heatEnd = "20,0";
         const std::string text = writeDesignText(design).value();

@@ -3,8 +3,6 @@
 #include "cli/options.h"
 #include "cli/schedule_file.h"
 #include "core/design.h"
-#include "core/design_file.h"
-#include "core/design_state.h"
 
 #include <optional>
 #include <string>
@@ -30,10 +28,7 @@ std::string_view withoutLeadingBlank(std::string_view message);
 // One design, everything the reports show.
 struct DesignRun {
     std::string source;  // "předvolba 1", the schedule or design file's name
-    LoadedSchedule loaded;
-    DesignFile design;        // the schedule and the heater window's texts, as a design file holds them
-    std::string totalVolume;  // the heater window's total volume text, "9500"
-    Navrh navrh;
+    Design design;
     DesignResult result;
     std::vector<std::string> warnings;  // whole lines for stderr; the run goes on
 };
@@ -43,13 +38,15 @@ struct Failure {
     std::string line;  // the whole line for stderr
 };
 
-// The schedule from a preset or a file, its source and the total volume
-// text, into run; the heater window's check is not run yet.
-std::optional<Failure> loadSchedule(const Options& options, DesignRun& run);
+// The design from a preset, a schedule file with the options' parameters, or
+// a design file, and its source, into run; nothing is calculated yet.
+std::optional<Failure> loadDesign(const Options& options, DesignRun& run);
 
-// What the windows do between them for one run: the schedule from a preset
-// or a file, the heater window's parameter check, then the result window's
-// calculation.
+// The heater window's total volume text of the run's design, "9500".
+std::string totalVolumeText(const DesignRun& run);
+
+// What the windows do between them for one run: the design, the heater
+// window's parameter check, then the result window's calculation.
 std::variant<DesignRun, Failure> runDesign(const Options& options);
 
 }  // namespace termiva::cli

@@ -3,11 +3,12 @@
 
 #include "cli/chart_file.h"
 #include "cli/design_run.h"
-#include "cli/json_report.h"
 #include "cli/options.h"
 #include "cli/report_file.h"
 #include "cli/text_report.h"
 #include "cli/variants_report.h"
+#include "core/design_file.h"
+#include "core/result_json.h"
 #include "core/system_error_text.h"
 #include "core/visible_text.h"
 
@@ -47,7 +48,7 @@ int fail(int status, const std::string& line, bool json)
 {
     write(stderr, line + "\n");
     if (json)
-        write(stdout, termiva::cli::jsonError(status, line));
+        write(stdout, termiva::designErrorJson(status, line));
     return status;
 }
 
@@ -109,7 +110,8 @@ int main(int argc, char** argv)
             return fail(exitBadInput, programLine("--save-design: " + text.problem().message), json);
         designText = std::move(text).value();
     }
-    const std::string report = json ? jsonReport(design) : textReport(design);
+    const std::string report =
+        json ? termiva::designResultJson(design.design, design.result, design.source) : textReport(design);
 
     // One rule for every output: each file is complete beside its target
     // before the report goes out, and the files take their places only once
@@ -133,14 +135,14 @@ int main(int argc, char** argv)
     Step chartStep = sendReport;
     if (options->chartFile)
         chartStep = [&]() {
-            return further(writeChart({&design.loaded.schedule, &design.navrh, *options->chartFile,
+            return further(writeChart({&design.design.schedule, &design.result.navrh, *options->chartFile,
                                        options->chartFormat, sendReport}));
         };
     Step reportStep = chartStep;
     if (options->reportFile)
         reportStep = [&]() {
             // What the report says of its source is shown as error lines show it.
-            return further(writeReport({&design.loaded.schedule, &design.navrh, &design.result,
+            return further(writeReport({&design.design.schedule, &design.result.navrh, &design.result,
                                         *options->reportFile, termiva::visibleText(design.source, 4096), options->caption,
                                         chartStep, options->chartFile.has_value()}));
         };

@@ -4,6 +4,8 @@
 #include "core/visible_text.h"
 #include "cli/report_file.h"
 #include "core/number_format.h"
+#include "core/number_parse.h"
+#include "core/parameters.h"
 #include "core/preset_curves.h"
 #include "core/report_page.h"
 
@@ -63,6 +65,12 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
 
 const std::string_view versionLine = "termiva-calc " TERMIVA_VERSION "\n";
 
+PeriodEnd periodEndOf(const Options& options)
+{
+    const std::string& text = options.design.schedule.periodEnd;
+    return {parseFixed4(text).value_or(parameters::defaultPeriodEnd), text};
+}
+
 namespace {
 
 // What the user typed, as an error line may show it: a path is cut late,
@@ -101,7 +109,7 @@ std::optional<Problem> outsideRange(std::string_view name, std::string_view type
 
 // A whole number from min to max.
 Outcome<std::int64_t> wholeNumber(std::string_view name, std::string_view typed, int min, int max,
-                                  std::string_view unit)
+                                  std::string_view unit = "")
 {
     const auto value = number(name, typed);
     if (!value)
@@ -178,7 +186,7 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return optionProblem(name, "chybí hodnota");
 
         if (name == "--preset") {
-            const auto curve = wholeNumber(name, typed, 1, presetCurveCount, "");
+            const auto curve = wholeNumber(name, typed, 1, presetCurveCount);
             if (!curve)
                 return curve.problem();
             options.preset = static_cast<int>(*curve);
@@ -212,35 +220,34 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             const auto end = halfHours(name, typed);
             if (!end)
                 return end.problem();
-            constexpr Fixed4 shortest = Fixed4::fromRaw(Fixed4::scale / 2);
-            constexpr Fixed4 longest = Fixed4::fromInt(48);
-            if (auto problem = outsideRange(name, typed, *end, shortest, longest, "h"))
+            if (auto problem =
+                    outsideRange(name, typed, *end, parameters::shortestPeriod, parameters::longestPeriod, "h"))
                 return *problem;
-            options.periodEnd = {*end, formatPattern(*end, patterns::halfHour)};
+            options.design.schedule.periodEnd = formatPattern(*end, patterns::halfHour);
         } else if (name == "--heat-start" || name == "--heat-end") {
             const auto time = halfHours(name, typed);
             if (!time)
                 return time.problem();
-            (name == "--heat-start" ? options.heatStart : options.heatEnd) = formatPattern(*time, patterns::halfHour);
+            (name == "--heat-start" ? options.design.heatStart : options.design.heatEnd) =
+                formatPattern(*time, patterns::halfHour);
             heatingTimes.push_back({name, typed, *time});
         } else {
             struct WholeOption {
                 std::string_view name;
-                int min;
-                int max;
-                std::string_view unit;
-                std::string Options::*text;
+                const parameters::WholeParameter* parameter;
+                int Design::*value;
             };
-            static constexpr WholeOption wholeOptions[] = {{"--cold", 5, 60, "°C", &Options::cold},
-                                                           {"--outlet", 40, 160, "°C", &Options::outlet},
-                                                           {"--losses", 0, 2500, "%", &Options::losses}};
+            static constexpr WholeOption wholeOptions[] = {{"--cold", &parameters::cold, &Design::cold},
+                                                           {"--outlet", &parameters::outlet, &Design::outlet},
+                                                           {"--losses", &parameters::losses, &Design::losses}};
             // The names left are exactly these three.
             const WholeOption& option = *std::find_if(std::begin(wholeOptions), std::end(wholeOptions),
                                                       [&](const WholeOption& o) { return o.name == name; });
-            const auto value = wholeNumber(name, typed, option.min, option.max, option.unit);
+            const parameters::WholeParameter& parameter = *option.parameter;
+            const auto value = wholeNumber(name, typed, parameter.min, parameter.max, parameter.unit);
             if (!value)
                 return value.problem();
-            options.*option.text = plainText(*value);
+            options.design.*option.value = static_cast<int>(*value);
         }
     }
 
@@ -263,12 +270,13 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
                 return Problem{"volby --variants a " + std::string(name) + " nelze použít zároveň"};
     if (!options.reportFile && std::find(seen.begin(), seen.end(), "--caption") != seen.end())
         return optionProblem("--caption", "popisek patří k protokolu, chybí volba --report");
-    if (options.heatEnd.empty())
-        options.heatEnd = options.periodEnd.text;
+    const PeriodEnd periodEnd = periodEndOf(options);
+    if (std::find(seen.begin(), seen.end(), "--heat-end") == seen.end())
+        options.design.heatEnd = periodEnd.text;
     for (const HeatingTime& time : heatingTimes) {
-        if (time.value < Fixed4{} || time.value > options.periodEnd.value)
+        if (time.value < Fixed4{} || time.value > periodEnd.value)
             return optionProblem(time.name, std::string(time.typed) + " leží mimo periodu " + Schedule{}.periodStart +
-                                                " až " + options.periodEnd.text);
+                                                " až " + periodEnd.text);
     }
     return options;
 }

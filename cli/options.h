@@ -2,6 +2,7 @@
 
 #include "cli/chart_file.h"
 #include "cli/schedule_file.h"
+#include "core/design.h"
 #include "core/fixed4.h"
 #include "core/outcome.h"
 
@@ -12,8 +13,9 @@
 
 namespace termiva::cli {
 
-// What the command line asks for, with every value already in the text the
-// heater window would hold ("10", "06,0").
+// What the command line asks for. The design's values stand in a design with
+// no rows yet; its period end and heating times are the texts the windows
+// would hold ("24,0", "06,0").
 struct Options {
     bool help = false;
     bool version = false;
@@ -27,13 +29,12 @@ struct Options {
     std::optional<std::string> scheduleFile;  // --schedule; "-" is standard input
     std::optional<std::string> designFile;    // --design: schedule and parameters from a design file
     std::optional<std::string> saveDesignFile;  // --save-design: the design as a file
-    PeriodEnd periodEnd;
-    std::string heatStart = "00,00";  // the period start's label until --heat-start
-    std::string heatEnd;              // the period end's label until --heat-end
-    std::string cold = "10";
-    std::string outlet = "55";
-    std::string losses = "50";
+    // The heating runs over the whole period until --heat-start and --heat-end.
+    Design design;
 };
+
+// The period end the options give, as a value beside its text.
+PeriodEnd periodEndOf(const Options& options);
 
 // The usage text that --help prints.
 extern const std::string_view usage;

@@ -1,5 +1,6 @@
 #include "cli/text_report.h"
 
+#include "core/number_format.h"
 #include "core/visible_text.h"
 
 #include <string_view>
@@ -39,17 +40,17 @@ void appendTableLine(std::string& out, std::string_view number, std::string_view
 
 std::string textReport(const DesignRun& run)
 {
-    const DesignFile& design = run.design;
-    const Schedule& schedule = run.loaded.schedule;
+    const Design& design = run.design;
+    const Schedule& schedule = design.schedule;
     std::string out;
     // A file's name is shown as error lines show it: a newline in it would split the line.
     out += "Rozpis odběru: " + visibleText(run.source, 4096) + "\n";
     out += "Perioda odběru: " + schedule.periodStart + " až " + schedule.periodEnd + " h\n";
     out += "Ohřev: " + design.heatStart + " až " + design.heatEnd + " h\n";
-    out += "Teplota studené vody: " + design.cold + " °C\n";
-    out += "Teplota výstupní vody: " + design.outlet + " °C\n";
-    out += "Tepelné ztráty: " + design.losses + " %\n";
-    out += "Celková potřeba vody: " + run.totalVolume + " l\n";
+    out += "Teplota studené vody: " + plainText(std::int64_t{design.cold}) + " °C\n";
+    out += "Teplota výstupní vody: " + plainText(std::int64_t{design.outlet}) + " °C\n";
+    out += "Tepelné ztráty: " + plainText(std::int64_t{design.losses}) + " %\n";
+    out += "Celková potřeba vody: " + totalVolumeText(run) + " l\n";
     out += '\n';
 
     appendTableLine(out, "Řádek", "Začátek", "Konec", "Objem (l)");

@@ -1,8 +1,9 @@
 #include "cli/variants_report.h"
 
-#include "cli/json_writer.h"
+#include "core/heat_demand.h"
 #include "core/heating_variants.h"
 #include "core/number_format.h"
+#include "core/json_writer.h"
 
 
 namespace termiva::cli {
@@ -30,7 +31,7 @@ std::string jsonReport(const DesignRun& run, const HeatingVariants& all)
     JsonWriter json;
     json.beginObject();
     json.field("source", run.source);
-    json.field("periodEnd", run.loaded.schedule.periodEnd);
+    json.field("periodEnd", run.design.schedule.periodEnd);
     json.field("zeroTotalHeat", all.zeroTotalHeat);
     json.key("variants");
     json.beginArray();
@@ -60,14 +61,13 @@ std::string jsonReport(const DesignRun& run, const HeatingVariants& all)
 std::variant<std::string, Failure> variantsReport(const Options& options)
 {
     DesignRun run;
-    if (auto failure = loadSchedule(options, run))
+    if (auto failure = loadDesign(options, run))
         return *failure;
-    run.navrh.objemCelkem = run.loaded.objemCelkem;
-    run.navrh.pridanKonec = run.loaded.pridanKonec;
+    Navrh navrh;
+    navrh.objemCelkem = designTotalVolume(run.design);
+    navrh.pridanKonec = run.design.pridanKonec;
     // From a design file or the options alike; the heating times are what varies.
-    const DesignFile& d = run.design;
-    const HeaterTexts parameters{d.losses, d.outlet, d.cold, run.totalVolume, "", ""};
-    const auto all = computeHeatingVariants(run.loaded.schedule, run.navrh, parameters);
+    const auto all = computeHeatingVariants(run.design.schedule, navrh, run.design, totalVolumeText(run));
     if (!all) {
         const std::string& message = all.problem().message;
         const bool check = message == messages::coldNotColderThanOutlet;

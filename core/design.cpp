@@ -36,11 +36,7 @@ Outcome<DesignResult> computeDesign(const Design& design)
     navrh.krok = design.krok;
     navrh.objemCelkem = designTotalVolume(design);
     navrh.pridanKonec = design.pridanKonec;
-    const std::string totalVolume = plainText(std::int64_t{navrh.objemCelkem});
-    const std::string losses = plainText(std::int64_t{design.losses});
-    const std::string outlet = plainText(std::int64_t{design.outlet});
-    const std::string cold = plainText(std::int64_t{design.cold});
-    if (auto problem = checkParameters(navrh, {losses, outlet, cold, totalVolume, design.heatStart, design.heatEnd})) {
+    if (auto problem = checkParameters(navrh, design, plainText(std::int64_t{navrh.objemCelkem}))) {
         problem->failedCheck = true;
         return *problem;
     }

@@ -5,6 +5,7 @@
 #include "number_format.h"
 #include "number_parse.h"
 #include "row_file.h"
+#include "parameters.h"
 #include "schedule_entry.h"
 #include "typed_text.h"
 #include "visible_text.h"
@@ -12,7 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace termiva {
@@ -100,7 +101,7 @@ struct Row {
 
 class DesignReader {
 public:
-    Outcome<DesignFile> read(std::string_view text);
+    Outcome<Design> read(std::string_view text);
 
 private:
     std::optional<Problem> readLines(std::string_view text);
@@ -109,14 +110,14 @@ private:
     std::optional<Problem> readRow(const Row& row, bool last, ScheduleRows& rows) const;
     const Item* item(std::string_view key) const;
 
-    Outcome<Fixed4> whole(const Item& item, int min, int max, std::string_view unit, std::string& text) const;
+    std::optional<Problem> whole(const parameters::WholeParameter& parameter, int& value) const;
     Outcome<Fixed4> halfHours(const Item& item, Fixed4 min, Fixed4 max, std::string& text) const;
     Outcome<TypedNumber> time(std::string_view field, std::string_view typed, int line) const;
 
     std::vector<Item> m_items;
     std::vector<Row> m_rows;
     int m_lastLine = 0;
-    DesignFile m_design;
+    Design m_design;
     Fixed4 m_periodEnd;
 };
 
@@ -185,16 +186,18 @@ const Item* DesignReader::item(std::string_view key) const
     return found == m_items.end() ? nullptr : &*found;
 }
 
-Outcome<Fixed4> DesignReader::whole(const Item& item, int min, int max, std::string_view unit, std::string& text) const
+std::optional<Problem> DesignReader::whole(const parameters::WholeParameter& parameter, int& value) const
 {
+    const Item& item = *this->item(parameter.key);
     const auto number = readNumber(item.value);
     if (!number || !isWhole(number->value))
         return lineProblem(item.line, std::string(item.key) + ": " + quoted(item.value) + " není celé číslo");
-    if (number->value < Fixed4::fromInt(min) || number->value > Fixed4::fromInt(max))
+    if (number->value < Fixed4::fromInt(parameter.min) || number->value > Fixed4::fromInt(parameter.max))
         return lineProblem(item.line, std::string(item.key) + ": " + std::string(item.value) + " je mimo rozsah " +
-                                          std::to_string(min) + " až " + std::to_string(max) + " " + std::string(unit));
-    text = plainText(number->value);
-    return number->value;
+                                          std::to_string(parameter.min) + " až " + std::to_string(parameter.max) + " " +
+                                          std::string(parameter.unit));
+    value = static_cast<int>(number->value.raw() / Fixed4::scale);
+    return std::nullopt;
 }
 
 Outcome<Fixed4> DesignReader::halfHours(const Item& item, Fixed4 min, Fixed4 max, std::string& text) const
@@ -219,33 +222,33 @@ std::optional<Problem> DesignReader::readItems()
             return lineProblem(m_lastLine, "chybí údaj " + quoted(std::string(key) + ": …"));
 
     std::string periodText;
-    const auto period = halfHours(*item("konec periody"), Fixed4::fromRaw(Fixed4::scale / 2), Fixed4::fromInt(48),
+    const auto period = halfHours(*item("konec periody"), parameters::shortestPeriod, parameters::longestPeriod,
                                   periodText);
     if (!period)
         return period.problem();
     m_periodEnd = *period;
     // The period label is always written in its own pattern.
-    m_design.periodEnd = formatPattern(m_periodEnd, patterns::halfHour);
-    m_design.schedule.periodEnd = m_design.periodEnd;
+    m_design.schedule.periodEnd = formatPattern(m_periodEnd, patterns::halfHour);
 
     const Item& step = *item("krok");
     const auto krok = readNumber(step.value);
     bool settable = false;
-    for (int minutes = 1; krok && minutes <= 60 && !settable; ++minutes)
+    for (int minutes = parameters::shortestStepMinutes; krok && minutes <= parameters::longestStepMinutes && !settable;
+         ++minutes)
         settable = parseFixed4(schedule_entry::stepHoursText(minutes)) == krok->value;
     if (!settable)
-        return lineProblem(step.line, "krok: " + quoted(step.value) + " h nelze nastavit, krok je 1 až 60 minut, " +
-                                          schedule_entry::stepHoursText(1) + " až " +
-                                          schedule_entry::stepHoursText(60) + " h");
+        return lineProblem(step.line, "krok: " + quoted(step.value) + " h nelze nastavit, krok je " +
+                                          std::to_string(parameters::shortestStepMinutes) + " až " +
+                                          std::to_string(parameters::longestStepMinutes) + " minut, " +
+                                          schedule_entry::stepHoursText(parameters::shortestStepMinutes) + " až " +
+                                          schedule_entry::stepHoursText(parameters::longestStepMinutes) + " h");
     m_design.krok = krok->value;
 
-    for (const auto& [key, min, max, unit, text] :
-         {std::tuple{"studená voda", 5, 60, "°C", &m_design.cold}, std::tuple{"výstupní voda", 40, 160, "°C", &m_design.outlet},
-          std::tuple{"ztráty", 0, 2500, "%", &m_design.losses}}) {
-        const auto value = whole(*item(key), min, max, unit, *text);
-        if (!value)
-            return value.problem();
-    }
+    for (const auto& [parameter, value] : {std::pair{&parameters::cold, &m_design.cold},
+                                           std::pair{&parameters::outlet, &m_design.outlet},
+                                           std::pair{&parameters::losses, &m_design.losses}})
+        if (auto problem = whole(*parameter, *value))
+            return problem;
     const auto start = halfHours(*item("začátek ohřevu"), Fixed4{}, m_periodEnd, m_design.heatStart);
     if (!start)
         return start.problem();
@@ -269,7 +272,7 @@ Outcome<TypedNumber> DesignReader::time(std::string_view field, std::string_view
     // A preset curve runs to 24 h whatever the period; nothing goes further.
     const Fixed4 limit = std::max(m_periodEnd, Fixed4::fromInt(24));
     if (number->value > limit)
-        return lineProblem(line, beyondPeriodProblem(field, typed, m_design.periodEnd));
+        return lineProblem(line, beyondPeriodProblem(field, typed, m_design.schedule.periodEnd));
     return *number;
 }
 
@@ -303,7 +306,7 @@ std::optional<Problem> DesignReader::readRow(const Row& row, bool last, Schedule
 
 std::optional<Problem> DesignReader::readRows()
 {
-    ScheduleRows rows(m_periodEnd, m_design.periodEnd);
+    ScheduleRows rows(m_periodEnd, m_design.schedule.periodEnd);
     for (std::size_t r = 0; r < m_rows.size(); ++r)
         if (auto problem = readRow(m_rows[r], r + 1 == m_rows.size(), rows))
             return problem;
@@ -314,7 +317,7 @@ std::optional<Problem> DesignReader::readRows()
     return std::nullopt;
 }
 
-Outcome<DesignFile> DesignReader::read(std::string_view text)
+Outcome<Design> DesignReader::read(std::string_view text)
 {
     if (text.size() > maxDesignFileBytes)
         return Problem{"soubor je větší než " + std::to_string(maxDesignFileBytes / 1024) +
@@ -330,18 +333,7 @@ Outcome<DesignFile> DesignReader::read(std::string_view text)
 
 }  // namespace
 
-std::int16_t designTotalVolume(const DesignFile& design)
-{
-    std::int16_t total = 0;
-    for (const ScheduleInterval& interval : design.schedule.intervals) {
-        const auto litres = parseInt16(interval.volume);
-        const auto sum = litres ? addInt16(total, *litres) : std::nullopt;
-        total = sum.value_or(total);
-    }
-    return total;
-}
-
-Outcome<std::string> writeDesignText(const DesignFile& design)
+Outcome<std::string> writeDesignText(const Design& design)
 {
     // Rows that do not follow one another are told by their row, not by a
     // line of a file the user never sees.
@@ -350,11 +342,11 @@ Outcome<std::string> writeDesignText(const DesignFile& design)
     std::string text;
     text += std::string(header) + " " + std::to_string(designFormatVersion) + "\n";
     text += "# Návrh zásobníku teplé užitkové vody (Termiva)\n";
-    text += "konec periody: " + design.periodEnd + "\n";
+    text += "konec periody: " + design.schedule.periodEnd + "\n";
     text += "krok: " + formatPattern(design.krok, patterns::stepHours) + "\n";
-    text += "studená voda: " + design.cold + "\n";
-    text += "výstupní voda: " + design.outlet + "\n";
-    text += "ztráty: " + design.losses + "\n";
+    text += "studená voda: " + plainText(std::int64_t{design.cold}) + "\n";
+    text += "výstupní voda: " + plainText(std::int64_t{design.outlet}) + "\n";
+    text += "ztráty: " + plainText(std::int64_t{design.losses}) + "\n";
     text += "začátek ohřevu: " + design.heatStart + "\n";
     text += "konec ohřevu: " + design.heatEnd + "\n";
     text += "rozpis:\n";
@@ -373,17 +365,17 @@ Outcome<std::string> writeDesignText(const DesignFile& design)
     if (!check)
         return check.problem();
     if (check->schedule.intervals != design.schedule.intervals || check->pridanKonec != design.pridanKonec)
-        return Problem{"rozpis nenavazuje od 0 h až do konce periody " + design.periodEnd +
+        return Problem{"rozpis nenavazuje od 0 h až do konce periody " + design.schedule.periodEnd +
                        " (chybí řádek bez odběru), návrh by se otevřel jinak"};
     return text;
 }
 
-Outcome<DesignFile> readDesignText(std::string_view text)
+Outcome<Design> readDesignText(std::string_view text)
 {
     return DesignReader{}.read(text);
 }
 
-Outcome<DesignFile> readDesignFile(const std::string& path)
+Outcome<Design> readDesignFile(const std::string& path)
 {
     const bool standardInput = path == "-";
     // A file's name is cut later than a field: its end tells which file it is.

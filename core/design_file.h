@@ -1,19 +1,16 @@
 #pragma once
 
-#include "fixed4.h"
+#include "design.h"
 #include "outcome.h"
-#include "schedule.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace termiva {
 
-// A whole design as the windows hold it, in their own texts: what a design
-// file keeps and gives back, so that opening a saved design shows the same
-// table, chart and results.
+// A design file keeps a whole design (design.h), so that opening a saved
+// design shows the same table, chart and results.
 //
 // The file is UTF-8 text, one item a line:
 //
@@ -33,18 +30,6 @@ namespace termiva {
 // "#" starts a comment, blank lines are ignored, the keys may come in any
 // order before "rozpis:". The last row may carry "doplněno": the interval of
 // no draw up to the period end that closing the schedule appends.
-struct DesignFile {
-    std::string periodEnd = "24,0";  // Label3(1)
-    Fixed4 krok = Fixed4::fromRaw(Fixed4::scale / 2);  // h, entry step
-    Schedule schedule;  // rows 1 to Text1 / 2, then the appended one
-    bool pridanKonec = false;
-    std::string cold = "10";       // °C, Form2's Label5
-    std::string outlet = "55";     // °C, Label6
-    std::string losses = "50";     // %, Label4
-    std::string heatStart = "00,00";  // zac
-    std::string heatEnd = "24,0";     // kon
-};
-
 inline constexpr int designFormatVersion = 1;
 inline constexpr std::string_view designFileExtension = ".tuv";
 inline constexpr std::string_view designMimeType = "application/x-termiva-navrh";
@@ -53,19 +38,16 @@ inline constexpr std::string_view designMimeType = "application/x-termiva-navrh"
 // so that a wrong file of gigabytes costs nothing.
 inline constexpr std::size_t maxDesignFileBytes = 64 * 1024;
 
-// The sum of the rows' volumes: the total the heater window shows.
-std::int16_t designTotalVolume(const DesignFile& design);
-
 // The file's text. The design is checked first as reading would check it, so
 // that nothing is written which could not be opened again.
-Outcome<std::string> writeDesignText(const DesignFile& design);
+Outcome<std::string> writeDesignText(const Design& design);
 
 // Reads and checks a file's text. A problem names the line, in Czech:
 // "řádek 7: konec 4 je dřív než začátek 5".
-Outcome<DesignFile> readDesignText(std::string_view text);
+Outcome<Design> readDesignText(std::string_view text);
 
 // The same from a file on disk ("-" is standard input); a problem starts
 // with the file's name.
-Outcome<DesignFile> readDesignFile(const std::string& path);
+Outcome<Design> readDesignFile(const std::string& path);
 
 }  // namespace termiva

@@ -1,5 +1,7 @@
 #include "heat_demand.h"
 
+#include "design.h"
+#include "number_format.h"
 #include "number_parse.h"
 
 #include <string>
@@ -65,6 +67,18 @@ std::optional<Problem> checkParameters(Navrh& navrh, const HeaterTexts& texts)
     if (!(navrh.teplotaStudena < navrh.teplotaVystupni))
         return Problem{std::string(messages::coldNotColderThanOutlet)};
     return std::nullopt;
+}
+
+DesignTexts designTexts(const Design& design, std::string_view totalVolume)
+{
+    return {plainText(std::int64_t{design.losses}), plainText(std::int64_t{design.outlet}),
+            plainText(std::int64_t{design.cold}),   std::string(totalVolume),
+            design.heatStart,                       design.heatEnd};
+}
+
+std::optional<Problem> checkParameters(Navrh& navrh, const Design& design, std::string_view totalVolume)
+{
+    return checkParameters(navrh, designTexts(design, totalVolume).texts());
 }
 
 }  // namespace termiva

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace termiva {
+
+struct Design;
 
 // The Czech messages of the parameter check, leading blank included.
 namespace messages {
@@ -15,7 +18,8 @@ inline constexpr std::string_view heatingStartNotBeforeEnd = " Začátek ohřevu
 inline constexpr std::string_view coldNotColderThanOutlet = " Je zvykem, že studená je chladnější než teplá";
 }  // namespace messages
 
-// The parameter texts of the heater window, as it shows them.
+// The parameter check's input as texts: what checkParameters reads of a
+// design, and what the heat of every heating window is computed from.
 struct HeaterTexts {
     std::string_view losses;       // percent, "50"
     std::string_view outlet;       // °C, "55"
@@ -39,5 +43,22 @@ std::optional<Problem> computeHeatDemand(Navrh& navrh, std::string_view losses, 
 // from the total volume, and fails with the second message when the cold
 // water is not colder than the outlet water.
 std::optional<Problem> checkParameters(Navrh& navrh, const HeaterTexts& texts);
+
+// The same check on a design's values, with the total volume as the heater
+// window shows it ("9500").
+std::optional<Problem> checkParameters(Navrh& navrh, const Design& design, std::string_view totalVolume);
+
+// What the heater window shows for a design's values ("50", "06,0"), with
+// the total volume it shows: the texts the check above reads.
+struct DesignTexts {
+    std::string losses;
+    std::string outlet;
+    std::string cold;
+    std::string totalVolume;
+    std::string heatStart;
+    std::string heatEnd;
+    HeaterTexts texts() const { return {losses, outlet, cold, totalVolume, heatStart, heatEnd}; }
+};
+DesignTexts designTexts(const Design& design, std::string_view totalVolume);
 
 }  // namespace termiva

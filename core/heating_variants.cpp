@@ -38,6 +38,12 @@ std::optional<int> parseLengthText(std::string_view text)
     return static_cast<int>(hours->raw() / halfHour);
 }
 
+Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh, const Design& parameters,
+                                                std::string_view totalVolume)
+{
+    return computeHeatingVariants(schedule, navrh, designTexts(parameters, totalVolume).texts());
+}
+
 Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh,
                                                 const HeaterTexts& parameters)
 {

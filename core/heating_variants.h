@@ -62,6 +62,10 @@ std::optional<int> parseLengthText(std::string_view text);
 // window or a calculation that cannot be made gives the problem instead.
 Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh,
                                                 const HeaterTexts& parameters);
+// The same for a design's parameters, with the total volume the heater
+// window shows.
+Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh, const Design& parameters,
+                                                std::string_view totalVolume);
 
 // Marks the windows that no other window beats: none has a volume and a power
 // both at most its own and one of them smaller. Windows that show the same

@@ -32,6 +32,8 @@ inline constexpr Fixed4 halfHour = Fixed4::fromRaw(Fixed4::scale / 2);
 inline constexpr Fixed4 shortestPeriod = halfHour;
 inline constexpr Fixed4 longestPeriod = Fixed4::fromInt(48);
 inline constexpr Fixed4 defaultPeriodEnd = Fixed4::fromInt(24);
+// A time as the position of a bar that moves in half hours: 48 h is 96.
+constexpr int halfHours(Fixed4 time) { return static_cast<int>(time.raw() / halfHour.raw()); }
 
 // The entry step of the schedule, in whole minutes; 30 minutes at start.
 inline constexpr int shortestStepMinutes = 1;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace termiva {
 namespace {
@@ -86,13 +87,29 @@ PresetLabels presetLabels(int number, std::string_view periodEnd)
     return labels;
 }
 
+PresetSchedule presetSchedule(int number, std::string_view periodEnd)
+{
+    const PresetCurve& curve = presetCurve(number);
+    PresetSchedule preset;
+    preset.schedule.periodEnd = std::string(periodEnd);
+    std::string start = "0";
+    for (std::size_t r = 0; r < curve.rows.size(); ++r) {
+        // Every curve runs to 24 h; a row starts where the one before it ends.
+        std::string end = r + 1 == curve.rows.size() ? "24" : plainText(std::int64_t{curve.rows[r].end});
+        preset.schedule.intervals.push_back({start, end, plainText(std::int64_t{curve.rows[r].volume})});
+        start = std::move(end);
+    }
+    if (const auto end = parseFixed4(periodEnd); end && *end > Fixed4::fromInt(24)) {
+        preset.schedule.intervals.push_back({start, std::string(periodEnd), "0"});
+        preset.pridanKonec = true;
+    }
+    return preset;
+}
+
 std::optional<int> presetOf(const std::vector<ScheduleInterval>& intervals)
 {
     for (int number = 1; number <= presetCurveCount; ++number) {
-        const PresetLabels labels = presetLabels(number);
-        std::vector<ScheduleInterval> loaded;
-        for (std::size_t k = 1; 2 * k < labels.cas.size(); ++k)
-            loaded.push_back({labels.cas[2 * k - 1], labels.cas[2 * k], labels.spotreba[2 * k]});
+        const std::vector<ScheduleInterval> loaded = presetSchedule(number).schedule.intervals;
         if (loaded == intervals)
             return number;
         // The day's rows and the interval of no draw appended up to a later

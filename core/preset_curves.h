@@ -51,6 +51,15 @@ struct PresetLabels {
 };
 PresetLabels presetLabels(int number, std::string_view periodEnd = "24,0");
 
+// The same loading as the rows a calculation reads, without the window's
+// labels: the curve's rows in the same texts, over a period from "00,00" to
+// periodEnd, with the interval of no draw appended past 24 h.
+struct PresetSchedule {
+    Schedule schedule;
+    bool pridanKonec = false;
+};
+PresetSchedule presetSchedule(int number, std::string_view periodEnd = "24,0");
+
 // A curve's rows run to 24 h whatever the period: over another period end
 // the calculation still goes on over that period, and this sentence says so
 // ("řádky předvolby 1 běží do 24 h, …", lower case, no full stop); nothing

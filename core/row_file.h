@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fixed4.h"
+#include "parameters.h"
 #include "schedule.h"
 
 #include <cstddef>
@@ -83,6 +84,6 @@ std::string volumeNotWholeProblem(std::string_view typed);
 std::string volumeTooLargeProblem(std::string_view typed);
 
 // The most litres one row, and all rows together, may draw.
-inline constexpr int maxRowVolume = 32767;
+inline constexpr int maxRowVolume = parameters::largestVolume;
 
 }  // namespace termiva

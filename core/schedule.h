@@ -25,6 +25,7 @@ struct Schedule {
     std::vector<ScheduleInterval> intervals;
     std::string periodStart = "00,00";  // Label3(0)
     std::string periodEnd = "24,0";     // Label3(1)
+    friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 
 // The schedule window's labels, indexed as the window indexes them: cas[i]

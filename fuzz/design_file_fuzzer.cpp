@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Navrh navrh;
     navrh.pridanKonec = design->pridanKonec;
     const std::string total = std::to_string(designTotalVolume(*design));
-    const HeaterTexts texts{design->losses, design->outlet, design->cold, total, design->heatStart, design->heatEnd};
-    if (checkParameters(navrh, texts))
+    if (checkParameters(navrh, *design, total))
         return 0;
     const auto result = calculateResult(design->schedule, navrh);
     if (result)

@@ -69,7 +69,7 @@ QFileDialog& keptFileDialog(QWidget* parent, const QString& name, const QString&
     return *dialog;
 }
 
-Outcome<DesignFile> designInWindows(Shell& shell)
+Outcome<Design> designInWindows(Shell& shell)
 {
     // The heater window opens when the schedule is closed; before that the
     // rows are still being entered.
@@ -78,17 +78,11 @@ Outcome<DesignFile> designInWindows(Shell& shell)
     auto schedule = readSchedule(shell.scheduleWindow().scheduleLabels());
     if (!schedule)
         return schedule.problem();
-    DesignFile design;
+    Design design;
     design.schedule = std::move(schedule).value();
-    design.periodEnd = design.schedule.periodEnd;
     design.pridanKonec = shell.navrh().pridanKonec;
     design.krok = shell.navrh().krok;
-    HeaterWindow::Texts texts = shell.heaterWindow().texts();
-    design.losses = std::move(texts.losses);
-    design.cold = std::move(texts.cold);
-    design.outlet = std::move(texts.outlet);
-    design.heatStart = std::move(texts.heatStart);
-    design.heatEnd = std::move(texts.heatEnd);
+    shell.heaterWindow().readParameters(design);
     return design;
 }
 
@@ -100,9 +94,10 @@ WindowsDesign windowsDesign(Shell& shell)
     design.schedule = shell.scheduleWindow().scheduleLabels();
     design.krok = shell.navrh().krok;
     if (shell.isHeaterWindowLoaded()) {
-        HeaterWindow::Texts texts = shell.heaterWindow().texts();
-        design.heater = {std::move(texts.losses),      std::move(texts.outlet),    std::move(texts.cold),
-                         std::move(texts.totalVolume), std::move(texts.heatStart), std::move(texts.heatEnd)};
+        const HeaterWindow& heater = shell.heaterWindow();
+        design.heater.emplace();
+        heater.readParameters(*design.heater);
+        design.totalVolume = heater.totalVolumeText();
     }
     return design;
 }
@@ -121,7 +116,7 @@ bool keepUnsavedWork(Shell& shell, QWidget* parent)
     }
 }
 
-std::optional<QString> saveDesign(const QString& path, const DesignFile& design)
+std::optional<QString> saveDesign(const QString& path, const Design& design)
 {
     const auto text = writeDesignText(design);
     if (!text)
@@ -220,7 +215,7 @@ bool openDesign(Shell& shell, const QString& path, QWidget* parent)
     }
     shell.unloadDesignWindows();
     shell.scheduleWindow().loadDesign(*design);
-    shell.heaterWindow().applyDesign(*design);
+    shell.heaterWindow().showParameters(*design);
     shell.keepDesign(path);
     return true;
 }

@@ -25,7 +25,7 @@ class Shell;
 
 // The design the windows hold now: the schedule window's labels, the heater
 // window's texts and the entry step. A schedule not yet closed is none.
-Outcome<DesignFile> designInWindows(Shell& shell);
+Outcome<Design> designInWindows(Shell& shell);
 
 // Everything of the design the windows hold, in their own texts, finished
 // or not: two are equal when nothing has been entered or changed between
@@ -33,7 +33,8 @@ Outcome<DesignFile> designInWindows(Shell& shell);
 struct WindowsDesign {
     ScheduleLabels schedule;
     Fixed4 krok;
-    std::vector<std::string> heater;  // the heater window's texts, once it is loaded
+    std::optional<Design> heater;  // the heater window's parameters, once it is loaded
+    std::string totalVolume;       // and the total it shows
     friend bool operator==(const WindowsDesign&, const WindowsDesign&) = default;
 };
 WindowsDesign windowsDesign(Shell& shell);
@@ -46,7 +47,7 @@ WindowsDesign windowsDesign(Shell& shell);
 bool keepUnsavedWork(Shell& shell, QWidget* parent);
 
 // Writes the design whole or not at all; the reason in Czech otherwise.
-std::optional<QString> saveDesign(const QString& path, const DesignFile& design);
+std::optional<QString> saveDesign(const QString& path, const Design& design);
 
 // Asks where, then saves; a failure is told in a message box and the
 // windows keep the design. True when the design was saved.

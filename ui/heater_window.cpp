@@ -1,11 +1,12 @@
 #include "heater_window.h"
 
-#include "core/design_file.h"
+#include "core/design.h"
 #include "core/design_state.h"
 #include "core/heat_demand.h"
 #include "core/heater_entry.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
+#include "core/parameters.h"
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
 #include "core/typed_value.h"
@@ -65,17 +66,17 @@ void HeaterWindow::createControls()
         // would wrap to a third line below the label's edge.
         {Kind::Label, u"Label3"_s, 360, 960, 2400, 375, u"Kolika procentní ztráty  mám uvažovat ( 50-100% )"_s},
         {Kind::Label, u"Label13"_s, 2880, 960, 495, 375, u"%"_s},
-        {Kind::Label, u"Label4"_s, 3600, 960, 735, 375, u"50"_s},
+        {Kind::Label, u"Label4"_s, 3600, 960, 735, 375},
         {Kind::ScrollBar, u"ztrátyVS"_s, 4440, 960, 255, 375},
         {Kind::Label, u"Label7"_s, 360, 1560, 2175, 255, u"Teplota studené vody"_s},
         {Kind::Label, u"Label17(1)"_s, 2760, 1440, 135, 255, u"o"_s},
         {Kind::Label, u"Label14"_s, 2880, 1560, 495, 375, u"C"_s},
-        {Kind::Label, u"Label5"_s, 3600, 1560, 975, 255, u"10"_s},
+        {Kind::Label, u"Label5"_s, 3600, 1560, 975, 255},
         {Kind::ScrollBar, u"teplotaVS"_s, 4440, 1440, 255, 375},
         {Kind::Label, u"Label8"_s, 360, 1920, 2175, 375, u"Teplota výstupní vody z ohřívače"_s},
         {Kind::Label, u"Label17(0)"_s, 2760, 1920, 135, 255, u"o"_s},
         {Kind::Label, u"Label15"_s, 2880, 2040, 615, 375, u"C"_s},
-        {Kind::Label, u"Label6"_s, 3600, 2040, 1095, 255, u"55"_s},
+        {Kind::Label, u"Label6"_s, 3600, 2040, 1095, 255},
         {Kind::ScrollBar, u"teplotavýstVS"_s, 4440, 1920, 255, 375},
         {Kind::Label, u"Picture1"_s, 5280, 1200, 615, 615},  // the program's icon
         {Kind::Label, u"Label11(0)"_s, 360, 3240, 2295, 375, u"Zadej začátek ohřevu vody"_s},
@@ -118,9 +119,13 @@ void HeaterWindow::createControls()
     m_heatStart->setClockTip(true);
     m_heatEnd->setClockTip(true);
 
-    m_lossesBar->setLimits(0, 250);
-    m_coldBar->setLimits(5, 60);
-    m_outletBar->setLimits(40, 160);
+    // A new design starts from the defaults.
+    for (auto [bar, label, parameter] : {std::tuple{m_lossesBar, m_losses, &parameters::losses},
+                                         std::tuple{m_coldBar, m_cold, &parameters::cold},
+                                         std::tuple{m_outletBar, m_outlet, &parameters::outlet}}) {
+        label->setText(QString::number(parameter->defaultValue));
+        bar->setLimits(parameters::barMin(*parameter), parameters::barMax(*parameter));
+    }
 }
 
 void HeaterWindow::connectEvents()
@@ -139,24 +144,19 @@ void HeaterWindow::connectEvents()
 // bar's own change.
 void HeaterWindow::connectTypedEntries()
 {
-    TypedEntry::attach(
-        m_lossesBar, m_losses,
-        [](const QString& typed) {
-            return checkedValue(typed_value::wholeValue(utf8(typed), {0, 2500, 10, "Ztráty", "%"}));
-        },
-        [this](int percent) { moveBarAsIfMoved(m_lossesBar, percent / 10); });
-    TypedEntry::attach(
-        m_coldBar, m_cold,
-        [](const QString& typed) {
-            return checkedValue(typed_value::wholeValue(utf8(typed), {5, 60, 1, "Teplota studené vody", "°C"}));
-        },
-        [this](int degrees) { moveBarAsIfMoved(m_coldBar, degrees); });
-    TypedEntry::attach(
-        m_outletBar, m_outlet,
-        [](const QString& typed) {
-            return checkedValue(typed_value::wholeValue(utf8(typed), {40, 160, 1, "Teplota výstupní vody", "°C"}));
-        },
-        [this](int degrees) { moveBarAsIfMoved(m_outletBar, degrees); });
+    // A typed value lies on the bar's steps: losses in tens.
+    for (auto [bar, label, parameter] : {std::tuple{m_lossesBar, m_losses, &parameters::losses},
+                                         std::tuple{m_coldBar, m_cold, &parameters::cold},
+                                         std::tuple{m_outletBar, m_outlet, &parameters::outlet}}) {
+        const parameters::WholeParameter& range = *parameter;
+        TypedEntry::attach(
+            bar, label,
+            [&range](const QString& typed) {
+                return checkedValue(typed_value::wholeValue(
+                    utf8(typed), {range.min, range.max, range.barStep, range.what, range.unit}));
+            },
+            [bar = bar, &range](int value) { moveBarAsIfMoved(bar, parameters::barPosition(range, value)); });
+    }
 
     // The heating times in half hours within the period, as the bars' change
     // limits them.
@@ -172,7 +172,7 @@ void HeaterWindow::connectTypedEntries()
             [periodLimits, what = what](const QString& typed) {
                 const auto limits = periodLimits();
                 return checkedValue(typed_value::timePosition(
-                    utf8(typed), {Fixed4::fromRaw(Fixed4::scale / 2), limits.min, limits.max, patterns::halfHour, what}));
+                    utf8(typed), {parameters::halfHour, limits.min, limits.max, patterns::halfHour, what}));
             },
             [periodLimits, bar = bar](int position) {
                 const auto limits = periodLimits();
@@ -191,19 +191,30 @@ void HeaterWindow::setTotalVolume(const QString& litres)
     m_totalVolumeText->setText(litres);
 }
 
-HeaterWindow::Texts HeaterWindow::texts() const
+// The labels hold whole numbers that the bars, a typed value or an opened
+// design wrote, so each reads back as the value it was written from.
+void HeaterWindow::readParameters(Design& design) const
 {
-    return {utf8(m_losses->text()),          utf8(m_outlet->text()),    utf8(m_cold->text()),
-            utf8(m_totalVolumeText->text()), utf8(m_heatStart->text()), utf8(m_heatEnd->text())};
+    const auto whole = [](const Label* label) { return static_cast<int>(parseInt16(utf8(label->text())).value_or(0)); };
+    design.losses = whole(m_losses);
+    design.cold = whole(m_cold);
+    design.outlet = whole(m_outlet);
+    design.heatStart = utf8(m_heatStart->text());
+    design.heatEnd = utf8(m_heatEnd->text());
 }
 
-void HeaterWindow::applyDesign(const DesignFile& design)
+std::string HeaterWindow::totalVolumeText() const
+{
+    return utf8(m_totalVolumeText->text());
+}
+
+void HeaterWindow::showParameters(const Design& design)
 {
     // Losses the bar cannot show (55 %) and the period's own texts
     // ("00,00") stay as the design has them.
-    m_losses->setText(fromUtf8(design.losses));
-    m_cold->setText(fromUtf8(design.cold));
-    m_outlet->setText(fromUtf8(design.outlet));
+    m_losses->setText(QString::number(design.losses));
+    m_cold->setText(QString::number(design.cold));
+    m_outlet->setText(QString::number(design.outlet));
     m_heatStart->setText(fromUtf8(design.heatStart));
     m_heatEnd->setText(fromUtf8(design.heatEnd));
     placeBarsAtLabels();
@@ -292,9 +303,9 @@ void HeaterWindow::onRightButton()
 
 void HeaterWindow::onCalculate()
 {
-    const Texts shown = texts();
-    const auto problem = checkParameters(
-        navrh(), HeaterTexts{shown.losses, shown.outlet, shown.cold, shown.totalVolume, shown.heatStart, shown.heatEnd});
+    Design shown;
+    readParameters(shown);
+    const auto problem = checkParameters(navrh(), shown, totalVolumeText());
     // The check reads the total afresh, unless the heating times stop it first.
     if (!problem || problem->message != messages::heatingStartNotBeforeEnd)
         readTotalVolume();

@@ -8,7 +8,7 @@
 class QPushButton;
 
 namespace termiva {
-struct DesignFile;
+struct Design;
 struct Navrh;
 }
 
@@ -31,21 +31,15 @@ public:
     // The schedule window's total volume, as plain integer litres.
     void setTotalVolume(const QString& litres);
 
-    // The parameter texts as they stand, what "Výpočet" would read.
-    // What the labels show: the values every calculation reads.
-    struct Texts {
-        std::string losses;       // Label4
-        std::string outlet;       // Label6
-        std::string cold;         // Label5
-        std::string totalVolume;  // Label2
-        std::string heatStart;    // zac
-        std::string heatEnd;      // kon
-    };
-    Texts texts() const;
+    // The parameters as the labels show them, what "Výpočet" reads: the
+    // losses, the temperatures and the heating times of the design.
+    void readParameters(Design& design) const;
+    // The total volume as Label2 shows it, "9500".
+    std::string totalVolumeText() const;
 
-    // An opened design's parameters: the bars move to them (their handlers
-    // run as for a click), then the labels show the design's own texts.
-    void applyDesign(const DesignFile& design);
+    // An opened design's parameters: the labels show the design's own
+    // values, then the bars move to them.
+    void showParameters(const Design& design);
 
     // Moves the heating bars to a window, in half hours within the period,
     // and runs "Výpočet" on it.

@@ -4,6 +4,7 @@
 #include "core/design_state.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
+#include "core/parameters.h"
 #include "core/preset_curves.h"
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
@@ -85,8 +86,8 @@ void ScheduleWindow::createControls()
     m_periodEndBar = static_cast<ScrollBar*>(createControl(*this, {Kind::ScrollBar, u"VScroll2(1)"_s, 3480, 240, 255, 375}));
     // Half hours, from the period start up to 48 h; the bar stands where
     // "24,0" is, so its first click gives 23,5 or 24,5.
-    m_periodEndBar->setLimits(0, 96);
-    m_periodEndBar->place(48);
+    m_periodEndBar->setLimits(0, parameters::halfHours(parameters::longestPeriod));
+    m_periodEndBar->place(parameters::halfHours(parameters::defaultPeriodEnd));
     m_ok = static_cast<QPushButton*>(createControl(*this, {Kind::Button, u"Oki"_s, 3960, 240, 495, 375, u"OK"_s}));
     m_curveNumber = static_cast<QLineEdit*>(
         createControl(*this, {Kind::TextBox, u"Text2"_s, 2280, 1200, 375, 285, u"1"_s, false}));
@@ -98,7 +99,7 @@ void ScheduleWindow::createControls()
         createControl(*this, {Kind::TextBox, u"Text1"_s, 1920, 7920, 1335, 285, u"Text1"_s, false}));
     m_periodStartBar = static_cast<ScrollBar*>(
         createControl(*this, {Kind::ScrollBar, u"VScroll3(0)"_s, 3840, 8520, 255, 495}));
-    m_periodStartBar->setLimits(0, 96);
+    m_periodStartBar->setLimits(0, parameters::halfHours(parameters::longestPeriod));
 }
 
 void ScheduleWindow::createRows()
@@ -250,11 +251,13 @@ void ScheduleWindow::connectTypedEntries()
         [this](const QString& typed) {
             const int lowest = entry::periodEndMinimum(utf8(m_periodStart->text())).value_or(0);
             return checkedValue(typed_value::timePosition(
-                utf8(typed), {Fixed4::fromRaw(Fixed4::scale / 2), lowest, 96, patterns::halfHour, "Konec periody"}));
+                utf8(typed), {parameters::halfHour, lowest, parameters::halfHours(parameters::longestPeriod),
+                              patterns::halfHour, "Konec periody"}));
         },
         [this](int position) {
             moveBarAsIfMoved(m_periodEndBar, position,
-                             entry::periodEndMinimum(utf8(m_periodStart->text())).value_or(0), 96);
+                             entry::periodEndMinimum(utf8(m_periodStart->text())).value_or(0),
+                             parameters::halfHours(parameters::longestPeriod));
         });
 
     for (const auto& [i, bar] : m_timeBars) {
@@ -801,11 +804,11 @@ void ScheduleWindow::onLoadCurve()
     m_shell.keepDesign();
 }
 
-void ScheduleWindow::loadDesign(const DesignFile& design)
+void ScheduleWindow::loadDesign(const Design& design)
 {
     const auto& intervals = design.schedule.intervals;
     const int rowsRead = static_cast<int>(intervals.size()) - (design.pridanKonec ? 1 : 0);
-    m_periodEnd->setText(fromUtf8(design.periodEnd));
+    m_periodEnd->setText(fromUtf8(design.schedule.periodEnd));
     for (int k = 1; k <= static_cast<int>(intervals.size()); ++k) {
         const ScheduleInterval& interval = intervals[static_cast<std::size_t>(k - 1)];
         setCas(2 * k - 1, fromUtf8(interval.start));

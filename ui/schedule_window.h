@@ -11,7 +11,7 @@ class QMenuBar;
 class QPushButton;
 
 namespace termiva {
-struct DesignFile;
+struct Design;
 struct Navrh;
 struct Schedule;
 struct ScheduleLabels;
@@ -42,7 +42,7 @@ public:
     // An opened design, loaded as a preset curve is: the period, the rows
     // and the appended interval into the labels, the entry step into navrh,
     // then on to the heater window with the total.
-    void loadDesign(const DesignFile& design);
+    void loadDesign(const Design& design);
 
     // Every bar where its label's value stands, in the entry step as it is
     // now: the next click moves one step from what the window shows.

@@ -1,6 +1,7 @@
 #include "shell.h"
 
 #include "core/design_state.h"
+#include "core/design.h"
 #include "core/heat_demand.h"
 #include "core/schedule.h"
 #include "core/visible_text.h"
@@ -188,11 +189,11 @@ void Shell::fillVariantsWindow()
 {
     VariantsWindow& window = m_variants.get();
     const auto schedule = readCheckedSchedule(scheduleWindow().scheduleLabels());
-    const HeaterWindow::Texts texts = heaterWindow().texts();
+    Design design;
+    heaterWindow().readParameters(design);
     // Every heating window is tried: the bars' own times play no part.
-    const HeaterTexts parameters{texts.losses, texts.outlet, texts.cold, texts.totalVolume, "", ""};
     if (schedule)
-        window.showVariants(*schedule, *m_navrh, parameters);
+        window.showVariants(*schedule, *m_navrh, designTexts(design, heaterWindow().totalVolumeText()).texts());
     else
         window.showProblem(schedule.problem().message);
 }

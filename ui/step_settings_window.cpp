@@ -2,6 +2,7 @@
 
 #include "core/design_state.h"
 #include "core/number_parse.h"
+#include "core/parameters.h"
 #include "core/schedule_entry.h"
 #include "core/typed_value.h"
 #include "shell.h"
@@ -37,9 +38,9 @@ void StepSettingsWindow::createControls()
     m_hours->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     m_step = static_cast<ScrollBar*>(createControl(*this, {Kind::ScrollBar, u"VScroll1"_s, 4320, 1200, 255, 495}));
-    m_step->setLimits(1, 60);
+    m_step->setLimits(parameters::shortestStepMinutes, parameters::longestStepMinutes);
     // Where the 30 minutes shown stand: the first click gives 29 or 31.
-    m_step->place(30);
+    m_step->place(parameters::defaultStepMinutes);
     m_store = static_cast<QPushButton*>(createControl(*this, {Kind::Button, u"Command1"_s, 2280, 2160, 1455, 495, u"Nastavit"_s}));
     m_leave = static_cast<QPushButton*>(
         createControl(*this, {Kind::Button, u"Command2"_s, 3960, 2160, 1455, 495, u"Opusť bez nastavení"_s}));
@@ -58,7 +59,8 @@ void StepSettingsWindow::connectEvents()
     TypedEntry::attach(
         m_step, m_minutes,
         [](const QString& typed) {
-            return checkedValue(typed_value::wholeValue(typed.toStdString(), {1, 60, 1, "Krok", "min"}));
+            return checkedValue(typed_value::wholeValue(
+                typed.toStdString(), {parameters::shortestStepMinutes, parameters::longestStepMinutes, 1, "Krok", "min"}));
         },
         [this](int minutes) { moveBarAsIfMoved(m_step, minutes); });
     leaveOnEscape([this] { m_leave->click(); });

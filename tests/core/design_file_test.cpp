@@ -19,36 +19,33 @@
 namespace termiva {
 namespace {
 
-DesignFile presetDesign(int number, std::string periodEnd = "24,0")
+Design presetDesign(int number, std::string periodEnd = "24,0")
 {
-    DesignFile design;
-    const PresetLabels labels = presetLabels(number, periodEnd);
-    for (std::size_t k = 1; 2 * k < labels.cas.size(); ++k)
-        design.schedule.intervals.push_back({labels.cas[2 * k - 1], labels.cas[2 * k], labels.spotreba[2 * k]});
-    design.pridanKonec = labels.pridanKonec;
-    design.periodEnd = design.schedule.periodEnd = periodEnd;
+    Design design;
+    PresetSchedule preset = presetSchedule(number, periodEnd);
+    design.schedule = std::move(preset.schedule);
+    design.pridanKonec = preset.pridanKonec;
     design.heatEnd = periodEnd;
     return design;
 }
 
-DesignFile handDesign(std::vector<ScheduleInterval> rows, bool appended, std::string periodEnd = "24,0")
+Design handDesign(std::vector<ScheduleInterval> rows, bool appended, std::string periodEnd = "24,0")
 {
-    DesignFile design;
+    Design design;
     design.schedule.intervals = std::move(rows);
     design.pridanKonec = appended;
-    design.periodEnd = design.schedule.periodEnd = periodEnd;
+    design.schedule.periodEnd = periodEnd;
     design.heatEnd = periodEnd;
     return design;
 }
 
 // Everything the result window shows, as text.
-std::string shownResult(const DesignFile& design)
+std::string shownResult(const Design& design)
 {
     Navrh navrh;
     navrh.pridanKonec = design.pridanKonec;
     const std::string total = std::to_string(designTotalVolume(design));
-    const HeaterTexts texts{design.losses, design.outlet, design.cold, total, design.heatStart, design.heatEnd};
-    if (const auto problem = checkParameters(navrh, texts))
+    if (const auto problem = checkParameters(navrh, design, total))
         return "check: " + problem->message;
     const auto result = calculateResult(design.schedule, navrh);
     if (!result)
@@ -66,7 +63,7 @@ std::string shownResult(const DesignFile& design)
 
 struct RoundTrip {
     const char* name;
-    DesignFile design;
+    Design design;
 };
 
 void PrintTo(const RoundTrip& c, std::ostream* os)
@@ -78,7 +75,7 @@ class DesignRoundTrip : public testing::TestWithParam<RoundTrip> {};
 
 TEST_P(DesignRoundTrip, OpensAsTheSameDesign)
 {
-    const DesignFile& saved = GetParam().design;
+    const Design& saved = GetParam().design;
     const auto text = writeDesignText(saved);
     ASSERT_TRUE(text) << text.problem().message;
     const auto opened = readDesignText(*text);
@@ -87,8 +84,9 @@ TEST_P(DesignRoundTrip, OpensAsTheSameDesign)
     EXPECT_EQ(opened->schedule.periodEnd, saved.schedule.periodEnd);
     EXPECT_EQ(opened->pridanKonec, saved.pridanKonec);
     EXPECT_EQ(opened->krok, saved.krok);
-    for (auto field : {&DesignFile::periodEnd, &DesignFile::cold, &DesignFile::outlet, &DesignFile::losses,
-                       &DesignFile::heatStart, &DesignFile::heatEnd})
+    for (auto field : {&Design::cold, &Design::outlet, &Design::losses})
+        EXPECT_EQ((*opened).*field, saved.*field);
+    for (auto field : {&Design::heatStart, &Design::heatEnd})
         EXPECT_EQ((*opened).*field, saved.*field);
     EXPECT_EQ(shownResult(*opened), shownResult(saved));
     EXPECT_EQ(writeDesignText(*opened).value(), *text);  // and saved again, byte for byte
@@ -103,7 +101,7 @@ std::vector<RoundTrip> roundTrips()
         cases.push_back({presetNames[number - 1], presetDesign(number)});
 
     // Pause rows, a late first draw and the appended interval, as the window holds them.
-    DesignFile family = handDesign({{"00,00", "06,00", "0"},
+    Design family = handDesign({{"00,00", "06,00", "0"},
                                     {"06,00", "07,50", "120"},
                                     {"07,50", "08,00", "30"},
                                     {"08,00", "18,00", "0"},
@@ -112,15 +110,15 @@ std::vector<RoundTrip> roundTrips()
                                    true);
     cases.push_back({"PauseRowsLateStartAppended", family});
 
-    DesignFile cut = presetDesign(1);
+    Design cut = presetDesign(1);
     cut.heatStart = "06,0";
     cut.heatEnd = "22,0";
-    cut.cold = "12";
-    cut.outlet = "60";
-    cut.losses = "120";
+    cut.cold = 12;
+    cut.outlet = 60;
+    cut.losses = 120;
     cases.push_back({"HeatingCutTwice", cut});
 
-    DesignFile shift = handDesign({{"00,00", "02,00", "40"}, {"02,00", "06,50", "300"}, {"06,50", "08,0", "0"}},
+    Design shift = handDesign({{"00,00", "02,00", "40"}, {"02,00", "06,50", "300"}, {"06,50", "08,0", "0"}},
                                   true, "08,0");
     shift.heatStart = "01,5";
     shift.heatEnd = "07,0";
@@ -129,7 +127,7 @@ std::vector<RoundTrip> roundTrips()
 
     cases.push_back({"PresetInAShortPeriod", presetDesign(3, "08,0")});
     // Beyond the preset's 24 h no water is drawn up to the period end.
-    DesignFile longPeriod = presetDesign(1, "30,0");
+    Design longPeriod = presetDesign(1, "30,0");
     EXPECT_EQ(longPeriod.schedule.intervals.back(), (ScheduleInterval{"24", "30,0", "0"}));
     EXPECT_TRUE(longPeriod.pridanKonec);
     cases.push_back({"PresetInALongPeriod", longPeriod});
@@ -269,9 +267,9 @@ TEST(DesignFileText, ReadsWhatAPersonWrites)
                                        "6;7.5;120  # sprchy\r\n"
                                        "7,5;24;0\r\n");
     ASSERT_TRUE(design) << design.problem().message;
-    EXPECT_EQ(design->periodEnd, "24,0");
+    EXPECT_EQ(design->schedule.periodEnd, "24,0");
     EXPECT_EQ(design->krok, Fixed4::fromRaw(2500));
-    EXPECT_EQ(design->losses, "60");
+    EXPECT_EQ(design->losses, 60);
     EXPECT_EQ(design->heatEnd, "22,5");
     const std::vector<ScheduleInterval> rows{{"0", "6", "0"}, {"6", "7,5", "120"}, {"7,5", "24", "0"}};
     EXPECT_EQ(design->schedule.intervals, rows);
@@ -408,8 +406,8 @@ TEST_F(DesignFileOnDisk, GigabytesStopAtTheLimit)
 
 TEST(DesignFileText, WritingRefusesWhatCouldNotBeOpened)
 {
-    DesignFile design = presetDesign(1);
-    design.cold = "70";
+    Design design = presetDesign(1);
+    design.cold = 70;
     const auto text = writeDesignText(design);
     ASSERT_FALSE(text);
     EXPECT_EQ(text.problem().message, "řádek 5: studená voda: 70 je mimo rozsah 5 až 60 °C");

@@ -178,8 +178,7 @@ std::optional<RandomDesign> randomTypedDesign(std::mt19937& random)
     design.schedule = file->schedule;
     design.navrh.pridanKonec = file->pridanKonec;
     const std::string total = std::to_string(designTotalVolume(*file));
-    const HeaterTexts texts{file->losses, file->outlet, file->cold, total, file->heatStart, file->heatEnd};
-    if (checkParameters(design.navrh, texts))
+    if (checkParameters(design.navrh, *file, total))
         return std::nullopt;
     return design;
 }

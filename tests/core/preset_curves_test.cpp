@@ -41,6 +41,20 @@ TEST(PresetCurves, LongerPeriodGetsTheDaysEndAppended)
     EXPECT_EQ(presetOf(testing_support::presetSchedule(3, "48,0").intervals), 3);
 }
 
+// The calculator loads a curve without the schedule window's labels; it must
+// get the rows the window reads back from them, texts and all.
+TEST(PresetCurves, RowsWithoutLabelsAreTheRowsTheWindowHolds)
+{
+    for (int number = 1; number <= presetCurveCount; ++number) {
+        for (const char* periodEnd : {"24,0", "00,5", "08,0", "23,5", "24,5", "30,5", "48,0"}) {
+            const PresetSchedule preset = presetSchedule(number, periodEnd);
+            const Schedule shown = testing_support::presetSchedule(number, periodEnd);
+            EXPECT_EQ(preset.schedule, shown) << number << " " << periodEnd;
+            EXPECT_EQ(preset.pridanKonec, presetLabels(number, periodEnd).pridanKonec) << number << " " << periodEnd;
+        }
+    }
+}
+
 TEST(PresetCurves, EveryCurveRunsFromZeroToTwentyFourAndTotalsItsVolumes)
 {
     for (int number = 1; number <= presetCurveCount; ++number) {

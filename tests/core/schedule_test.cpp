@@ -76,7 +76,7 @@ TEST(ScheduleOrder, LabelsAreReadAndChecked)
 
 TEST(ScheduleOrder, DesignFileOfRowsThatDoNotFollowIsNotWritten)
 {
-    DesignFile design;
+    Design design;
     design.schedule = scheduleOf({{"00,00", "05,00", "60"}, {"05,00", "05,00", "0"}});
     design.pridanKonec = true;
     const auto text = writeDesignText(design);

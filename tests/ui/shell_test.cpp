@@ -1,5 +1,6 @@
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
+#include "core/design.h"
 #include "core/design_state.h"
 #endif
 #include "caption_fit.h"
@@ -310,7 +311,9 @@ void ShellTest::reopenedScheduleKeepsRowsAndParameters()
     loadPreset(shell, u"1"_s);
     auto* cold = find<ScrollBar>(&shell.heaterWindow(), u"teplotaVS"_s);
     clickArrow(cold);
-    const HeaterWindow::Texts before = shell.heaterWindow().texts();
+    Design before;
+    shell.heaterWindow().readParameters(before);
+    const std::string totalBefore = shell.heaterWindow().totalVolumeText();
     const ScheduleLabels rows = shell.scheduleWindow().scheduleLabels();
     pressCalculate(shell);
 
@@ -331,8 +334,10 @@ void ShellTest::reopenedScheduleKeepsRowsAndParameters()
     QVERIFY(shell.heaterWindow().isVisible());
     QVERIFY(!schedule.isVisible());
     QCOMPARE(schedule.scheduleLabels(), rows);
-    QCOMPARE(shell.heaterWindow().texts().cold, before.cold);
-    QCOMPARE(shell.heaterWindow().texts().totalVolume, before.totalVolume);
+    Design after;
+    shell.heaterWindow().readParameters(after);
+    QCOMPARE(after.cold, before.cold);
+    QCOMPARE(shell.heaterWindow().totalVolumeText(), totalBefore);
 
     // The last row removed: three rows and the interval up to the period end.
     shell.heaterWindow().findChild<QAction*>(u"upravitRozpis"_s)->trigger();
@@ -345,7 +350,7 @@ void ShellTest::reopenedScheduleKeepsRowsAndParameters()
     QCOMPARE(closed->intervals.size(), std::size_t{4});
     QCOMPARE(closed->intervals.back().start, std::string("20"));
     QCOMPARE(closed->intervals.back().volume, std::string("0"));
-    QCOMPARE(shell.heaterWindow().texts().totalVolume, std::string("9000"));
+    QCOMPARE(shell.heaterWindow().totalVolumeText(), std::string("9000"));
 }
 
 void ShellTest::reopenedRowWithAPauseMovesTheRowsBelow()
@@ -370,7 +375,7 @@ void ShellTest::reopenedRowWithAPauseMovesTheRowsBelow()
     for (const ScheduleInterval& interval : closed->intervals)
         rows << QString::fromStdString(interval.start + ';' + interval.end + ';' + interval.volume);
     QCOMPARE(rows, (QStringList{u"0;5;0"_s, u"5;17;1000"_s, u"17,00;17,50;0"_s, u"17,50;20,00;8010"_s, u"20;24;500"_s}));
-    QCOMPARE(shell.heaterWindow().texts().totalVolume, std::string("9510"));
+    QCOMPARE(shell.heaterWindow().totalVolumeText(), std::string("9510"));
 }
 
 void ShellTest::emptyMenuEntryDoesNothing()

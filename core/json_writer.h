@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace termiva::cli {
+namespace termiva {
 
 // Builds indented JSON text. Numbers are written in the shortest form that
 // reads back as the same value; a value that is not finite has no JSON form
@@ -50,4 +50,4 @@ private:
     bool m_afterKey = false;
 };
 
-}  // namespace termiva::cli
+}  // namespace termiva

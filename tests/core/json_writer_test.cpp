@@ -1,16 +1,21 @@
 // The JSON text the --json report is made of: layout, numbers and strings.
 
-#include "cli/json_writer.h"
+#include "core/json_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 #include <ostream>
 
-namespace termiva::cli {
+namespace termiva {
 namespace {
 
-TEST(CliJsonWriter, NestsAndIndents)
+TEST(JsonWriter, NestsAndIndents)
 {
     JsonWriter json;
     json.beginObject();
@@ -29,7 +34,7 @@ TEST(CliJsonWriter, NestsAndIndents)
     EXPECT_EQ(json.text(), "{\n  \"a\": 1,\n  \"list\": [\n    \"x\",\n    {}\n  ],\n  \"empty\": []\n}\n");
 }
 
-TEST(CliJsonWriter, NumbersInTheirShortestExactForm)
+TEST(JsonWriter, NumbersInTheirShortestExactForm)
 {
     JsonWriter json;
     json.beginArray();
@@ -49,6 +54,52 @@ TEST(CliJsonWriter, NumbersInTheirShortestExactForm)
                            "  null,\n  null,\n  null,\n  true,\n  -32768\n]\n");
 }
 
+// A number alone, as the writer puts it down.
+template <typename Number> std::string written(Number number)
+{
+    JsonWriter json;
+    json.value(number);
+    return json.text();
+}
+
+// The shortest form that reads back, as the standard library's own shortest
+// conversion gives it: plain or with an exponent, whichever is shorter.
+template <typename Number> std::string standardShortest(Number number)
+{
+    char buffer[64];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr) + "\n";
+}
+
+TEST(JsonWriter, NumbersAsTheStandardShortestForm)
+{
+    std::mt19937_64 random(21);
+    std::vector<double> doubles{1e-7, 1e-5, 0.001, 12500, 100000, 1e15, 1e16, 1e21, 1.5e20, 5e-324, 1.7976931348623157e308,
+                                2.2250738585072014e-308, 9007199254740993.0, 0.000123, 123456.789};
+    // Beside a power of two the values below lie closer than those above.
+    for (int power = -1074; power <= 1023; ++power)
+        doubles.push_back(std::ldexp(1.0, power));
+    for (int power = -149; power <= 127; ++power)
+        doubles.push_back(static_cast<double>(std::ldexp(1.0f, power)));
+    for (int k = 0; k < 20000; ++k) {
+        doubles.push_back(std::ldexp(std::uniform_real_distribution<double>(0.5, 1)(random),
+                                     std::uniform_int_distribution<int>(-60, 60)(random)));
+        doubles.push_back(static_cast<double>(std::uniform_int_distribution<std::int64_t>(0, 100000000)(random)) / 10000);
+        const std::uint64_t bits = random();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            doubles.push_back(any);
+    }
+    for (double d : doubles) {
+        ASSERT_EQ(written(d), standardShortest(d)) << standardShortest(d);
+        ASSERT_EQ(written(-d), standardShortest(-d)) << standardShortest(-d);
+        const auto f = static_cast<float>(d);
+        if (std::isfinite(f)) {
+            ASSERT_EQ(written(f), standardShortest(f)) << standardShortest(f);
+        }
+    }
+}
+
 struct StringCase {
     const char* name;
     std::string text;
@@ -60,9 +111,9 @@ void PrintTo(const StringCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class CliJsonString : public testing::TestWithParam<StringCase> {};
+class JsonString : public testing::TestWithParam<StringCase> {};
 
-TEST_P(CliJsonString, EscapedAndValidUtf8)
+TEST_P(JsonString, EscapedAndValidUtf8)
 {
     JsonWriter json;
     json.value(GetParam().text);
@@ -72,7 +123,7 @@ TEST_P(CliJsonString, EscapedAndValidUtf8)
 const std::string replacement = "\xEF\xBF\xBD";
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, CliJsonString,
+    Texts, JsonString,
     testing::Values(StringCase{"Czech", "předvolba 1 – 6812,5  l", "\"předvolba 1 – 6812,5  l\""},
                     StringCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
                     StringCase{"Controls", std::string("\n\t\x01\x1f\x7f", 5), "\"\\n\\t\\u0001\\u001f\x7f\""},
@@ -88,4 +139,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StringCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace termiva::cli
+}  // namespace termiva

@@ -1,9 +1,10 @@
-#include "cli/json_report.h"
+#include "result_json.h"
 
-#include "cli/json_writer.h"
-#include "core/number_parse.h"
+#include "json_writer.h"
+#include "number_format.h"
+#include "number_parse.h"
 
-namespace termiva::cli {
+namespace termiva {
 namespace {
 
 constexpr int jsonFormatVersion = 1;
@@ -18,15 +19,15 @@ void numberField(JsonWriter& json, std::string_view name, std::string_view text)
         json.null();
 }
 
-void writeSchedule(JsonWriter& json, const LoadedSchedule& loaded)
+void writeSchedule(JsonWriter& json, const Design& design)
 {
     json.beginObject();
-    json.field("periodStart", loaded.schedule.periodStart);
-    json.field("periodEnd", loaded.schedule.periodEnd);
-    json.field("pridanKonec", loaded.pridanKonec);
+    json.field("periodStart", design.schedule.periodStart);
+    json.field("periodEnd", design.schedule.periodEnd);
+    json.field("pridanKonec", design.pridanKonec);
     json.key("intervals");
     json.beginArray();
-    for (const ScheduleInterval& interval : loaded.schedule.intervals) {
+    for (const ScheduleInterval& interval : design.schedule.intervals) {
         json.beginObject();
         json.field("start", interval.start);
         json.field("end", interval.end);
@@ -40,14 +41,14 @@ void writeSchedule(JsonWriter& json, const LoadedSchedule& loaded)
     json.endObject();
 }
 
-void writeHeaterTexts(JsonWriter& json, const DesignRun& run)
+// The parameters as the heater window shows them.
+void writeHeaterTexts(JsonWriter& json, const Design& design)
 {
-    const DesignFile& design = run.design;
     json.beginObject();
-    json.field("losses", design.losses);
-    json.field("outlet", design.outlet);
-    json.field("cold", design.cold);
-    json.field("totalVolume", run.totalVolume);
+    json.field("losses", plainText(std::int64_t{design.losses}));
+    json.field("outlet", plainText(std::int64_t{design.outlet}));
+    json.field("cold", plainText(std::int64_t{design.cold}));
+    json.field("totalVolume", plainText(std::int64_t{designTotalVolume(design)}));
     json.field("heatStart", design.heatStart);
     json.field("heatEnd", design.heatEnd);
     json.endObject();
@@ -163,29 +164,29 @@ void writeChart(JsonWriter& json, const ChartGeometry& chart)
 
 }  // namespace
 
-std::string jsonReport(const DesignRun& run)
+std::string designResultJson(const Design& design, const DesignResult& result, std::string_view source)
 {
     JsonWriter json;
     json.beginObject();
     json.field("formatVersion", jsonFormatVersion);
-    json.field("source", run.source);
+    json.field("source", source);
     json.key("schedule");
-    writeSchedule(json, run.loaded);
+    writeSchedule(json, design);
     json.key("heaterTexts");
-    writeHeaterTexts(json, run);
+    writeHeaterTexts(json, design);
     json.key("navrh");
-    writeNavrh(json, run.navrh);
+    writeNavrh(json, result.navrh);
     json.key("table");
-    writeTable(json, run.result.table, run.result.sizing);
+    writeTable(json, result.table, result.sizing);
     json.key("sizing");
-    writeSizing(json, run.result.sizing);
+    writeSizing(json, result.sizing);
     json.key("chart");
-    writeChart(json, run.result.chart);
+    writeChart(json, result.chart);
     json.endObject();
     return json.text();
 }
 
-std::string jsonError(int exitStatus, std::string_view message)
+std::string designErrorJson(int exitStatus, std::string_view message)
 {
     JsonWriter json;
     json.beginObject();
@@ -199,4 +200,4 @@ std::string jsonError(int exitStatus, std::string_view message)
     return json.text();
 }
 
-}  // namespace termiva::cli
+}  // namespace termiva
