@@ -2,6 +2,7 @@
 
 #include "cli/json_writer.h"
 #include "core/number_parse.h"
+#include "core/window_chart.h"
 
 namespace termiva::cli {
 namespace {
@@ -127,7 +128,7 @@ void writePoint(JsonWriter& json, ChartPoint point)
     json.endObject();
 }
 
-void writeChart(JsonWriter& json, const ChartGeometry& chart)
+void writeChart(JsonWriter& json, const WindowChart& chart)
 {
     json.beginObject();
     json.key("yTicks");
@@ -180,7 +181,7 @@ std::string jsonReport(const DesignRun& run)
     json.key("sizing");
     writeSizing(json, run.result.sizing);
     json.key("chart");
-    writeChart(json, run.result.chart);
+    writeChart(json, windowChart(run.result.chart));
     json.endObject();
     return json.text();
 }

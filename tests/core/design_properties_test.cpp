@@ -5,6 +5,7 @@
 #include "core/design_file.h"
 #include "core/heat_demand.h"
 #include "core/preset_curves.h"
+#include "core/window_chart.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
 
@@ -102,7 +103,7 @@ TEST(DesignProperties, RandomRealisticDesigns)
         EXPECT_GE(sizing.energieZasobniku, 0);
         for (double value : {sizing.energieZasobniku, sizing.objemZasobniku, sizing.vykonOhrevu, sizing.posunDodavky})
             EXPECT_TRUE(std::isfinite(value)) << "attempt " << attempt;
-        const ChartGeometry& chart = result->chart;
+        const WindowChart chart = windowChart(result->chart);
         for (const ChartPoint& point : chart.demand)
             EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y)) << "attempt " << attempt;
         for (const TimeMark& mark : chart.timeMarks)

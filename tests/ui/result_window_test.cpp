@@ -1,6 +1,6 @@
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
-#include "core/chart_geometry.h"
+#include "core/window_chart.h"
 #include "core/design_state.h"
 #include "core/result_layout.h"
 #include "bench/largest_design.h"
@@ -259,7 +259,7 @@ void ResultWindowTest::windowAsDrawn()
 void ResultWindowTest::chartIsPaintedFromTheGeometry()
 {
     calculate();
-    const ChartGeometry* chart = window().chart();
+    const WindowChart* chart = window().chart();
     QVERIFY(chart);
     const QImage image = window().client()->grab().toImage();
 
@@ -274,9 +274,9 @@ void ResultWindowTest::chartIsPaintedFromTheGeometry()
     QVERIFY(!colourNear(image, aboveSupply, supplyLineColor()));
     QCOMPARE(image.pixelColor(aboveSupply.toPoint()).rgb(), QApplication::palette().color(QPalette::Base).rgb());
     // Axes, a tick of the running heat, the rule under the table headings.
-    QVERIFY(colourNear(image, pixelOf(6000, ChartGeometry::axisY), black));
-    QVERIFY(colourNear(image, pixelOf(ChartGeometry::origin, 1000), black));
-    QVERIFY(colourNear(image, pixelOf(ChartGeometry::origin - 40, chart->yTicks[1]), black));
+    QVERIFY(colourNear(image, pixelOf(6000, WindowChart::axisY), black));
+    QVERIFY(colourNear(image, pixelOf(WindowChart::origin, 1000), black));
+    QVERIFY(colourNear(image, pixelOf(WindowChart::origin - 40, chart->yTicks[1]), black));
     QVERIFY(colourNear(image, pixelOf(2000, 4560), black));
     // The tank's water, and the leader from "Objem" drawn over the tank.
     const QPoint tank = find<QWidget>(&window(), u"Picture1"_s)->pos();
@@ -434,7 +434,7 @@ void ResultWindowTest::scheduleWithoutWater()
     QCOMPARE(text(u"Label7(1)"_s), u"0,00 kWh"_s);
     // Without heat the whole demand lies on the time axis.
     for (const ChartPoint& point : window().chart()->demand)
-        QCOMPARE(point.y, ChartGeometry::axisY);
+        QCOMPARE(point.y, WindowChart::axisY);
     QVERIFY(!m_shell->hasEnded());
 }
 
