@@ -15,7 +15,7 @@ Outcome<LoadedSchedule> presetSchedule(int number, const PeriodEnd& periodEnd)
     ScheduleLabels labels;
     labels.cas = std::move(preset.cas);
     labels.spotreba = std::move(preset.spotreba);
-    labels.text1 = preset.text1;
+    labels.rows = preset.rows;
     labels.periodEnd = periodEnd.text;
     labels.periodStart = Schedule{}.periodStart;
     labels.pridanKonec = preset.pridanKonec;

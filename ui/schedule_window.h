@@ -38,6 +38,11 @@ public:
     ScheduleLabels scheduleLabels() const;
     QString periodStartText() const;
     QString periodEndText() const;
+    // The rows the schedule closed with (the appended one not counted): the
+    // number the calculation reads, shown in Text1 as its count of time
+    // labels.
+    int rowsInUse() const { return m_rowsInUse; }
+    void setRowsInUse(int rows);
 
     // An opened design, loaded as a preset curve is: the period, the rows
     // and the appended interval into the labels, the entry step into navrh,
@@ -123,6 +128,7 @@ private:
     Label* m_volumeHeading = nullptr;     // Label6
     Label* m_cover = nullptr;             // Label2
     QLineEdit* m_timeLabelCount = nullptr;  // Text1
+    int m_rowsInUse = 0;
     Label* m_periodStartPrompt = nullptr;   // Label1(0)
     Label* m_periodStart = nullptr;         // Label3(0)
     ScrollBar* m_periodStartBar = nullptr;  // VScroll3(0)

@@ -131,7 +131,7 @@ std::optional<RandomDesign> randomPresetDesign(std::mt19937& random)
     RandomDesign design;
     design.schedule.periodEnd = formatPattern(Fixed4::fromRaw(periodHalfHours * 5000), patterns::halfHour);
     const PresetLabels preset = presetLabels(number, design.schedule.periodEnd);
-    const auto schedule = readSchedule({preset.cas, preset.spotreba, preset.text1, "00,00", design.schedule.periodEnd,
+    const auto schedule = readSchedule({preset.cas, preset.spotreba, preset.rows, "00,00", design.schedule.periodEnd,
                                         preset.pridanKonec});
     if (!schedule)
         return std::nullopt;

@@ -18,7 +18,7 @@ TEST(PresetCurves, CurveOneLabelsInFull)
     EXPECT_EQ(labels.spotreba[4], "1000");
     EXPECT_EQ(labels.spotreba[6], "8000");
     EXPECT_EQ(labels.spotreba[8], "500");
-    EXPECT_EQ(labels.text1, "8");
+    EXPECT_EQ(labels.rows, 4);
     EXPECT_EQ(labels.totalVolume, "9500");
 }
 
@@ -32,7 +32,7 @@ TEST(PresetCurves, LongerPeriodGetsTheDaysEndAppended)
     EXPECT_EQ(labels.cas, cas);
     EXPECT_EQ(labels.spotreba[10], "0");
     EXPECT_TRUE(labels.pridanKonec);
-    EXPECT_EQ(labels.text1, "8");  // the curve's rows; the appended one follows them
+    EXPECT_EQ(labels.rows, 4);  // the curve's rows; the appended one follows them
     EXPECT_EQ(labels.totalVolume, "9500");
     for (const char* periodEnd : {"24,0", "08,0", "00,5"}) {
         EXPECT_FALSE(presetLabels(1, periodEnd).pridanKonec) << periodEnd;
@@ -54,7 +54,7 @@ TEST(PresetCurves, EveryCurveRunsFromZeroToTwentyFourAndTotalsItsVolumes)
         const int sum = std::accumulate(curve.rows.begin(), curve.rows.end(), 0,
                                         [](int total, const PresetRow& row) { return total + row.volume; });
         EXPECT_EQ(sum, curve.total);
-        EXPECT_EQ(presetLabels(number).text1, std::to_string(2 * curve.rows.size()));
+        EXPECT_EQ(presetLabels(number).rows, static_cast<int>(curve.rows.size()));
     }
 }
 

@@ -365,7 +365,7 @@ void ResultWindowTest::longTableStaysOnASmallScreen()
         find<Label>(&schedule(), u"cas(%1)"_s.arg(2 * k))->setText(twoDigits(k == 16 ? 24 : k));
         find<Label>(&schedule(), u"spotřeba(%1)"_s.arg(2 * k))->setText(u"100"_s);
     }
-    find<QLineEdit>(&schedule(), u"Text1"_s)->setText(u"32"_s);
+    schedule().setRowsInUse(16);
     m_shell->openHeaterWindow(u"1600"_s);
     dragTo(find<ScrollBar>(&heater(), u"VSzac"_s), 13);
     dragTo(find<ScrollBar>(&heater(), u"VSkon"_s), 41);
@@ -442,7 +442,7 @@ void ResultWindowTest::problemOfTheCalculationIsShown()
 {
     loadPreset(*m_shell, u"1"_s);
     // A schedule without a single complete row.
-    find<QLineEdit>(&schedule(), u"Text1"_s)->setText(u"0"_s);
+    schedule().setRowsInUse(0);
     m_messages->clear();
     pressCalculate();
 
