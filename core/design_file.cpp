@@ -130,6 +130,7 @@ private:
     std::string m_previousEndText;            // as typed, for messages
     std::string m_previousEndHeld = "00,00";  // as held, the start of an inserted row
     int m_intervals = 0;
+    std::int16_t m_totalVolume = 0;  // l, the rows read so far
     bool m_filledIn = false;  // rows of no draw inserted
 };
 
@@ -353,8 +354,10 @@ std::optional<Problem> DesignReader::readRow(const Row& row, bool last)
         return tooManyRows(row.line);
     }
     const auto volumeValue = static_cast<std::int16_t>(volume->value.raw() / Fixed4::scale);
-    if (!addInt16(designTotalVolume(m_design), volumeValue))
+    const auto total = addInt16(m_totalVolume, volumeValue);
+    if (!total)
         return lineProblem(row.line, "součet objemů je víc než " + std::to_string(maxVolume) + " l");
+    m_totalVolume = *total;
     m_design.schedule.intervals.push_back({start->text, end->text, plainText(std::int64_t{volumeValue})});
     m_previousEnd = end->value;
     m_previousEndText = std::string(fields[1]);

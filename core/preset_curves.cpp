@@ -75,7 +75,6 @@ PresetLabels presetLabels(int number, std::string_view periodEnd)
             labels.cas[2 * r + 1] = labels.cas[2 * r];
     }
     labels.rows = static_cast<int>(rows);
-    labels.totalVolume = plainText(std::int64_t{curve.total});
     if (const auto end = parseFixed4(periodEnd); end && *end > Fixed4::fromInt(24)) {
         labels.cas.push_back(labels.cas[2 * rows]);
         labels.cas.emplace_back(periodEnd);

@@ -5,7 +5,6 @@
 #include "core/heat_demand.h"
 #include "core/heater_entry.h"
 #include "core/number_format.h"
-#include "core/number_parse.h"
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
 #include "core/typed_value.h"
@@ -186,9 +185,10 @@ Navrh& HeaterWindow::navrh() const
     return m_shell.navrh();
 }
 
-void HeaterWindow::setTotalVolume(const QString& litres)
+void HeaterWindow::setTotalVolume(std::int16_t litres)
 {
-    m_totalVolumeText->setText(litres);
+    m_shownTotalVolume = litres;
+    m_totalVolumeText->setText(QString::number(litres));
 }
 
 HeaterWindow::Texts HeaterWindow::texts() const
@@ -327,12 +327,12 @@ void HeaterWindow::computeHeat()
                       m_cold->text().toStdString(), m_totalVolume);
 }
 
-// Label2 holds the total the schedule window or a preset wrote, a 16-bit
-// whole number by construction; anything else would keep the last copy.
+// The heat takes the total Label2 shows only at a right click or a
+// calculation; before the schedule gives one it keeps its 0.
 void HeaterWindow::readTotalVolume()
 {
-    if (const auto litres = parseInt16(m_totalVolumeText->text().toStdString()))
-        m_totalVolume = *litres;
+    if (m_shownTotalVolume)
+        m_totalVolume = *m_shownTotalVolume;
 }
 
 }  // namespace termiva::ui

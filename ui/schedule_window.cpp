@@ -745,7 +745,7 @@ void ScheduleWindow::onCloseSchedule(int k)
     m_periodStartBar->hide();
     m_periodEndBar->hide();
     placeBarsAtLabels();
-    m_shell.openHeaterWindow(QString::number(*total));
+    m_shell.openHeaterWindow(*total);
 }
 
 void ScheduleWindow::onRightButton()
@@ -793,7 +793,8 @@ void ScheduleWindow::onLoadCurve()
         for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
             label->show();
     }
-    navrh().objemCelkem = static_cast<std::int16_t>(presetCurve(*number).total);
+    const auto total = static_cast<std::int16_t>(presetCurve(*number).total);
+    navrh().objemCelkem = total;
     placeBarsAtLabels();
     // Over a period that does not end at 24 h the result is not the curve's
     // day: the user hears it, as termiva-calc's users do.
@@ -802,7 +803,7 @@ void ScheduleWindow::onLoadCurve()
         sentence[0] = sentence[0].toUpper();
         showMessage(this, sentence + u"."_s, MessageButtons::Ok, warningTitle);
     }
-    m_shell.openHeaterWindow(fromUtf8(preset.totalVolume));
+    m_shell.openHeaterWindow(total);
     // A curve anyone can load again: nothing to save until it is changed.
     m_shell.keepDesign();
 }
@@ -830,7 +831,7 @@ void ScheduleWindow::loadDesign(const DesignFile& design)
     const std::int16_t total = designTotalVolume(design);
     navrh().objemCelkem = total;
     placeBarsAtLabels();
-    m_shell.openHeaterWindow(QString::number(total));
+    m_shell.openHeaterWindow(total);
 }
 
 void ScheduleWindow::setRowBars(int k)

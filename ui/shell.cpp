@@ -228,7 +228,7 @@ void Shell::showTableWindow(int number)
     m_tables.at(static_cast<std::size_t>(number - 1))->show();
 }
 
-void Shell::openHeaterWindow(const QString& totalVolume)
+void Shell::openHeaterWindow(std::int16_t totalVolume)
 {
     // The first touch loads the window, and its load hides the schedule
     // window, before the total arrives.

@@ -144,7 +144,8 @@ std::optional<RandomDesign> randomPresetDesign(std::mt19937& random)
     const std::string cold = std::to_string(uniform(5, 60));
     const std::string heatStart = formatPattern(Fixed4::fromRaw(start * 5000), patterns::halfHour);
     const std::string heatEnd = formatPattern(Fixed4::fromRaw(end * 5000), patterns::halfHour);
-    const HeaterTexts texts{losses, outlet, cold, preset.totalVolume, heatStart, heatEnd};
+    const std::string totalVolume = std::to_string(presetCurve(number).total);
+    const HeaterTexts texts{losses, outlet, cold, totalVolume, heatStart, heatEnd};
     if (checkParameters(design.navrh, texts))
         return std::nullopt;
     return design;

@@ -366,7 +366,7 @@ void ResultWindowTest::longTableStaysOnASmallScreen()
         find<Label>(&schedule(), u"spotřeba(%1)"_s.arg(2 * k))->setText(u"100"_s);
     }
     schedule().setRowsInUse(16);
-    m_shell->openHeaterWindow(u"1600"_s);
+    m_shell->openHeaterWindow(1600);
     dragTo(find<ScrollBar>(&heater(), u"VSzac"_s), 13);
     dragTo(find<ScrollBar>(&heater(), u"VSkon"_s), 41);
     pressCalculate();
