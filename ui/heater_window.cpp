@@ -303,7 +303,7 @@ void HeaterWindow::onCalculate()
         return;
     }
     // No figures from rows that do not follow one another: the row is named.
-    const auto schedule = readCheckedSchedule(m_shell.scheduleWindow().scheduleLabels());
+    const auto schedule = m_shell.scheduleWindow().checkedSchedule();
     if (!schedule) {
         showMessage(this, u"Výpočet nelze provést: %1"_s.arg(fromUtf8(schedule.problem().message)));
         return;

@@ -318,7 +318,7 @@ void ResultWindow::onLoad()
 {
     Navrh& navrh = m_shell.navrh();
     navrh.popisekVyzadan = false;
-    const auto schedule = readCheckedSchedule(m_shell.scheduleWindow().scheduleLabels());
+    const auto schedule = m_shell.scheduleWindow().checkedSchedule();
     if (!schedule) {
         m_note = fromUtf8(schedule.problem().message);
         return;

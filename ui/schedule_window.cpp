@@ -401,6 +401,16 @@ ScheduleLabels ScheduleWindow::scheduleLabels() const
     return labels;
 }
 
+Outcome<Schedule> ScheduleWindow::schedule() const
+{
+    return readSchedule(scheduleLabels());
+}
+
+Outcome<Schedule> ScheduleWindow::checkedSchedule() const
+{
+    return readCheckedSchedule(scheduleLabels());
+}
+
 void ScheduleWindow::onLoad()
 {
     navrh().krok = Fixed4::fromRaw(5000);

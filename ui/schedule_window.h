@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/outcome.h"
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
 
@@ -34,8 +35,13 @@ public:
 
     explicit ScheduleWindow(Shell& shell);
 
-    // The schedule as the calculation reads it, from the labels.
+    // What the labels hold, as the window indexes them.
     ScheduleLabels scheduleLabels() const;
+    // The schedule the labels hold, read once here for every window that
+    // calculates, saves or checks it: the rows in use, then the appended one.
+    Outcome<Schedule> schedule() const;
+    // The same, refused when its rows do not follow one another.
+    Outcome<Schedule> checkedSchedule() const;
     QString periodStartText() const;
     QString periodEndText() const;
     // The rows the schedule closed with (the appended one not counted): the

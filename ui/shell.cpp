@@ -187,7 +187,7 @@ void Shell::refreshVariants()
 void Shell::fillVariantsWindow()
 {
     VariantsWindow& window = m_variants.get();
-    const auto schedule = readCheckedSchedule(scheduleWindow().scheduleLabels());
+    const auto schedule = scheduleWindow().checkedSchedule();
     const HeaterWindow::Texts texts = heaterWindow().texts();
     // Every heating window is tried: the bars' own times play no part.
     const HeaterTexts parameters{texts.losses, texts.outlet, texts.cold, texts.totalVolume, "", ""};
