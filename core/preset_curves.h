@@ -45,7 +45,7 @@ std::optional<int> presetNumberFromText(std::string_view text);
 struct PresetLabels {
     std::vector<std::string> cas;       // 1 .. 2R (2R + 2 with the appended interval)
     std::vector<std::string> spotreba;  // even indices 2 .. 2R (2R + 2), others empty
-    int rows = 0;  // the curve's rows
+    int rows = 0;                       // the curve's rows
     bool pridanKonec = false;
 };
 PresetLabels presetLabels(int number, std::string_view periodEnd = "24,0");

@@ -14,11 +14,11 @@
 //   written (0 "05,50", 1 "5" when whole, 2 "05,5" on a half hour).
 
 #include "core/design.h"
-#include "core/window_chart.h"
 #include "core/fixed4.h"
 #include "core/heat_demand.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
+#include "core/window_chart.h"
 #include "fuzz_check.h"
 #include "tests/core/deficit_loop_reference.h"
 

@@ -168,8 +168,8 @@ TEST(CliChart, PngShowsTheCoreChart)
         const ChartPoint b = chart.demand[i];
         EXPECT_TRUE(near(image, (a.x + b.x) / 2, (a.y + b.y) / 2, isBlack)) << "demand segment " << i;
     }
-    EXPECT_TRUE(near(image, WindowChart::origin, 1000, isBlack));  // y axis
-    EXPECT_TRUE(near(image, 6000, WindowChart::axisY, isBlack));   // x axis
+    EXPECT_TRUE(near(image, WindowChart::origin, 1000, isBlack));    // y axis
+    EXPECT_TRUE(near(image, 6000, WindowChart::axisY, isBlack));     // x axis
     EXPECT_FALSE(near(image, 2500, 1000, isBlack));                  // above the curves
 }
 

@@ -4,10 +4,10 @@
 #include "core/design.h"
 #include "core/design_file.h"
 #include "core/heat_demand.h"
-#include "core/preset_curves.h"
-#include "core/window_chart.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
+#include "core/preset_curves.h"
+#include "core/window_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -131,8 +131,8 @@ std::optional<RandomDesign> randomPresetDesign(std::mt19937& random)
     RandomDesign design;
     design.schedule.periodEnd = formatPattern(Fixed4::fromRaw(periodHalfHours * 5000), patterns::halfHour);
     const PresetLabels preset = presetLabels(number, design.schedule.periodEnd);
-    const auto schedule = readSchedule({preset.cas, preset.spotreba, preset.rows, "00,00", design.schedule.periodEnd,
-                                        preset.pridanKonec});
+    const auto schedule = readSchedule(
+        {preset.cas, preset.spotreba, preset.rows, "00,00", design.schedule.periodEnd, preset.pridanKonec});
     if (!schedule)
         return std::nullopt;
     design.schedule = *schedule;

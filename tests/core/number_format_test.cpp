@@ -127,10 +127,10 @@ TEST(RoundedTenths, AreTheTenthsTheOneDecimalTextShows)
         double value;
         std::int64_t tenths;
     };
-    for (const Case c : {Case{356.45, 3565}, Case{6812.5, 68125}, Case{31.05, 311}, Case{0.04999999999999999, 1},
-                         Case{-0.04, 0}, Case{-0.05, -1}, Case{0, 0}, Case{1e-300, 0},
-                         Case{std::numeric_limits<double>::quiet_NaN(), 0},
-                         Case{std::numeric_limits<double>::infinity(), 0}})
+    for (const Case c :
+         {Case{356.45, 3565}, Case{6812.5, 68125}, Case{31.05, 311}, Case{0.04999999999999999, 1}, Case{-0.04, 0},
+          Case{-0.05, -1}, Case{0, 0}, Case{1e-300, 0}, Case{std::numeric_limits<double>::quiet_NaN(), 0},
+          Case{std::numeric_limits<double>::infinity(), 0}})
         EXPECT_EQ(roundedTenths(c.value), c.tenths) << c.value;
     for (int k = -2000; k <= 2000; ++k) {
         const double value = k * 0.05 + k * 1e-9 * (k % 3 - 1);

@@ -6,8 +6,8 @@
 
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
-#include "core/window_chart.h"
 #include "core/design_state.h"
+#include "core/window_chart.h"
 #endif
 #include "pipeline_driver.h"
 #include "result_window.h"

@@ -1,9 +1,9 @@
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
-#include "core/window_chart.h"
+#include "bench/largest_design.h"
 #include "core/design_state.h"
 #include "core/result_layout.h"
-#include "bench/largest_design.h"
+#include "core/window_chart.h"
 #endif
 #include "caption_fit.h"
 #include "chart_painter.h"
