@@ -5,7 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/termiva_result_window_bench
 
-#include "core/chart_geometry.h"
+#include "core/window_chart.h"
 #include "largest_design.h"
 #include "qt_bench_main.h"
 #include "result_export.h"

@@ -9,51 +9,37 @@
 
 namespace termiva {
 
-// Where the result window draws its chart, in twips of the window with y
-// growing downward. The period spans 4000 twips to the right of the origin
-// and teploCelkem 2000 twips up from the x axis; where a preset curve's rows
-// run past a shorter period, the table's hours and its highest demand do
-// instead, so that the whole demand stays inside the chart. Coordinates are single
-// precision, as lines are drawn.
-struct ChartPoint {
-    float x = 0;
-    float y = 0;
-    friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
+// The result chart in the design's own units: hours along the time axis and
+// kWh of heat up from it. The period and teploCelkem fill the chart; where a
+// preset curve's rows run past a shorter period, the table's hours and its
+// highest demand do instead, so that the whole demand stays inside the
+// chart. Each view (the result window in twips, the report on its page)
+// places these values itself.
+struct ChartValue {
+    double hours = 0;
+    double heat = 0;
+    friend bool operator==(const ChartValue&, const ChartValue&) = default;
 };
 
-struct ChartLine {
-    ChartPoint from;
-    ChartPoint to;
-};
-
-// A time of the table on the x axis: its tick and its caption (Label8).
-struct TimeMark {
-    float x = 0;          // the tick's x and the caption's left edge
+// A time of the table on the time axis, with its caption (Label8).
+struct ChartTime {
+    double hours = 0;
     std::string caption;  // the time text as the table shows it
 };
 
 struct ChartGeometry {
-    static constexpr float origin = 500;  // pocatekGrafu
-    static constexpr float axisY = 4000;  // y of the x axis, heat 0
-    static constexpr float yAxisTop = 500;
-    static constexpr float xAxisEnd = origin + 8500;
-    static constexpr float tickHalf = 50;  // ticks run 50 twips either side
-    static constexpr float totalHeatLeftOuter = 4600;
-    static constexpr float totalHeatLeftAxis = 600;
-
-    double spanHours = 0;             // the hours the 4000 twips stand for
-    double spanHeat = 0;              // the kWh the 2000 twips stand for
-    std::vector<float> yTicks;        // one per time label b = 1 .. 2R
-    std::vector<TimeMark> timeMarks;  // one per time label b = 1 .. 2R
-    std::vector<ChartPoint> demand;   // from the origin through each row's end
-    ChartLine supply;                 // the raised supply line, heating start to end
+    double spanHours = 0;             // the hours the time axis stands for
+    double spanHeat = 0;              // the kWh the heat axis stands for up to teploCelkem's mark
+    std::vector<double> labelHeats;   // running heat at each time label b = 1 .. 2R
+    std::vector<ChartTime> times;     // each time label b = 1 .. 2R
+    std::vector<ChartValue> demand;   // from 0 h, 0 kWh through each row's end
+    ChartValue supplyFrom;            // the raised supply line, heating start
+    ChartValue supplyTo;              // to heating end
     std::string totalHeatCaption;     // "745,77 kWh"
-    float totalHeatTop = 0;           // top of both total-heat labels
+    double totalHeatLevel = 0;        // the heat the total-heat captions stand over
 };
 
-// Every coordinate the chart needs, from the table, the sizing and navrh.
-// With no heat at all (teploCelkem 0) every heat stands on the x axis rather
-// than on an undefined scale, so no coordinate is ever NaN or infinite.
+// Every value the chart needs, from the table, the sizing and navrh.
 ChartGeometry chartGeometry(const ResultTable& table, const Sizing& sizing, const Navrh& navrh);
 
 }  // namespace termiva

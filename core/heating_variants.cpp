@@ -13,19 +13,6 @@
 #include <numeric>
 
 namespace termiva {
-namespace {
-
-// The number of a result text in tenths: "6812,5  l" is 68125 and
-// "E = 356,5kWh" 3565.
-std::int64_t shownTenths(std::string_view text)
-{
-    const auto first = text.find_first_of("-0123456789");
-    const auto past = text.find_first_not_of("-0123456789,", first);
-    const auto value = parseFixed4(text.substr(first, past - first));
-    return value ? value->raw() / (Fixed4::scale / 10) : 0;
-}
-
-}  // namespace
 
 std::optional<int> parseLengthText(std::string_view text)
 {
@@ -106,9 +93,9 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
             variant.energyText = std::move(sizing.value().energyText);
             variant.volumeText = std::move(sizing.value().volumeText);
             variant.powerText = std::move(sizing.value().powerText);
-            variant.energyTenths = shownTenths(variant.energyText);
-            variant.volumeTenths = shownTenths(variant.volumeText);
-            variant.powerTenths = shownTenths(variant.powerText);
+            variant.energyTenths = sizing->energyTenths;
+            variant.volumeTenths = sizing->volumeTenths;
+            variant.powerTenths = sizing->powerTenths;
         }
     }
     markFront(result.variants);

@@ -175,6 +175,18 @@ std::string formatPattern(double value, std::string_view pattern)
     return applyPattern(decimalOf(value, 15), pattern);
 }
 
+std::int64_t roundedTenths(double value)
+{
+    const Decimal decimal = decimalOf(value, 15);
+    const std::string digits = scaledRoundedDigits(decimal, 1);
+    // Far beyond anything a design gives; such a value counts as none
+    // rather than overflowing.
+    if (digits.size() > 18)
+        return 0;
+    const std::int64_t tenths = std::stoll(digits);
+    return decimal.negative ? -tenths : tenths;
+}
+
 std::string formatPattern(float value, std::string_view pattern)
 {
     return applyPattern(decimalOf(value, 7), pattern);

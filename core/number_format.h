@@ -35,6 +35,11 @@ std::string formatPattern(double value, std::string_view pattern);
 std::string formatPattern(float value, std::string_view pattern);
 std::string formatPattern(std::int64_t value, std::string_view pattern);
 
+// A double in the tenths that a pattern with one decimal shows it in,
+// rounded the same way: 356,45 is 3565 ("356,5"), -0,04 is 0. Those who
+// need the shown value as a number take it here rather than from the text.
+std::int64_t roundedTenths(double value);
+
 // Plain text: decimal comma, no leading blank, no trailing zeros and no comma
 // for whole values. plainText(Fixed4 6,5) is "6,5", of 24 is "24"; a double
 // keeps at most 15 significant digits.

@@ -75,8 +75,7 @@ PresetLabels presetLabels(int number, std::string_view periodEnd)
         if (r < rows)
             labels.cas[2 * r + 1] = labels.cas[2 * r];
     }
-    labels.text1 = plainText(static_cast<std::int64_t>(2 * rows));
-    labels.totalVolume = plainText(std::int64_t{curve.total});
+    labels.rows = static_cast<int>(rows);
     if (const auto end = parseFixed4(periodEnd); end && *end > Fixed4::fromInt(24)) {
         labels.cas.push_back(labels.cas[2 * rows]);
         labels.cas.emplace_back(periodEnd);

@@ -41,12 +41,11 @@ std::optional<int> presetNumberFromText(std::string_view text);
 // followed by no draw while the losses go on, so the interval of no draw from
 // 24 h to the period's end (its own text, "48,0") is appended after the
 // curve's rows, as closing a schedule by hand appends it: row R + 1, not
-// counted in text1, pridanKonec set.
+// counted in rows, pridanKonec set.
 struct PresetLabels {
     std::vector<std::string> cas;       // 1 .. 2R (2R + 2 with the appended interval)
     std::vector<std::string> spotreba;  // even indices 2 .. 2R (2R + 2), others empty
-    std::string text1;
-    std::string totalVolume;
+    int rows = 0;                       // the curve's rows
     bool pridanKonec = false;
 };
 PresetLabels presetLabels(int number, std::string_view periodEnd = "24,0");

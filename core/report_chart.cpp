@@ -21,16 +21,6 @@ constexpr double captionGap = 4;      // least room between two times on a line
 constexpr double minHeatSpacing = 22;  // least room between two heat values
 constexpr double tick = 3;
 
-// The window's chart geometry back in hours and kWh: its span of hours
-// (the period) covers 4000 twips from the origin, its span of heat (the
-// total) 2000 twips up from the axis.
-struct GeometryScale {
-    double hoursSpan;
-    double heatSpan;
-    double hours(float x) const { return (x - ChartGeometry::origin) * hoursSpan / 4000; }
-    double heat(float y) const { return heatSpan == 0 ? 0 : (ChartGeometry::axisY - y) * heatSpan / 2000; }
-};
-
 std::string valueText(double value, double step)
 {
     // The value is a whole number of steps; what a product of doubles adds
@@ -85,15 +75,14 @@ struct TimeCaption {
 
 // The distinct times of the table in order: a row's end and the next row's
 // start are one time.
-std::vector<TimeCaption> tableTimes(const ReportChart& chart, const ChartGeometry& geometry,
-                                    const GeometryScale& scale)
+std::vector<TimeCaption> tableTimes(const ReportChart& chart, const ChartGeometry& geometry)
 {
     std::vector<TimeCaption> times;
-    for (const TimeMark& mark : geometry.timeMarks) {
-        const double x = chart.xAt(scale.hours(mark.x));
+    for (const ChartTime& time : geometry.times) {
+        const double x = chart.xAt(time.hours);
         if (!times.empty() && std::abs(times.back().x - x) < 1e-6)
             continue;
-        times.push_back({x, mark.caption});
+        times.push_back({x, time.caption});
     }
     return times;
 }
@@ -244,22 +233,21 @@ double ReportChart::yAt(double heat) const
 ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, const TextWidth& width)
 {
     const ChartGeometry& geometry = result.chart;
-    const GeometryScale scale{geometry.spanHours, geometry.spanHeat};
     ReportChart chart;
     chart.top = box.top + unitRow;
     chart.bottom = box.top + box.height - belowAxis;
     // The period, or further where the table runs past its end.
-    chart.hoursEnd = scale.hoursSpan;
-    for (const TimeMark& mark : geometry.timeMarks)
-        chart.hoursEnd = std::max(chart.hoursEnd, scale.hours(mark.x));
-    chart.hoursEnd = std::max(chart.hoursEnd, scale.hours(geometry.supply.to.x));
+    chart.hoursEnd = geometry.spanHours;
+    for (const ChartTime& time : geometry.times)
+        chart.hoursEnd = std::max(chart.hoursEnd, time.hours);
+    chart.hoursEnd = std::max(chart.hoursEnd, geometry.supplyTo.hours);
 
     // The heat scale: up to the raised supply line's end, which is the
     // highest point of either line; a design without heat gets 1 kWh.
     double highest = 0;
-    for (const ChartPoint& point : geometry.demand)
-        highest = std::max(highest, scale.heat(point.y));
-    highest = std::max({highest, scale.heat(geometry.supply.from.y), scale.heat(geometry.supply.to.y)});
+    for (const ChartValue& value : geometry.demand)
+        highest = std::max(highest, value.heat);
+    highest = std::max({highest, geometry.supplyFrom.heat, geometry.supplyTo.heat});
     if (!(highest > 0))
         highest = 1;
     const int heatSteps = std::max(1, static_cast<int>((chart.bottom - chart.top) / minHeatSpacing));
@@ -300,12 +288,12 @@ ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, c
     chart.unitCaptions.push_back(
         {{chart.right + hourWidth / 2 + valueGap, chart.bottom + hourRow}, "h", TextStyle::Small, TextAlign::Left});
 
-    auto point = [&](ChartPoint p) { return PagePoint{chart.xAt(scale.hours(p.x)), chart.yAt(scale.heat(p.y))}; };
-    for (const ChartPoint& p : geometry.demand)
-        chart.demand.push_back(point(p));
-    chart.supply = {point(geometry.supply.from), point(geometry.supply.to), LineStyle::Supply};
+    auto point = [&](ChartValue value) { return PagePoint{chart.xAt(value.hours), chart.yAt(value.heat)}; };
+    for (const ChartValue& value : geometry.demand)
+        chart.demand.push_back(point(value));
+    chart.supply = {point(geometry.supplyFrom), point(geometry.supplyTo), LineStyle::Supply};
 
-    const std::vector<TimeCaption> times = tableTimes(chart, geometry, scale);
+    const std::vector<TimeCaption> times = tableTimes(chart, geometry);
     for (const TimeCaption& time : times)
         chart.timeGuides.push_back(time.x);
     placeTimeCaptions(chart, times, box.left + box.width, width);

@@ -60,7 +60,6 @@ struct ReportChart {
 };
 
 // Lays the chart of a calculated design out in the box.
-// Reads the hours and heat the geometry was drawn for from the geometry.
 ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, const TextWidth& width);
 
 // The chart's drawing instructions, added to the page.

@@ -3,6 +3,7 @@
 #include "json_writer.h"
 #include "number_format.h"
 #include "number_parse.h"
+#include "window_chart.h"
 
 namespace termiva {
 namespace {
@@ -128,7 +129,7 @@ void writePoint(JsonWriter& json, ChartPoint point)
     json.endObject();
 }
 
-void writeChart(JsonWriter& json, const ChartGeometry& chart)
+void writeChart(JsonWriter& json, const WindowChart& chart)
 {
     json.beginObject();
     json.key("yTicks");
@@ -181,7 +182,7 @@ std::string designResultJson(const Design& design, const DesignResult& result, s
     json.key("sizing");
     writeSizing(json, result.sizing);
     json.key("chart");
-    writeChart(json, result.chart);
+    writeChart(json, windowChart(result.chart));
     json.endObject();
     return json.text();
 }

@@ -1,17 +1,16 @@
 #include "schedule.h"
 
+#include "number_format.h"
 #include "number_parse.h"
-
-#include <cmath>
 
 namespace termiva {
 
 Outcome<Schedule> readSchedule(const ScheduleLabels& labels)
 {
-    const auto timeLabels = parseDouble(labels.text1);
-    if (!timeLabels || *timeLabels < 2 || *timeLabels > 2 * Schedule::maxRows || std::fmod(*timeLabels, 2) != 0)
-        return Problem{"Rozpis odběru nemá žádný úplný interval (počet časových údajů „" + labels.text1 + "“)."};
-    const int rows = static_cast<int>(*timeLabels / 2) + (labels.pridanKonec ? 1 : 0);
+    if (labels.rows < 1 || labels.rows > Schedule::maxRows)
+        return Problem{"Rozpis odběru nemá žádný úplný interval (počet časových údajů „" +
+                       plainText(std::int64_t{2} * labels.rows) + "“)."};
+    const int rows = labels.rows + (labels.pridanKonec ? 1 : 0);
     const auto needed = static_cast<std::size_t>(2 * rows + 1);
     if (labels.cas.size() < needed || labels.spotreba.size() < needed)
         return Problem{"Rozpis odběru má víc intervalů, než kolik má okno řádků."};

@@ -30,20 +30,20 @@ struct Schedule {
 
 // The schedule window's labels, indexed as the window indexes them: cas[i]
 // for i = 1..2k, spotreba[2k] for row k; index 0 is unused. An appended
-// interval sits in the row after the last one that text1 names.
+// interval sits in the row after the last one that rows counts.
 struct ScheduleLabels {
     std::vector<std::string> cas;
     std::vector<std::string> spotreba;
-    std::string text1;        // count of time labels in use, "8"
+    int rows = 0;             // rows in use, the appended one not counted (Text1 shows twice this)
     std::string periodStart;  // "00,00"
     std::string periodEnd;    // "24,0"
     bool pridanKonec = false;
     friend bool operator==(const ScheduleLabels&, const ScheduleLabels&) = default;
 };
 
-// The intervals 1 to text1 / 2, plus the appended one when pridanKonec.
-// A count that is not a whole number of rows, or rows the labels do not
-// have, is a problem rather than a guess.
+// The intervals 1 to rows, plus the appended one when pridanKonec. No row
+// in use, more than the window has, or rows the labels do not have, is a
+// problem rather than a guess.
 Outcome<Schedule> readSchedule(const ScheduleLabels& labels);
 
 // Whether the rows can be calculated as one period: the first starts at the

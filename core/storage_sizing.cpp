@@ -85,6 +85,9 @@ Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh)
     sizing.energyText = "E = " + formatPattern(sizing.energieZasobniku, patterns::storageEnergy);
     sizing.volumeText = formatPattern(sizing.objemZasobniku, patterns::storageVolume);
     sizing.powerText = formatPattern(sizing.vykonOhrevu, patterns::heatingPower);
+    sizing.energyTenths = roundedTenths(sizing.energieZasobniku);
+    sizing.volumeTenths = roundedTenths(sizing.objemZasobniku);
+    sizing.powerTenths = roundedTenths(sizing.vykonOhrevu);
     return sizing;
 }
 

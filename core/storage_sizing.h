@@ -29,6 +29,10 @@ struct Sizing {
     std::string energyText;       // "E = 356,5kWh"
     std::string volumeText;       // "6812,5  l"
     std::string powerText;        // "31,1 kW"
+    // E, volume and power as their texts show them, in tenths: 3565, 68125, 311.
+    std::int64_t energyTenths = 0;
+    std::int64_t volumeTenths = 0;
+    std::int64_t powerTenths = 0;
     // A schedule without any heat: nothing to store, E, volume and power are
     // 0 and the chart has no height to scale; callers may say so.
     bool zeroTotalHeat = false;

@@ -18,6 +18,7 @@
 #include "core/heat_demand.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
+#include "core/window_chart.h"
 #include "fuzz_check.h"
 #include "tests/core/deficit_loop_reference.h"
 
@@ -112,7 +113,7 @@ void checkFinite(const DesignResult& result)
     FUZZ_CHECK(finite(sizing.posunDodavky) && finite(sizing.energieZasobniku));
     FUZZ_CHECK(finite(sizing.objemZasobniku) && finite(sizing.vykonOhrevu));
 
-    const ChartGeometry& chart = result.chart;
+    const WindowChart chart = windowChart(result.chart);
     for (float y : chart.yTicks)
         FUZZ_CHECK(std::isfinite(y));
     for (const TimeMark& mark : chart.timeMarks)
@@ -199,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool noNegativeVolume = std::all_of(schedule.intervals.begin(), schedule.intervals.end(),
                                               [](const ScheduleInterval& i) { return real(i.volume) >= 0; });
     if (noNegativeVolume) {
-        const std::vector<ChartPoint>& demand = result->chart.demand;
+        const std::vector<ChartPoint> demand = windowChart(result->chart).demand;
         for (std::size_t i = 1; i < demand.size(); ++i)
             FUZZ_CHECK(demand[i].y <= demand[i - 1].y);
     }

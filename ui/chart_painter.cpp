@@ -1,6 +1,6 @@
 #include "chart_painter.h"
 
-#include "core/chart_geometry.h"
+#include "core/window_chart.h"
 #include "toolkit/twips.h"
 
 #include <QPainter>
@@ -19,7 +19,7 @@ void drawLine(QPainter& painter, float x1, float y1, float x2, float y2)
     painter.drawLine(twipsPointF(x1, y1), twipsPointF(x2, y2));
 }
 
-void drawDemand(QPainter& painter, const ChartGeometry& chart, int width)
+void drawDemand(QPainter& painter, const WindowChart& chart, int width)
 {
     QPolygonF curve;
     curve.reserve(static_cast<qsizetype>(chart.demand.size()));
@@ -31,9 +31,9 @@ void drawDemand(QPainter& painter, const ChartGeometry& chart, int width)
 
 }  // namespace
 
-void paintChart(QPainter& painter, const ChartGeometry& chart)
+void paintChart(QPainter& painter, const WindowChart& chart)
 {
-    using G = ChartGeometry;
+    using G = WindowChart;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));

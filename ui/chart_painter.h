@@ -5,7 +5,7 @@
 class QPainter;
 
 namespace termiva {
-struct ChartGeometry;
+struct WindowChart;
 }
 
 namespace termiva::ui {
@@ -15,6 +15,6 @@ namespace termiva::ui {
 // pixels wide in output::supplyLineColor(), and the demand once more a pixel wide on
 // top. Coordinates are the window's pixels (twips / 15); a printer or an
 // image export scales the painter first and gets the same drawing.
-void paintChart(QPainter& painter, const ChartGeometry& chart);
+void paintChart(QPainter& painter, const WindowChart& chart);
 
 }  // namespace termiva::ui

@@ -75,7 +75,7 @@ Outcome<Design> designInWindows(Shell& shell)
     // rows are still being entered.
     if (!shell.isHeaterWindowLoaded())
         return Problem{"rozpis odběru ještě není uzavřen. Dokončete jej volbou Konec intervalů."};
-    auto schedule = readSchedule(shell.scheduleWindow().scheduleLabels());
+    auto schedule = shell.scheduleWindow().schedule();
     if (!schedule)
         return schedule.problem();
     Design design;

@@ -186,9 +186,10 @@ Navrh& HeaterWindow::navrh() const
     return m_shell.navrh();
 }
 
-void HeaterWindow::setTotalVolume(const QString& litres)
+void HeaterWindow::setTotalVolume(std::int16_t litres)
 {
-    m_totalVolumeText->setText(litres);
+    m_shownTotalVolume = litres;
+    m_totalVolumeText->setText(QString::number(litres));
 }
 
 // The labels hold whole numbers that the bars, a typed value or an opened
@@ -314,7 +315,7 @@ void HeaterWindow::onCalculate()
         return;
     }
     // No figures from rows that do not follow one another: the row is named.
-    const auto schedule = readCheckedSchedule(m_shell.scheduleWindow().scheduleLabels());
+    const auto schedule = m_shell.scheduleWindow().checkedSchedule();
     if (!schedule) {
         showMessage(this, u"Výpočet nelze provést: %1"_s.arg(fromUtf8(schedule.problem().message)));
         return;
@@ -338,12 +339,12 @@ void HeaterWindow::computeHeat()
                       m_cold->text().toStdString(), m_totalVolume);
 }
 
-// Label2 holds the total the schedule window or a preset wrote, a 16-bit
-// whole number by construction; anything else would keep the last copy.
+// The heat takes the total Label2 shows only at a right click or a
+// calculation; before the schedule gives one it keeps its 0.
 void HeaterWindow::readTotalVolume()
 {
-    if (const auto litres = parseInt16(m_totalVolumeText->text().toStdString()))
-        m_totalVolume = *litres;
+    if (m_shownTotalVolume)
+        m_totalVolume = *m_shownTotalVolume;
 }
 
 }  // namespace termiva::ui

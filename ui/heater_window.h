@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QPushButton;
@@ -28,8 +29,9 @@ class HeaterWindow : public Form {
 public:
     explicit HeaterWindow(Shell& shell);
 
-    // The schedule window's total volume, as plain integer litres.
-    void setTotalVolume(const QString& litres);
+    // The schedule's total volume in litres, shown in Label2 as plain
+    // integer litres; the heat takes it when it next reads the total.
+    void setTotalVolume(std::int16_t litres);
 
     // The parameters as the labels show them, what "Výpočet" reads: the
     // losses, the temperatures and the heating times of the design.
@@ -70,7 +72,9 @@ private:
     Navrh& navrh() const;
 
     Shell& m_shell;
-    // The total volume as last read from Label2; 0 until the first right
+    // The total Label2 shows, none before the schedule first gives one.
+    std::optional<std::int16_t> m_shownTotalVolume;
+    // The total as last read from what Label2 shows; 0 until the first right
     // click or calculation reads it.
     std::int16_t m_totalVolume = 0;
 

@@ -9,6 +9,7 @@
 #include "core/report_page.h"
 #include "core/result_layout.h"
 #include "core/schedule.h"
+#include "core/window_chart.h"
 #include "design_files.h"
 #include "output/file_save.h"
 #include "output/report_document.h"
@@ -16,6 +17,7 @@
 #include "shell.h"
 #include "toolkit/core_text.h"
 #include "toolkit/drawing_surface.h"
+#include "toolkit/file_save.h"
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"
@@ -319,7 +321,7 @@ void ResultWindow::onLoad()
 {
     Navrh& navrh = m_shell.navrh();
     navrh.popisekVyzadan = false;
-    const auto schedule = readCheckedSchedule(m_shell.scheduleWindow().scheduleLabels());
+    const auto schedule = m_shell.scheduleWindow().checkedSchedule();
     if (!schedule) {
         m_note = fromUtf8(schedule.problem().message);
         return;
@@ -462,11 +464,13 @@ void ResultWindow::printReport()
 void ResultWindow::showResult(const DesignResult& result)
 {
     showTable(result.table);
-    showChartLabels(result.chart);
+    // The chart in the window's own twips, worked out once for its labels and
+    // its painting.
+    m_chart = std::make_unique<WindowChart>(windowChart(result.chart));
+    showChartLabels(*m_chart);
     m_energy->setText(fromUtf8(result.sizing.energyText));
     m_volume->setText(fromUtf8(result.sizing.volumeText));
     m_power->setText(fromUtf8(result.sizing.powerText));
-    m_chart = std::make_unique<ChartGeometry>(result.chart);
     m_surface->update();
     if (result.sizing.zeroTotalHeat)
         m_note = zeroHeatNote;
@@ -483,7 +487,7 @@ void ResultWindow::showTable(const ResultTable& table)
     }
 }
 
-void ResultWindow::showChartLabels(const ChartGeometry& chart)
+void ResultWindow::showChartLabels(const WindowChart& chart)
 {
     const int marks = static_cast<int>(chart.timeMarks.size());
     createTimeLabels(marks);
@@ -504,8 +508,8 @@ void ResultWindow::showChartLabels(const ChartGeometry& chart)
             drawnRight = label->x() + label->fontMetrics().horizontalAdvance(label->text()) + captionGap;
     }
     const QString totalHeat = fromUtf8(chart.totalHeatCaption);
-    m_totalHeat[1]->move(twipsPoint(ChartGeometry::totalHeatLeftOuter, chart.totalHeatTop));
-    m_totalHeat[2]->move(twipsPoint(ChartGeometry::totalHeatLeftAxis, chart.totalHeatTop));
+    m_totalHeat[1]->move(twipsPoint(WindowChart::totalHeatLeftOuter, chart.totalHeatTop));
+    m_totalHeat[2]->move(twipsPoint(WindowChart::totalHeatLeftAxis, chart.totalHeatTop));
     for (Label* label : {m_totalHeat[1], m_totalHeat[2]}) {
         label->setText(totalHeat);
         // The largest total the program accepts still reads on one line:

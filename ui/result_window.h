@@ -10,7 +10,7 @@ class QLineEdit;
 class QPainter;
 
 namespace termiva {
-struct ChartGeometry;
+struct WindowChart;
 struct DesignResult;
 struct Navrh;
 struct ResultTable;
@@ -41,7 +41,7 @@ public:
 
     // The chart of the loaded result, or null when the calculation stopped
     // with a problem; a printout or an export draws it with paintChart().
-    const ChartGeometry* chart() const { return m_chart.get(); }
+    const WindowChart* chart() const { return m_chart.get(); }
 
     // The printout's caption, once the user has taken it (" Tisk" showed
     // its box); nothing before.
@@ -72,12 +72,12 @@ private:
     QString reportSource() const;
     void showResult(const DesignResult& result);
     void showTable(const ResultTable& table);
-    void showChartLabels(const ChartGeometry& chart);
+    void showChartLabels(const WindowChart& chart);
     void showInputs(const Schedule& schedule, const Navrh& navrh);
     void paintSurface(QPainter& painter) const;
 
     Shell& m_shell;
-    std::unique_ptr<ChartGeometry> m_chart;
+    std::unique_ptr<WindowChart> m_chart;
     struct ShownDesign;
     std::unique_ptr<ShownDesign> m_shown;  // what the report states
     QString m_note;  // what the load has to tell the user, until it is shown

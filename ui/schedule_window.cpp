@@ -382,6 +382,12 @@ QString ScheduleWindow::periodEndText() const
     return m_periodEnd->text();
 }
 
+void ScheduleWindow::setRowsInUse(int rows)
+{
+    m_rowsInUse = rows;
+    m_timeLabelCount->setText(QString::number(2 * rows));
+}
+
 ScheduleLabels ScheduleWindow::scheduleLabels() const
 {
     ScheduleLabels labels;
@@ -391,11 +397,21 @@ ScheduleLabels ScheduleWindow::scheduleLabels() const
         labels.cas[static_cast<std::size_t>(i)] = utf8(label->text());
     for (const auto& [i, label] : m_volumes)
         labels.spotreba[static_cast<std::size_t>(i)] = utf8(label->text());
-    labels.text1 = utf8(m_timeLabelCount->text());
+    labels.rows = m_rowsInUse;
     labels.periodStart = utf8(m_periodStart->text());
     labels.periodEnd = utf8(m_periodEnd->text());
     labels.pridanKonec = navrh().pridanKonec;
     return labels;
+}
+
+Outcome<Schedule> ScheduleWindow::schedule() const
+{
+    return readSchedule(scheduleLabels());
+}
+
+Outcome<Schedule> ScheduleWindow::checkedSchedule() const
+{
+    return readCheckedSchedule(scheduleLabels());
 }
 
 void ScheduleWindow::onLoad()
@@ -495,7 +511,7 @@ void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
 {
     Navrh& design = navrh();
     design.posledniMnoIndex = static_cast<std::int16_t>(n);
-    m_timeLabelCount->setText(QString::number(n));
+    setRowsInUse(n / 2);
     if (n > 2) {
         for (int m = 2; m <= n; m += 2) {
             if (m_next[m]->isVisible()) {
@@ -558,7 +574,7 @@ void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
     if (m_reopenedRows > n / 2) {
         // A row above the last one changed: the schedule still ends where it did.
         design.posledniMnoIndex = static_cast<std::int16_t>(2 * m_reopenedRows);
-        m_timeLabelCount->setText(QString::number(2 * m_reopenedRows));
+        setRowsInUse(m_reopenedRows);
         m_next[n]->hide();
         m_close[n / 2]->hide();
     } else if (m_reopenedRows > 0) {
@@ -706,7 +722,7 @@ void ScheduleWindow::onCloseSchedule(int k)
     // calculation reads then end there too, as the appended interval does.
     if (navrh().posledniMnoIndex != 2 * k) {
         navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * k);
-        m_timeLabelCount->setText(QString::number(2 * k));
+        setRowsInUse(k);
     }
     std::vector<std::string> volumes;
     for (int n = 2; n <= navrh().posledniMnoIndex; n += 2)
@@ -742,7 +758,7 @@ void ScheduleWindow::onCloseSchedule(int k)
     m_periodStartBar->hide();
     m_periodEndBar->hide();
     placeBarsAtLabels();
-    m_shell.openHeaterWindow(QString::number(*total));
+    m_shell.openHeaterWindow(*total);
 }
 
 void ScheduleWindow::onRightButton()
@@ -782,7 +798,7 @@ void ScheduleWindow::onLoadCurve()
         setCas(static_cast<int>(i), fromUtf8(preset.cas[i]));
     for (std::size_t i = 2; i < preset.spotreba.size(); i += 2)
         m_volumes[static_cast<int>(i)]->setText(fromUtf8(preset.spotreba[i]));
-    m_timeLabelCount->setText(fromUtf8(preset.text1));
+    setRowsInUse(preset.rows);
     // The day's end up to a longer period, shown as closing the schedule shows it.
     navrh().pridanKonec = preset.pridanKonec;
     if (preset.pridanKonec) {
@@ -790,7 +806,8 @@ void ScheduleWindow::onLoadCurve()
         for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
             label->show();
     }
-    navrh().objemCelkem = static_cast<std::int16_t>(presetCurve(*number).total);
+    const auto total = static_cast<std::int16_t>(presetCurve(*number).total);
+    navrh().objemCelkem = total;
     placeBarsAtLabels();
     // Over a period that does not end at 24 h the result is not the curve's
     // day: the user hears it, as termiva-calc's users do.
@@ -799,7 +816,7 @@ void ScheduleWindow::onLoadCurve()
         sentence[0] = sentence[0].toUpper();
         showMessage(this, sentence + u"."_s, MessageButtons::Ok, warningTitle);
     }
-    m_shell.openHeaterWindow(fromUtf8(preset.totalVolume));
+    m_shell.openHeaterWindow(total);
     // A curve anyone can load again: nothing to save until it is changed.
     m_shell.keepDesign();
 }
@@ -820,14 +837,14 @@ void ScheduleWindow::loadDesign(const Design& design)
         for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
             label->show();
     }
-    m_timeLabelCount->setText(QString::number(2 * rowsRead));
+    setRowsInUse(rowsRead);
     navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * rowsRead);
     navrh().pridanKonec = design.pridanKonec;
     navrh().krok = design.krok;
     const std::int16_t total = designTotalVolume(design);
     navrh().objemCelkem = total;
     placeBarsAtLabels();
-    m_shell.openHeaterWindow(QString::number(total));
+    m_shell.openHeaterWindow(total);
 }
 
 void ScheduleWindow::setRowBars(int k)
@@ -886,7 +903,7 @@ void ScheduleWindow::reopenRows()
 {
     // The rows the schedule closed with, as an entry, a preset or a design
     // file left them.
-    const int last = parseInt16(utf8(m_timeLabelCount->text())).value_or(0) / 2;
+    const int last = m_rowsInUse;
     if (last < 1 || last > rows)
         return;
     m_reopenedRows = last;
@@ -969,7 +986,7 @@ void ScheduleWindow::removeLastRow()
     const int previous = last - 1;
     navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * previous);
     navrh().maxCasIndex = Fixed4::fromInt(2 * previous);
-    m_timeLabelCount->setText(QString::number(2 * previous));
+    setRowsInUse(previous);
     if (m_reopenedRows > 0)
         m_reopenedRows = previous;
     // The row now last is offered to close or follow, as once its volume was set.

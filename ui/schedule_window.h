@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/outcome.h"
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
 
@@ -34,10 +35,20 @@ public:
 
     explicit ScheduleWindow(Shell& shell);
 
-    // The schedule as the calculation reads it, from the labels.
+    // What the labels hold, as the window indexes them.
     ScheduleLabels scheduleLabels() const;
+    // The schedule the labels hold, read once here for every window that
+    // calculates, saves or checks it: the rows in use, then the appended one.
+    Outcome<Schedule> schedule() const;
+    // The same, refused when its rows do not follow one another.
+    Outcome<Schedule> checkedSchedule() const;
     QString periodStartText() const;
     QString periodEndText() const;
+    // The rows the schedule closed with (the appended one not counted): the
+    // number the calculation reads, shown in Text1 as its count of time
+    // labels.
+    int rowsInUse() const { return m_rowsInUse; }
+    void setRowsInUse(int rows);
 
     // An opened design, loaded as a preset curve is: the period, the rows
     // and the appended interval into the labels, the entry step into navrh,
@@ -123,6 +134,7 @@ private:
     Label* m_volumeHeading = nullptr;     // Label6
     Label* m_cover = nullptr;             // Label2
     QLineEdit* m_timeLabelCount = nullptr;  // Text1
+    int m_rowsInUse = 0;
     Label* m_periodStartPrompt = nullptr;   // Label1(0)
     Label* m_periodStart = nullptr;         // Label3(0)
     ScrollBar* m_periodStartBar = nullptr;  // VScroll3(0)

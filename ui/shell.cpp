@@ -188,7 +188,7 @@ void Shell::refreshVariants()
 void Shell::fillVariantsWindow()
 {
     VariantsWindow& window = m_variants.get();
-    const auto schedule = readCheckedSchedule(scheduleWindow().scheduleLabels());
+    const auto schedule = scheduleWindow().checkedSchedule();
     Design design;
     heaterWindow().readParameters(design);
     // Every heating window is tried: the bars' own times play no part.
@@ -229,7 +229,7 @@ void Shell::showTableWindow(int number)
     m_tables.at(static_cast<std::size_t>(number - 1))->show();
 }
 
-void Shell::openHeaterWindow(const QString& totalVolume)
+void Shell::openHeaterWindow(std::int16_t totalVolume)
 {
     // The first touch loads the window, and its load hides the schedule
     // window, before the total arrives.

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -99,7 +100,7 @@ public:
 
     // The schedule is complete: its total volume goes to the heater window,
     // which opens and takes over from the schedule window.
-    void openHeaterWindow(const QString& totalVolume);
+    void openHeaterWindow(std::int16_t totalVolume);
 
     // Soubor → Nový návrh: after the unsaved-work question, an empty
     // schedule window with the defaults, as the notice leaves it.

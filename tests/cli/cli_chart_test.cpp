@@ -5,6 +5,7 @@
 #include "calc_process.h"
 #include "cli/design_run.h"
 #include "cli/options.h"
+#include "core/window_chart.h"
 
 #include <QImage>
 #include <QXmlStreamReader>
@@ -58,10 +59,10 @@ std::vector<std::string> sortedFilesIn(const fs::path& dir)
 }
 
 // The chart of curve 1 with the defaults, as the core draws it.
-ChartGeometry curve1Chart()
+WindowChart curve1Chart()
 {
     const auto run = runDesign(*parseOptions({}));
-    return std::get<DesignRun>(run).result.chart;
+    return windowChart(std::get<DesignRun>(run).result.chart);
 }
 
 // Whether the colour lies within a pixel of the point given in twips: the
@@ -153,7 +154,7 @@ TEST(CliChart, PngShowsTheCoreChart)
     ASSERT_EQ(runCalc({"--chart", "graf.png"}, dir.path()).status, 0);
     const QImage image(QString::fromStdString((dir.path() / "graf.png").string()));
     ASSERT_FALSE(image.isNull());
-    const ChartGeometry chart = curve1Chart();
+    const WindowChart chart = curve1Chart();
 
     const ChartLine& supply = chart.supply;
     for (double part : {0.1, 0.5, 0.9})
@@ -167,8 +168,8 @@ TEST(CliChart, PngShowsTheCoreChart)
         const ChartPoint b = chart.demand[i];
         EXPECT_TRUE(near(image, (a.x + b.x) / 2, (a.y + b.y) / 2, isBlack)) << "demand segment " << i;
     }
-    EXPECT_TRUE(near(image, ChartGeometry::origin, 1000, isBlack));  // y axis
-    EXPECT_TRUE(near(image, 6000, ChartGeometry::axisY, isBlack));   // x axis
+    EXPECT_TRUE(near(image, WindowChart::origin, 1000, isBlack));    // y axis
+    EXPECT_TRUE(near(image, 6000, WindowChart::axisY, isBlack));     // x axis
     EXPECT_FALSE(near(image, 2500, 1000, isBlack));                  // above the curves
 }
 

@@ -1,4 +1,4 @@
-#include "core/chart_geometry.h"
+#include "core/window_chart.h"
 
 #include "core/design.h"
 #include "design_fixtures.h"
@@ -17,7 +17,7 @@ TEST(ChartGeometry, CurveOneOverTheWholePeriod)
 {
     const auto result = calculateResult(presetSchedule(1), checkedNavrh());
     ASSERT_TRUE(result) << result.problem().message;
-    const ChartGeometry& chart = result->chart;
+    const WindowChart chart = windowChart(result->chart);
 
     const std::vector<std::pair<float, float>> demand = {
         {500, 4000}, {1333.33f, 3861.11f}, {3333.33f, 3387.43f}, {3833.33f, 2181.29f}, {4500, 2000}};
@@ -54,7 +54,7 @@ TEST(ChartGeometry, CutsPlaceTheirTimesOnTheAxis)
 {
     const auto result = calculateResult(presetSchedule(1), checkedNavrh({.heatStart = "06,0", .heatEnd = "22,0"}));
     ASSERT_TRUE(result);
-    const ChartGeometry& chart = result->chart;
+    const WindowChart chart = windowChart(result->chart);
     ASSERT_EQ(chart.timeMarks.size(), 12u);
     EXPECT_EQ(chart.timeMarks[3].caption, "6");
     EXPECT_NEAR(chart.timeMarks[3].x, 1500, 0.005);
@@ -71,8 +71,8 @@ TEST(ChartGeometry, ShorterPeriodStretchesTheTimeScale)
     schedule.intervals = {{"00,00", "02,00", "100"}, {"02,00", "08,0", "0"}};
     const auto result = calculateResult(schedule, checkedNavrh({.heatEnd = "08,0", .totalVolume = "100"}));
     ASSERT_TRUE(result);
-    EXPECT_NEAR(result->chart.timeMarks[1].x, 1500, 0.005);  // 4000 twips / 8 h x 2 h
-    EXPECT_NEAR(result->chart.demand.back().x, 4500, 0.005);
+    EXPECT_NEAR(windowChart(result->chart).timeMarks[1].x, 1500, 0.005);  // 4000 twips / 8 h x 2 h
+    EXPECT_NEAR(windowChart(result->chart).demand.back().x, 4500, 0.005);
 }
 
 TEST(ChartGeometry, CurveRunningPastAShortPeriodStaysInsideTheChart)
@@ -81,19 +81,19 @@ TEST(ChartGeometry, CurveRunningPastAShortPeriodStaysInsideTheChart)
     const auto result =
         calculateResult(presetSchedule(1, "01,0"), checkedNavrh({.heatEnd = "01,0", .totalVolume = "9500"}));
     ASSERT_TRUE(result) << result.problem().message;
-    const ChartGeometry& chart = result->chart;
-    EXPECT_EQ(chart.spanHours, 24);
+    const WindowChart chart = windowChart(result->chart);
+    EXPECT_EQ(result->chart.spanHours, 24);
     EXPECT_NEAR(chart.demand.back().x, 4500, 0.005);
     for (const TimeMark& mark : chart.timeMarks)
-        EXPECT_LE(mark.x, ChartGeometry::xAxisEnd) << mark.caption;
+        EXPECT_LE(mark.x, WindowChart::xAxisEnd) << mark.caption;
     EXPECT_NEAR(chart.supply.to.x, 500 + 4000.0 / 24, 0.005);  // the heating ends with the period
     // The losses of 23 more hours lift the demand above the total: the
     // scale takes the highest demand, which stands at the chart's top.
-    EXPECT_GT(chart.spanHeat, 745.78);
-    EXPECT_NEAR(chart.demand.back().y, ChartGeometry::axisY - 2000, 0.005);
+    EXPECT_GT(result->chart.spanHeat, 745.78);
+    EXPECT_NEAR(chart.demand.back().y, WindowChart::axisY - 2000, 0.005);
     for (const ChartPoint& point : chart.demand)
-        EXPECT_GE(point.y, ChartGeometry::yAxisTop);
-    EXPECT_GE(chart.supply.to.y, ChartGeometry::yAxisTop);
+        EXPECT_GE(point.y, WindowChart::yAxisTop);
+    EXPECT_GE(chart.supply.to.y, WindowChart::yAxisTop);
 }
 
 TEST(ChartGeometry, NoHeatKeepsEveryCoordinateFinite)
@@ -102,17 +102,17 @@ TEST(ChartGeometry, NoHeatKeepsEveryCoordinateFinite)
     schedule.intervals = {{"00,00", "05,00", "0"}, {"05,00", "24,00", "0"}};
     const auto result = calculateResult(schedule, checkedNavrh({.totalVolume = "0"}));
     ASSERT_TRUE(result);
-    const ChartGeometry& chart = result->chart;
+    const WindowChart chart = windowChart(result->chart);
     for (const ChartPoint& point : chart.demand) {
         EXPECT_TRUE(std::isfinite(point.x));
-        EXPECT_EQ(point.y, ChartGeometry::axisY);
+        EXPECT_EQ(point.y, WindowChart::axisY);
     }
     for (float y : chart.yTicks)
-        EXPECT_EQ(y, ChartGeometry::axisY);
-    EXPECT_EQ(chart.supply.from.y, ChartGeometry::axisY);
-    EXPECT_EQ(chart.supply.to.y, ChartGeometry::axisY);
+        EXPECT_EQ(y, WindowChart::axisY);
+    EXPECT_EQ(chart.supply.from.y, WindowChart::axisY);
+    EXPECT_EQ(chart.supply.to.y, WindowChart::axisY);
     EXPECT_EQ(chart.totalHeatCaption, "0,00 kWh");
-    EXPECT_EQ(chart.totalHeatTop, ChartGeometry::axisY - 100);
+    EXPECT_EQ(chart.totalHeatTop, WindowChart::axisY - 100);
 }
 
 }  // namespace

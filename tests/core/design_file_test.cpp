@@ -6,6 +6,7 @@
 #include "core/heat_demand.h"
 #include "core/number_format.h"
 #include "core/preset_curves.h"
+#include "core/window_chart.h"
 
 #include <sys/stat.h>
 
@@ -54,7 +55,7 @@ std::string shownResult(const Design& design)
     for (const ResultRow& row : result->table.rows)
         shown += row.start + "|" + row.end + "|" + row.volume + "\n";
     shown += result->sizing.energyText + "|" + result->sizing.volumeText + "|" + result->sizing.powerText + "\n";
-    const ChartGeometry& chart = result->chart;
+    const WindowChart chart = windowChart(result->chart);
     for (const ChartPoint& point : chart.demand)
         shown += std::to_string(point.x) + "," + std::to_string(point.y) + " ";
     shown += std::to_string(chart.supply.from.y) + " " + std::to_string(chart.supply.to.y) + " " + chart.totalHeatCaption;

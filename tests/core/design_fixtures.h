@@ -15,8 +15,7 @@ namespace termiva::testing_support {
 inline Schedule presetSchedule(int number, std::string periodEnd = "24,0")
 {
     const PresetLabels preset = presetLabels(number, periodEnd);
-    ScheduleLabels labels{preset.cas, preset.spotreba, preset.text1, "00,00", std::move(periodEnd),
-                          preset.pridanKonec};
+    ScheduleLabels labels{preset.cas, preset.spotreba, preset.rows, "00,00", std::move(periodEnd), preset.pridanKonec};
     return readSchedule(labels).value();
 }
 

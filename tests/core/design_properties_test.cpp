@@ -4,9 +4,10 @@
 #include "core/design.h"
 #include "core/design_file.h"
 #include "core/heat_demand.h"
-#include "core/preset_curves.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
+#include "core/preset_curves.h"
+#include "core/window_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST(DesignProperties, RandomRealisticDesigns)
         EXPECT_GE(sizing.energieZasobniku, 0);
         for (double value : {sizing.energieZasobniku, sizing.objemZasobniku, sizing.vykonOhrevu, sizing.posunDodavky})
             EXPECT_TRUE(std::isfinite(value)) << "attempt " << attempt;
-        const ChartGeometry& chart = result->chart;
+        const WindowChart chart = windowChart(result->chart);
         for (const ChartPoint& point : chart.demand)
             EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y)) << "attempt " << attempt;
         for (const TimeMark& mark : chart.timeMarks)
@@ -130,8 +131,8 @@ std::optional<RandomDesign> randomPresetDesign(std::mt19937& random)
     RandomDesign design;
     design.schedule.periodEnd = formatPattern(Fixed4::fromRaw(periodHalfHours * 5000), patterns::halfHour);
     const PresetLabels preset = presetLabels(number, design.schedule.periodEnd);
-    const auto schedule = readSchedule({preset.cas, preset.spotreba, preset.text1, "00,00", design.schedule.periodEnd,
-                                        preset.pridanKonec});
+    const auto schedule = readSchedule(
+        {preset.cas, preset.spotreba, preset.rows, "00,00", design.schedule.periodEnd, preset.pridanKonec});
     if (!schedule)
         return std::nullopt;
     design.schedule = *schedule;
@@ -143,7 +144,8 @@ std::optional<RandomDesign> randomPresetDesign(std::mt19937& random)
     const std::string cold = std::to_string(uniform(5, 60));
     const std::string heatStart = formatPattern(Fixed4::fromRaw(start * 5000), patterns::halfHour);
     const std::string heatEnd = formatPattern(Fixed4::fromRaw(end * 5000), patterns::halfHour);
-    const HeaterTexts texts{losses, outlet, cold, preset.totalVolume, heatStart, heatEnd};
+    const std::string totalVolume = std::to_string(presetCurve(number).total);
+    const HeaterTexts texts{losses, outlet, cold, totalVolume, heatStart, heatEnd};
     if (checkParameters(design.navrh, texts))
         return std::nullopt;
     return design;

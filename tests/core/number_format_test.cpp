@@ -119,6 +119,31 @@ TEST(FormatPattern, NonFiniteDoublesNeverReachTheText)
     EXPECT_EQ(formatPattern(std::numeric_limits<double>::infinity(), patterns::heatingPower), "0,0 kW");
 }
 
+// The tenths that the variants compare by are the ones the texts show:
+// rounding at the fifteenth digit, then half away from zero.
+TEST(RoundedTenths, AreTheTenthsTheOneDecimalTextShows)
+{
+    struct Case {
+        double value;
+        std::int64_t tenths;
+    };
+    for (const Case c :
+         {Case{356.45, 3565}, Case{6812.5, 68125}, Case{31.05, 311}, Case{0.04999999999999999, 1}, Case{-0.04, 0},
+          Case{-0.05, -1}, Case{0, 0}, Case{1e-300, 0}, Case{std::numeric_limits<double>::quiet_NaN(), 0},
+          Case{std::numeric_limits<double>::infinity(), 0}})
+        EXPECT_EQ(roundedTenths(c.value), c.tenths) << c.value;
+    for (int k = -2000; k <= 2000; ++k) {
+        const double value = k * 0.05 + k * 1e-9 * (k % 3 - 1);
+        // A small negative value shows as "-0,0": its tenths are 0 all the same.
+        const std::string shown = formatPattern(value, "0.0");
+        const std::int64_t tenths = roundedTenths(value);
+        const std::string digits = std::to_string(tenths < 0 ? -tenths : tenths);
+        const std::string whole = digits.size() < 2 ? "0" : digits.substr(0, digits.size() - 1);
+        const std::string expected = (value < 0 ? "-" : "") + whole + "," + digits.back();
+        EXPECT_EQ(shown, expected) << value;
+    }
+}
+
 TEST(PlainText, DropsTrailingZerosAndTheComma)
 {
     EXPECT_EQ(plainText(std::int64_t{350}), "350");

@@ -18,8 +18,8 @@ TEST(PresetCurves, CurveOneLabelsInFull)
     EXPECT_EQ(labels.spotreba[4], "1000");
     EXPECT_EQ(labels.spotreba[6], "8000");
     EXPECT_EQ(labels.spotreba[8], "500");
-    EXPECT_EQ(labels.text1, "8");
-    EXPECT_EQ(labels.totalVolume, "9500");
+    EXPECT_EQ(labels.rows, 4);
+    EXPECT_EQ(presetCurve(1).total, 9500);
 }
 
 // Past 24 h the day is followed by no draw up to the period's end, appended
@@ -32,8 +32,8 @@ TEST(PresetCurves, LongerPeriodGetsTheDaysEndAppended)
     EXPECT_EQ(labels.cas, cas);
     EXPECT_EQ(labels.spotreba[10], "0");
     EXPECT_TRUE(labels.pridanKonec);
-    EXPECT_EQ(labels.text1, "8");  // the curve's rows; the appended one follows them
-    EXPECT_EQ(labels.totalVolume, "9500");
+    EXPECT_EQ(labels.rows, 4);  // the curve's rows; the appended one follows them
+    EXPECT_EQ(presetCurve(1).total, 9500);
     for (const char* periodEnd : {"24,0", "08,0", "00,5"}) {
         EXPECT_FALSE(presetLabels(1, periodEnd).pridanKonec) << periodEnd;
         EXPECT_EQ(presetLabels(1, periodEnd).cas.size(), 9u) << periodEnd;
@@ -68,7 +68,7 @@ TEST(PresetCurves, EveryCurveRunsFromZeroToTwentyFourAndTotalsItsVolumes)
         const int sum = std::accumulate(curve.rows.begin(), curve.rows.end(), 0,
                                         [](int total, const PresetRow& row) { return total + row.volume; });
         EXPECT_EQ(sum, curve.total);
-        EXPECT_EQ(presetLabels(number).text1, std::to_string(2 * curve.rows.size()));
+        EXPECT_EQ(presetLabels(number).rows, static_cast<int>(curve.rows.size()));
     }
 }
 
@@ -76,7 +76,7 @@ TEST(PresetCurves, TotalsAndRowsAsTabled)
 {
     const int totals[] = {9500, 5750, 1600, 520, 5750, 60, 330, 230};
     for (int number = 1; number <= presetCurveCount; ++number)
-        EXPECT_EQ(presetLabels(number).totalVolume, std::to_string(totals[number - 1])) << number;
+        EXPECT_EQ(presetCurve(number).total, totals[number - 1]) << number;
     EXPECT_EQ(presetLabels(5).cas, presetLabels(2).cas);
     EXPECT_EQ(presetLabels(5).spotreba, presetLabels(2).spotreba);
     EXPECT_EQ(presetLabels(8).cas[5], "8");  // curve 8 breaks at 9 h, not 16 h

@@ -145,12 +145,12 @@ TEST(ResultTable, TextThatIsNotANumberIsAProblem)
     EXPECT_FALSE(buildResultTable(schedule, checkedNavrh()));
 }
 
-TEST(ReadSchedule, TakesTheRowsOfText1AndTheAppendedInterval)
+TEST(ReadSchedule, TakesTheRowsInUseAndTheAppendedInterval)
 {
     ScheduleLabels labels;
     labels.cas = {"", "00,00", "05,00", "05,00", "20,00", "20,00", "24,0", "99,00"};
     labels.spotreba = {"", "", "0", "", "700", "", "0", ""};
-    labels.text1 = "4";
+    labels.rows = 2;
     labels.periodStart = "00,00";
     labels.periodEnd = "24,0";
     auto schedule = readSchedule(labels);
@@ -165,16 +165,19 @@ TEST(ReadSchedule, TakesTheRowsOfText1AndTheAppendedInterval)
     EXPECT_EQ(schedule->intervals[2], (ScheduleInterval{"20,00", "24,0", "0"}));
 }
 
-TEST(ReadSchedule, RefusesCountsThatNameNoWholeRows)
+TEST(ReadSchedule, RefusesRowCountsTheWindowCannotHold)
 {
     ScheduleLabels labels;
     labels.cas.assign(34, "01,00");
     labels.spotreba.assign(34, "10");
-    for (const char* text1 : {"Text1", "", "0", "3", "34", "-2"}) {
-        labels.text1 = text1;
-        EXPECT_FALSE(readSchedule(labels)) << text1;
+    for (int rows : {0, 17, -1}) {
+        labels.rows = rows;
+        EXPECT_FALSE(readSchedule(labels)) << rows;
     }
-    labels.text1 = "32";
+    labels.rows = 0;
+    EXPECT_EQ(readSchedule(labels).problem().message,
+              "Rozpis odběru nemá žádný úplný interval (počet časových údajů „0“).");
+    labels.rows = 16;
     EXPECT_TRUE(readSchedule(labels));
     labels.pridanKonec = true;  // a seventeenth interval needs labels the window has
     EXPECT_FALSE(readSchedule(labels));

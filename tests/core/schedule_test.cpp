@@ -63,7 +63,7 @@ TEST(ScheduleOrder, LabelsAreReadAndChecked)
     ScheduleLabels labels;
     labels.cas = {"", "00,00", "05,00", "05,00", "05,00", "", ""};
     labels.spotreba = {"", "", "60", "", "0", "", ""};
-    labels.text1 = "2";
+    labels.rows = 1;
     labels.periodStart = "00,00";
     labels.periodEnd = "24,0";
     labels.pridanKonec = true;

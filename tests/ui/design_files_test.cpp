@@ -240,7 +240,7 @@ void DesignFilesTest::openedDesignGoesOnToTheHeaterWindow()
 
     // The schedule stands in form1's labels as a preset's does.
     const ScheduleLabels labels = shell.scheduleWindow().scheduleLabels();
-    QCOMPARE(labels.text1, std::string("8"));
+    QCOMPARE(labels.rows, 4);
     QCOMPARE(labels.periodEnd, std::string("08,0"));
     QCOMPARE(labels.cas[9], std::string("06,25"));
     QCOMPARE(labels.cas[10], std::string("08,0"));

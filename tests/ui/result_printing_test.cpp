@@ -6,9 +6,9 @@
 
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
-#include "core/chart_geometry.h"
 #include "core/design_state.h"
 #include "output/printer.h"
+#include "core/window_chart.h"
 #endif
 #include "pipeline_driver.h"
 #include "result_window.h"
@@ -340,7 +340,7 @@ void ResultPrintingTest::printsOnTheDefaultPrinter()
             }
     QVERIFY2(right.x() - left.x() > page.width() / 3, "no supply line across the page");
     QVERIFY2(left.y() > right.y(), "the supply line does not rise");
-    const ChartGeometry& chart = *window().chart();
+    const WindowChart& chart = *window().chart();
     const ChartLine& supply = chart.supply;
     const double scale = (right.x() - left.x()) / double(supply.to.x - supply.from.x);
     auto onPage = [&](double x, double y) {
@@ -352,8 +352,8 @@ void ResultPrintingTest::printsOnTheDefaultPrinter()
         const ChartPoint b = chart.demand[i];
         QVERIFY2(darkNear(page, onPage((a.x + b.x) / 2, (a.y + b.y) / 2), 2), qPrintable(u"demand %1"_s.arg(i)));
     }
-    QVERIFY(darkNear(page, onPage(ChartGeometry::origin, 1000), 2));
-    QVERIFY(darkNear(page, onPage(6000, ChartGeometry::axisY), 2));
+    QVERIFY(darkNear(page, onPage(WindowChart::origin, 1000), 2));
+    QVERIFY(darkNear(page, onPage(6000, WindowChart::axisY), 2));
     // Between the curves, and above the chart, the page stays white.
     QVERIFY(!darkNear(page, onPage(2500, 2600), 3));
     QVERIFY(!darkNear(page, onPage(2500, 1000), 3));

@@ -1,9 +1,9 @@
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
-#include "core/chart_geometry.h"
+#include "bench/largest_design.h"
 #include "core/design_state.h"
 #include "core/result_layout.h"
-#include "bench/largest_design.h"
+#include "core/window_chart.h"
 #endif
 #include "caption_fit.h"
 #include "chart_painter.h"
@@ -259,7 +259,7 @@ void ResultWindowTest::windowAsDrawn()
 void ResultWindowTest::chartIsPaintedFromTheGeometry()
 {
     calculate();
-    const ChartGeometry* chart = window().chart();
+    const WindowChart* chart = window().chart();
     QVERIFY(chart);
     const QImage image = window().client()->grab().toImage();
 
@@ -274,9 +274,9 @@ void ResultWindowTest::chartIsPaintedFromTheGeometry()
     QVERIFY(!colourNear(image, aboveSupply, output::supplyLineColor()));
     QCOMPARE(image.pixelColor(aboveSupply.toPoint()).rgb(), QApplication::palette().color(QPalette::Base).rgb());
     // Axes, a tick of the running heat, the rule under the table headings.
-    QVERIFY(colourNear(image, pixelOf(6000, ChartGeometry::axisY), black));
-    QVERIFY(colourNear(image, pixelOf(ChartGeometry::origin, 1000), black));
-    QVERIFY(colourNear(image, pixelOf(ChartGeometry::origin - 40, chart->yTicks[1]), black));
+    QVERIFY(colourNear(image, pixelOf(6000, WindowChart::axisY), black));
+    QVERIFY(colourNear(image, pixelOf(WindowChart::origin, 1000), black));
+    QVERIFY(colourNear(image, pixelOf(WindowChart::origin - 40, chart->yTicks[1]), black));
     QVERIFY(colourNear(image, pixelOf(2000, 4560), black));
     // The tank's water, and the leader from "Objem" drawn over the tank.
     const QPoint tank = find<QWidget>(&window(), u"Picture1"_s)->pos();
@@ -365,8 +365,8 @@ void ResultWindowTest::longTableStaysOnASmallScreen()
         find<Label>(&schedule(), u"cas(%1)"_s.arg(2 * k))->setText(twoDigits(k == 16 ? 24 : k));
         find<Label>(&schedule(), u"spotřeba(%1)"_s.arg(2 * k))->setText(u"100"_s);
     }
-    find<QLineEdit>(&schedule(), u"Text1"_s)->setText(u"32"_s);
-    m_shell->openHeaterWindow(u"1600"_s);
+    schedule().setRowsInUse(16);
+    m_shell->openHeaterWindow(1600);
     dragTo(find<ScrollBar>(&heater(), u"VSzac"_s), 13);
     dragTo(find<ScrollBar>(&heater(), u"VSkon"_s), 41);
     pressCalculate();
@@ -434,7 +434,7 @@ void ResultWindowTest::scheduleWithoutWater()
     QCOMPARE(text(u"Label7(1)"_s), u"0,00 kWh"_s);
     // Without heat the whole demand lies on the time axis.
     for (const ChartPoint& point : window().chart()->demand)
-        QCOMPARE(point.y, ChartGeometry::axisY);
+        QCOMPARE(point.y, WindowChart::axisY);
     QVERIFY(!m_shell->hasEnded());
 }
 
@@ -442,7 +442,7 @@ void ResultWindowTest::problemOfTheCalculationIsShown()
 {
     loadPreset(*m_shell, u"1"_s);
     // A schedule without a single complete row.
-    find<QLineEdit>(&schedule(), u"Text1"_s)->setText(u"0"_s);
+    schedule().setRowsInUse(0);
     m_messages->clear();
     pressCalculate();
 

@@ -422,7 +422,7 @@ void ShellTest::everyCaptionOfEveryWindowFits()
     for (int number = 1; number <= 5; ++number)
         shell.showTableWindow(number);
     shell.showNoticeWindow();
-    shell.openHeaterWindow(u"100"_s);
+    shell.openHeaterWindow(100);
     QStringList clipped;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<Form*>(window))
