@@ -1,0 +1,501 @@
+// The browser edition's whole use of the core: the page holds a design as
+// the texts a design file keeps, and every reading of a typed value, every
+// closing of the schedule and every figure comes from here. The page itself
+// only moves texts and draws what it is given.
+
+#include "core/design.h"
+#include "core/design_file.h"
+#include "core/heat_demand.h"
+#include "core/heater_entry.h"
+#include "core/heating_variants.h"
+#include "core/number_format.h"
+#include "core/number_parse.h"
+#include "core/parameters.h"
+#include "core/preset_curves.h"
+#include "core/schedule_entry.h"
+#include "core/typed_value.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <utility>
+
+using emscripten::val;
+
+namespace termiva::web {
+namespace {
+
+std::string_view withoutLeadingBlank(std::string_view message)
+{
+    return message.starts_with(' ') ? message.substr(1) : message;
+}
+
+val problemValue(const Problem& problem)
+{
+    val out = val::object();
+    out.set("problem", std::string(withoutLeadingBlank(problem.message)));
+    out.set("failedCheck", problem.failedCheck);
+    return out;
+}
+
+val textValue(const std::string& text)
+{
+    val out = val::object();
+    out.set("text", text);
+    return out;
+}
+
+std::string textOf(const val& object, const char* key)
+{
+    const val member = object[key];
+    return member.isString() ? member.as<std::string>() : std::string();
+}
+
+// The page's design object, as a design file holds it.
+DesignFile designOf(const val& state)
+{
+    DesignFile design;
+    design.periodEnd = textOf(state, "periodEnd");
+    design.krok = parseFixed4(textOf(state, "krok")).value_or(parameters::defaultStep);
+    design.cold = textOf(state, "cold");
+    design.outlet = textOf(state, "outlet");
+    design.losses = textOf(state, "losses");
+    design.heatStart = textOf(state, "heatStart");
+    design.heatEnd = textOf(state, "heatEnd");
+    design.pridanKonec = state["pridanKonec"].as<bool>();
+    design.schedule.periodEnd = design.periodEnd;
+    const val rows = state["rows"];
+    const int count = rows["length"].as<int>();
+    for (int r = 0; r < count; ++r) {
+        const val row = rows[r];
+        design.schedule.intervals.push_back({textOf(row, "start"), textOf(row, "end"), textOf(row, "volume")});
+    }
+    return design;
+}
+
+val stateOf(const DesignFile& design)
+{
+    val state = val::object();
+    state.set("periodEnd", design.periodEnd);
+    state.set("krok", formatPattern(design.krok, patterns::stepHours));
+    state.set("cold", design.cold);
+    state.set("outlet", design.outlet);
+    state.set("losses", design.losses);
+    state.set("heatStart", design.heatStart);
+    state.set("heatEnd", design.heatEnd);
+    state.set("pridanKonec", design.pridanKonec);
+    val rows = val::array();
+    for (const ScheduleInterval& interval : design.schedule.intervals) {
+        val row = val::object();
+        row.set("start", interval.start);
+        row.set("end", interval.end);
+        row.set("volume", interval.volume);
+        rows.call<void>("push", row);
+    }
+    state.set("rows", rows);
+    return state;
+}
+
+// The rows as closing the schedule leaves them: a gap before a row becomes a
+// row of no draw, and a last row short of the period end gets the interval
+// of no draw up to it appended. Rows that do not follow one another stay as
+// they are, for the order check to name.
+void closeSchedule(DesignFile& design)
+{
+    auto& intervals = design.schedule.intervals;
+    if (design.pridanKonec && !intervals.empty())
+        intervals.pop_back();
+    design.pridanKonec = false;
+    std::vector<ScheduleInterval> closed;
+    std::string previousEnd = design.schedule.periodStart;
+    for (ScheduleInterval& row : intervals) {
+        const auto start = parseFixed4(row.start);
+        const auto end = parseFixed4(previousEnd);
+        if (start && end && *start > *end)
+            closed.push_back({previousEnd, row.start, "0"});
+        previousEnd = row.end;
+        closed.push_back(std::move(row));
+    }
+    const auto last = parseFixed4(previousEnd);
+    const auto periodEnd = parseFixed4(design.periodEnd);
+    if (last && periodEnd && *last < *periodEnd) {
+        closed.push_back({previousEnd, design.periodEnd, "0"});
+        design.pridanKonec = true;
+    }
+    intervals = std::move(closed);
+}
+
+// What "Výpočet" gives for the design, exactly as the calculator gives it
+// for the design file the page would save: the file's text is written and
+// read back, then checked and calculated.
+val calculate(const val& state)
+{
+    const auto text = writeDesignText(designOf(state));
+    if (!text)
+        return problemValue(text.problem());
+    const auto design = readDesignText(*text);
+    if (!design)
+        return problemValue(design.problem());
+    Navrh navrh;
+    navrh.krok = design->krok;
+    navrh.objemCelkem = designTotalVolume(*design);
+    navrh.pridanKonec = design->pridanKonec;
+    const std::string totalVolume = plainText(std::int64_t{navrh.objemCelkem});
+    const HeaterTexts texts{design->losses, design->outlet, design->cold, totalVolume, design->heatStart, design->heatEnd};
+    if (auto problem = checkParameters(navrh, texts)) {
+        problem->failedCheck = true;
+        return problemValue(*problem);
+    }
+    const auto result = calculateResult(design->schedule, navrh);
+    if (!result)
+        return problemValue(result.problem());
+
+    val out = val::object();
+    out.set("designText", *text);
+    out.set("totalVolume", totalVolume);
+    const Sizing& sizing = result->sizing;
+    out.set("energyText", sizing.energyText);
+    out.set("volumeText", sizing.volumeText);
+    out.set("powerText", sizing.powerText);
+    out.set("zeroTotalHeat", sizing.zeroTotalHeat);
+    val rows = val::array();
+    for (const ResultRow& row : result->table.rows) {
+        val shown = val::object();
+        shown.set("start", row.start);
+        shown.set("end", row.end);
+        shown.set("volume", row.volume);
+        rows.call<void>("push", shown);
+    }
+    out.set("rows", rows);
+
+    // The chart in the result window's own twips: the page's drawing scales
+    // the whole picture, never a figure.
+    const ChartGeometry& chart = result->chart;
+    val geometry = val::object();
+    val demand = val::array();
+    for (ChartPoint point : chart.demand) {
+        demand.call<void>("push", point.x);
+        demand.call<void>("push", point.y);
+    }
+    geometry.set("demand", demand);
+    val supply = val::array();
+    for (float v : {chart.supply.from.x, chart.supply.from.y, chart.supply.to.x, chart.supply.to.y})
+        supply.call<void>("push", v);
+    geometry.set("supply", supply);
+    val marks = val::array();
+    for (std::size_t b = 0; b < chart.timeMarks.size(); ++b) {
+        val mark = val::object();
+        mark.set("x", chart.timeMarks[b].x);
+        mark.set("y", b < chart.yTicks.size() ? chart.yTicks[b] : ChartGeometry::axisY);
+        mark.set("caption", chart.timeMarks[b].caption);
+        marks.call<void>("push", mark);
+    }
+    geometry.set("marks", marks);
+    geometry.set("totalHeatCaption", chart.totalHeatCaption);
+    geometry.set("totalHeatTop", chart.totalHeatTop);
+    geometry.set("origin", ChartGeometry::origin);
+    geometry.set("axisY", ChartGeometry::axisY);
+    geometry.set("yAxisTop", ChartGeometry::yAxisTop);
+    geometry.set("xAxisEnd", ChartGeometry::xAxisEnd);
+    geometry.set("tickHalf", ChartGeometry::tickHalf);
+    geometry.set("totalHeatLeftOuter", ChartGeometry::totalHeatLeftOuter);
+    geometry.set("totalHeatLeftAxis", ChartGeometry::totalHeatLeftAxis);
+    out.set("chart", geometry);
+    return out;
+}
+
+val openDesign(const std::string& text)
+{
+    const auto design = readDesignText(text);
+    if (!design)
+        return problemValue(design.problem());
+    val out = val::object();
+    out.set("state", stateOf(*design));
+    return out;
+}
+
+val saveDesign(const val& state)
+{
+    const auto text = writeDesignText(designOf(state));
+    return text ? textValue(*text) : problemValue(text.problem());
+}
+
+// A preset curve loaded over the design's period; its other values stay.
+val loadPreset(const val& state, int number)
+{
+    DesignFile design = designOf(state);
+    const PresetLabels preset = presetLabels(number, design.periodEnd);
+    ScheduleLabels labels;
+    labels.cas = preset.cas;
+    labels.spotreba = preset.spotreba;
+    labels.text1 = preset.text1;
+    labels.periodStart = Schedule{}.periodStart;
+    labels.periodEnd = design.periodEnd;
+    labels.pridanKonec = preset.pridanKonec;
+    auto schedule = readSchedule(labels);
+    if (!schedule)
+        return problemValue(schedule.problem());
+    design.schedule = std::move(schedule).value();
+    design.pridanKonec = preset.pridanKonec;
+    val out = val::object();
+    out.set("state", stateOf(design));
+    if (const auto warning = presetPeriodWarning(number, design.periodEnd))
+        out.set("warning", *warning);
+    return out;
+}
+
+// Which curve the design's schedule is, 0 for one entered by hand.
+int presetNumber(const val& state)
+{
+    return presetOf(designOf(state).schedule.intervals).value_or(0);
+}
+
+// A schedule cell typed over: the time as the schedule window holds it, in
+// steps of the entry step from the time before it to the period end, or the
+// volume in whole litres up to what the other rows leave. Then the schedule
+// is closed again.
+val setCell(const val& state, int rowIndex, const std::string& field, const std::string& typed)
+{
+    DesignFile design = designOf(state);
+    auto& intervals = design.schedule.intervals;
+    const std::size_t r = static_cast<std::size_t>(rowIndex);
+    if (rowIndex < 0 || r >= intervals.size())
+        return problemValue(Problem{"řádek neexistuje"});
+    ScheduleInterval& row = intervals[r];
+    if (field == "volume") {
+        int others = 0;
+        for (std::size_t i = 0; i < intervals.size(); ++i)
+            if (i != r)
+                others += parseInt16(intervals[i].volume).value_or(0);
+        const int allowed = std::max(0, parameters::largestVolume - others);
+        const auto litres = typed_value::wholeValue(typed, {0, allowed, 1, "Objem", "l"});
+        if (!litres)
+            return problemValue(litres.problem());
+        row.volume = plainText(std::int64_t{*litres});
+    } else {
+        const bool start = field == "start";
+        const std::string& before = start ? (r == 0 ? design.schedule.periodStart : intervals[r - 1].end) : row.start;
+        const int lower = schedule_entry::stepsIn(before, design.krok).value_or(0);
+        const int upper = schedule_entry::stepsIn(design.periodEnd, design.krok).value_or(0);
+        const auto position =
+            typed_value::timePosition(typed, {design.krok, start && r == 0 ? 0 : lower, upper, patterns::scheduleTime, "Čas"});
+        if (!position)
+            return problemValue(position.problem());
+        (start ? row.start : row.end) = schedule_entry::timeText(*position, design.krok);
+    }
+    closeSchedule(design);
+    val out = val::object();
+    out.set("state", stateOf(design));
+    return out;
+}
+
+// The appended interval becomes a row of its own, to be typed over; a
+// schedule that already reaches the period end gets none.
+val addRow(const val& state)
+{
+    DesignFile design = designOf(state);
+    if (!design.pridanKonec)
+        return problemValue(Problem{"rozpis už sahá do konce periody " + design.periodEnd + " h"});
+    if (static_cast<int>(design.schedule.intervals.size()) > Schedule::maxRows)
+        return problemValue(Problem{"rozpis má nejvýš " + std::to_string(Schedule::maxRows) + " intervalů"});
+    design.pridanKonec = false;
+    val out = val::object();
+    out.set("state", stateOf(design));
+    return out;
+}
+
+val removeRow(const val& state, int rowIndex)
+{
+    DesignFile design = designOf(state);
+    auto& intervals = design.schedule.intervals;
+    if (rowIndex >= 0 && static_cast<std::size_t>(rowIndex) < intervals.size())
+        intervals.erase(intervals.begin() + rowIndex);
+    if (design.pridanKonec && static_cast<std::size_t>(rowIndex) >= intervals.size())
+        design.pridanKonec = false;  // the appended row itself went
+    closeSchedule(design);
+    val out = val::object();
+    out.set("state", stateOf(design));
+    return out;
+}
+
+// A parameter typed over its field, read as the heater window and the
+// settings window read it; the schedule follows a new period end.
+val setParameter(const val& state, const std::string& key, const std::string& typed)
+{
+    DesignFile design = designOf(state);
+    const auto whole = [&](const parameters::WholeParameter& p, std::string& text) -> std::optional<Problem> {
+        const auto value = typed_value::wholeValue(typed, {p.min, p.max, p.barStep, p.what, p.unit});
+        if (!value)
+            return value.problem();
+        text = plainText(std::int64_t{*value});
+        return std::nullopt;
+    };
+    std::optional<Problem> problem;
+    if (key == "cold")
+        problem = whole(parameters::cold, design.cold);
+    else if (key == "outlet")
+        problem = whole(parameters::outlet, design.outlet);
+    else if (key == "losses")
+        problem = whole(parameters::losses, design.losses);
+    else if (key == "heatStart" || key == "heatEnd") {
+        const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.periodEnd)
+                                .value_or(heater_entry::HalfHourLimits{});
+        const bool start = key == "heatStart";
+        const auto position = typed_value::timePosition(typed, {parameters::halfHour, limits.min, limits.max,
+                                                                patterns::halfHour,
+                                                                start ? "Začátek ohřevu" : "Konec ohřevu"});
+        if (!position)
+            problem = position.problem();
+        else
+            (start ? design.heatStart : design.heatEnd) = schedule_entry::halfHoursText(*position);
+    } else if (key == "periodEnd") {
+        const int lowest = schedule_entry::periodEndMinimum(design.schedule.periodStart).value_or(0);
+        const auto position = typed_value::timePosition(
+            typed, {parameters::halfHour, lowest, 2 * 48, patterns::halfHour, "Konec periody"});
+        if (!position) {
+            problem = position.problem();
+        } else {
+            const std::string previous = design.periodEnd;
+            design.periodEnd = schedule_entry::halfHoursText(*position);
+            design.schedule.periodEnd = design.periodEnd;
+            // Heating over the whole period stays over the whole period.
+            if (design.heatEnd == previous)
+                design.heatEnd = design.periodEnd;
+            closeSchedule(design);
+        }
+    } else if (key == "step") {
+        const auto minutes = typed_value::wholeValue(
+            typed, {parameters::shortestStepMinutes, parameters::longestStepMinutes, 1, "Krok", "min"});
+        if (!minutes)
+            problem = minutes.problem();
+        else
+            design.krok = parseFixed4(schedule_entry::stepHoursText(*minutes)).value_or(design.krok);
+    } else {
+        problem = Problem{"neznámý údaj"};
+    }
+    if (problem)
+        return problemValue(*problem);
+    val out = val::object();
+    out.set("state", stateOf(design));
+    return out;
+}
+
+// The entry step in whole minutes, as the settings window shows it.
+int stepMinutes(const val& state)
+{
+    const Fixed4 krok = designOf(state).krok;
+    for (int minutes = parameters::shortestStepMinutes; minutes <= parameters::longestStepMinutes; ++minutes)
+        if (parseFixed4(schedule_entry::stepHoursText(minutes)) == krok)
+            return minutes;
+    return parameters::defaultStepMinutes;
+}
+
+std::string clockTip(const std::string& timeText)
+{
+    return typed_value::clockTip(timeText);
+}
+
+// Every heating window of the design, as "Varianty" lists them.
+val variants(const val& state)
+{
+    const DesignFile design = designOf(state);
+    Navrh navrh;
+    navrh.krok = design.krok;
+    navrh.objemCelkem = designTotalVolume(design);
+    navrh.pridanKonec = design.pridanKonec;
+    const std::string totalVolume = plainText(std::int64_t{navrh.objemCelkem});
+    if (auto problem = checkScheduleOrder(design.schedule))
+        return problemValue(*problem);
+    const auto all =
+        computeHeatingVariants(design.schedule, navrh, {design.losses, design.outlet, design.cold, totalVolume, "", ""});
+    if (!all)
+        return problemValue(all.problem());
+    val list = val::array();
+    for (const HeatingVariant& v : all->variants) {
+        val item = val::object();
+        item.set("start", v.startText);
+        item.set("end", v.endText);
+        item.set("length", v.lengthText);
+        item.set("lengthPositions", v.lengthPositions());
+        item.set("startPosition", v.startPosition);
+        item.set("energyText", v.energyText);
+        item.set("volumeText", v.volumeText);
+        item.set("powerText", v.powerText);
+        item.set("energyTenths", static_cast<double>(v.energyTenths));
+        item.set("volumeTenths", static_cast<double>(v.volumeTenths));
+        item.set("powerTenths", static_cast<double>(v.powerTenths));
+        item.set("front", v.onFront);
+        list.call<void>("push", item);
+    }
+    val out = val::object();
+    out.set("variants", list);
+    out.set("zeroTotalHeat", all->zeroTotalHeat);
+
+    // The chart's scales: each window's place as fractions of the axes.
+    const VariantsScale scale = variantsScale(all->variants);
+    val places = val::array();
+    for (const HeatingVariant& v : all->variants) {
+        places.call<void>("push", scale.powerFraction(fromTenths(v.powerTenths)));
+        places.call<void>("push", scale.volumeFraction(fromTenths(v.volumeTenths)));
+    }
+    out.set("places", places);
+    val front = val::array();
+    for (std::size_t index : frontByPower(all->variants))
+        front.call<void>("push", static_cast<int>(index));
+    out.set("front", front);
+    const auto ticks = [](const std::vector<double>& values, auto fraction) {
+        val list = val::array();
+        for (double value : values) {
+            val tick = val::object();
+            tick.set("at", fraction(value));
+            tick.set("text", plainText(value));
+            list.call<void>("push", tick);
+        }
+        return list;
+    };
+    out.set("powerTicks", ticks(scale.powerTicks(), [&](double v) { return scale.powerFraction(v); }));
+    out.set("volumeTicks", ticks(scale.volumeTicks(), [&](double v) { return scale.volumeFraction(v); }));
+    return out;
+}
+
+// The window of the given length ("8", "8,5") with the smallest volume.
+int bestStart(const val& state, const std::string& lengthText)
+{
+    const auto length = parseLengthText(lengthText);
+    if (!length)
+        return -1;
+    const DesignFile design = designOf(state);
+    Navrh navrh;
+    navrh.krok = design.krok;
+    navrh.objemCelkem = designTotalVolume(design);
+    navrh.pridanKonec = design.pridanKonec;
+    const std::string totalVolume = plainText(std::int64_t{navrh.objemCelkem});
+    const auto all =
+        computeHeatingVariants(design.schedule, navrh, {design.losses, design.outlet, design.cold, totalVolume, "", ""});
+    if (!all)
+        return -1;
+    const auto best = bestStartForLength(all->variants, *length);
+    return best ? static_cast<int>(*best) : -1;
+}
+
+}  // namespace
+}  // namespace termiva::web
+
+EMSCRIPTEN_BINDINGS(termiva)
+{
+    using namespace termiva::web;
+    emscripten::function("calculate", &calculate);
+    emscripten::function("openDesign", &openDesign);
+    emscripten::function("saveDesign", &saveDesign);
+    emscripten::function("loadPreset", &loadPreset);
+    emscripten::function("presetNumber", &presetNumber);
+    emscripten::function("setCell", &setCell);
+    emscripten::function("addRow", &addRow);
+    emscripten::function("removeRow", &removeRow);
+    emscripten::function("setParameter", &setParameter);
+    emscripten::function("stepMinutes", &stepMinutes);
+    emscripten::function("clockTip", &clockTip);
+    emscripten::function("variants", &variants);
+    emscripten::function("bestStart", &bestStart);
+}
