@@ -12,6 +12,8 @@
 #include "core/number_parse.h"
 #include "core/parameters.h"
 #include "core/preset_curves.h"
+#include "core/report_chart.h"
+#include "core/report_layout.h"
 #include "core/schedule_entry.h"
 #include "core/typed_value.h"
 
@@ -126,17 +128,25 @@ void closeSchedule(DesignFile& design)
     intervals = std::move(closed);
 }
 
+// A design calculated, with what it was calculated from.
+struct Calculated {
+    std::string text;  // the design file's text
+    DesignFile design;
+    Navrh navrh;
+    DesignResult result;
+};
+
 // What "Výpočet" gives for the design, exactly as the calculator gives it
 // for the design file the page would save: the file's text is written and
 // read back, then checked and calculated.
-val calculate(const val& state)
+Outcome<Calculated> calculated(const val& state)
 {
-    const auto text = writeDesignText(designOf(state));
+    auto text = writeDesignText(designOf(state));
     if (!text)
-        return problemValue(text.problem());
-    const auto design = readDesignText(*text);
+        return text.problem();
+    auto design = readDesignText(*text);
     if (!design)
-        return problemValue(design.problem());
+        return design.problem();
     Navrh navrh;
     navrh.krok = design->krok;
     navrh.objemCelkem = designTotalVolume(*design);
@@ -145,14 +155,24 @@ val calculate(const val& state)
     const HeaterTexts texts{design->losses, design->outlet, design->cold, totalVolume, design->heatStart, design->heatEnd};
     if (auto problem = checkParameters(navrh, texts)) {
         problem->failedCheck = true;
-        return problemValue(*problem);
+        return *problem;
     }
-    const auto result = calculateResult(design->schedule, navrh);
+    auto result = calculateResult(design->schedule, navrh);
     if (!result)
-        return problemValue(result.problem());
+        return result.problem();
+    return Calculated{std::move(text).value(), std::move(design).value(), navrh, std::move(result).value()};
+}
 
+val calculate(const val& state)
+{
+    const auto run = calculated(state);
+    if (!run)
+        return problemValue(run.problem());
+    const std::string& text = run->text;
+    const auto result = &run->result;
+    const std::string totalVolume = plainText(std::int64_t{run->navrh.objemCelkem});
     val out = val::object();
-    out.set("designText", *text);
+    out.set("designText", text);
     out.set("totalVolume", totalVolume);
     const Sizing& sizing = result->sizing;
     out.set("energyText", sizing.energyText);
@@ -426,11 +446,18 @@ val variants(const val& state)
         item.set("volumeTenths", static_cast<double>(v.volumeTenths));
         item.set("powerTenths", static_cast<double>(v.powerTenths));
         item.set("front", v.onFront);
+        item.set("window", v.windowText());
+        item.set("energy", tenthsText(v.energyTenths));
+        item.set("volume", tenthsText(v.volumeTenths));
+        item.set("power", tenthsText(v.powerTenths));
+        item.set("endPosition", v.endPosition);
         list.call<void>("push", item);
     }
     val out = val::object();
     out.set("variants", list);
     out.set("zeroTotalHeat", all->zeroTotalHeat);
+    out.set("periodLength", all->periodLength());
+    out.set("periodLengthText", tenthsText(halfHoursInTenths(all->periodLength())));
 
     // The chart's scales: each window's place as fractions of the axes.
     const VariantsScale scale = variantsScale(all->variants);
@@ -459,24 +486,150 @@ val variants(const val& state)
     return out;
 }
 
-// The window of the given length ("8", "8,5") with the smallest volume.
-int bestStart(const val& state, const std::string& lengthText)
+// A window length typed as the variants window reads it ("8", "8,5"), in
+// half hours; -1 for none.
+int lengthPositions(const std::string& lengthText)
 {
-    const auto length = parseLengthText(lengthText);
-    if (!length)
-        return -1;
-    const DesignFile design = designOf(state);
-    Navrh navrh;
-    navrh.krok = design.krok;
-    navrh.objemCelkem = designTotalVolume(design);
-    navrh.pridanKonec = design.pridanKonec;
-    const std::string totalVolume = plainText(std::int64_t{navrh.objemCelkem});
-    const auto all =
-        computeHeatingVariants(design.schedule, navrh, {design.losses, design.outlet, design.cold, totalVolume, "", ""});
-    if (!all)
-        return -1;
-    const auto best = bestStartForLength(all->variants, *length);
+    return parseLengthText(lengthText).value_or(-1);
+}
+
+// The window of the given length with the smallest volume, -1 for none.
+int bestStart(const val& variants, int length)
+{
+    std::vector<HeatingVariant> list;
+    const int count = variants["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val item = variants[i];
+        HeatingVariant v;
+        v.startPosition = item["startPosition"].as<int>();
+        v.endPosition = item["endPosition"].as<int>();
+        v.volumeTenths = static_cast<std::int64_t>(item["volumeTenths"].as<double>());
+        list.push_back(v);
+    }
+    const auto best = bestStartForLength(list, length);
     return best ? static_cast<int>(*best) : -1;
+}
+
+// A text's width as the page measures it, in points.
+TextWidth pageWidth(const val& measure)
+{
+    return [measure](std::string_view text, TextStyle style) {
+        const TextLook look = textLook(style);
+        return measure(std::string(text), look.size, look.bold).as<double>();
+    };
+}
+
+const char* styleName(TextStyle style)
+{
+    switch (style) {
+    case TextStyle::Title: return "title";
+    case TextStyle::Caption: return "caption";
+    case TextStyle::Heading: return "heading";
+    case TextStyle::Body: return "body";
+    case TextStyle::Strong: return "strong";
+    case TextStyle::Small: return "small";
+    case TextStyle::SmallStrong: return "small-strong";
+    }
+    return "body";
+}
+
+const char* lineName(LineStyle style)
+{
+    switch (style) {
+    case LineStyle::Rule: return "rule";
+    case LineStyle::Axis: return "axis";
+    case LineStyle::Grid: return "grid";
+    case LineStyle::Guide: return "guide";
+    case LineStyle::Demand: return "demand";
+    case LineStyle::Supply: return "supply";
+    case LineStyle::Gap: return "gap";
+    }
+    return "rule";
+}
+
+const char* alignName(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Left: return "start";
+    case TextAlign::Centre: return "middle";
+    case TextAlign::Right: return "end";
+    }
+    return "start";
+}
+
+val pageValue(const ReportPage& page)
+{
+    val texts = val::array();
+    for (const PageText& text : page.texts) {
+        val item = val::object();
+        item.set("x", text.at.x);
+        item.set("y", text.at.y);
+        item.set("text", text.text);
+        item.set("style", std::string(styleName(text.style)));
+        item.set("size", textLook(text.style).size);
+        item.set("bold", textLook(text.style).bold);
+        item.set("anchor", std::string(alignName(text.align)));
+        item.set("onWhite", text.onWhite);
+        texts.call<void>("push", item);
+    }
+    val lines = val::array();
+    for (const PageLine& line : page.lines) {
+        val item = val::object();
+        item.set("x1", line.from.x);
+        item.set("y1", line.from.y);
+        item.set("x2", line.to.x);
+        item.set("y2", line.to.y);
+        item.set("style", std::string(lineName(line.style)));
+        lines.call<void>("push", item);
+    }
+    val polylines = val::array();
+    for (const PagePolyline& polyline : page.polylines) {
+        val points = val::array();
+        for (PagePoint point : polyline.points) {
+            points.call<void>("push", point.x);
+            points.call<void>("push", point.y);
+        }
+        val item = val::object();
+        item.set("points", points);
+        item.set("style", std::string(lineName(polyline.style)));
+        polylines.call<void>("push", item);
+    }
+    val out = val::object();
+    out.set("texts", texts);
+    out.set("lines", lines);
+    out.set("polylines", polylines);
+    return out;
+}
+
+// The result chart as the report lays it out, in a box of the given size.
+val chart(const val& state, double width, double height, const val& measure)
+{
+    const auto run = calculated(state);
+    if (!run)
+        return problemValue(run.problem());
+    const ReportChart layout = layoutReportChart(run->result, {0, 0, width, height}, pageWidth(measure));
+    ReportPage page;
+    drawReportChart(layout, page);
+    return pageValue(page);
+}
+
+// The calculation report's pages, A4 in points.
+val report(const val& state, const val& inputs, const val& measure)
+{
+    const auto run = calculated(state);
+    if (!run)
+        return problemValue(run.problem());
+    const ReportInputs texts{textOf(inputs, "caption"), textOf(inputs, "source"), textOf(inputs, "date"),
+                             textOf(inputs, "program")};
+    const auto pages = layoutReport(run->result, run->design.schedule, run->navrh, texts, pageWidth(measure));
+    val list = val::array();
+    for (const ReportPage& page : pages)
+        list.call<void>("push", pageValue(page));
+    val out = val::object();
+    out.set("pages", list);
+    out.set("width", report_page::width);
+    out.set("height", report_page::height);
+    return out;
 }
 
 }  // namespace
@@ -498,4 +651,7 @@ EMSCRIPTEN_BINDINGS(termiva)
     emscripten::function("clockTip", &clockTip);
     emscripten::function("variants", &variants);
     emscripten::function("bestStart", &bestStart);
+    emscripten::function("lengthPositions", &lengthPositions);
+    emscripten::function("chart", &chart);
+    emscripten::function("report", &report);
 }
