@@ -632,6 +632,12 @@ val report(const val& state, const val& inputs, const val& measure)
     return out;
 }
 
+// "Termiva 0.1.0", as the report names the program.
+std::string programName()
+{
+    return std::string("Termiva ") + TERMIVA_VERSION;
+}
+
 }  // namespace
 }  // namespace termiva::web
 
@@ -654,4 +660,5 @@ EMSCRIPTEN_BINDINGS(termiva)
     emscripten::function("lengthPositions", &lengthPositions);
     emscripten::function("chart", &chart);
     emscripten::function("report", &report);
+    emscripten::function("programName", &programName);
 }

@@ -12,7 +12,7 @@
 
   let core = null;
   let state = null;  // the design, as a design file holds it
-  let source = 'předvolba 1';  // what the report says the schedule came from
+  let fileSource = '';  // the design file the design was opened from or saved to, while unchanged
   let editBase = null;  // the design as it was when the field being typed in took the focus
   const fieldErrors = new Map();  // field id -> Czech message
   let lastResult = null;
@@ -117,7 +117,7 @@
     input.setAttribute('aria-describedby', id + '-error');
     if (field !== 'volume')
       input.title = core.clockTip(text);
-    attachEdit(input, id, (base, typed) => core.setCell(base, index, field, typed), true);
+    attachEdit(input, id, (base, typed) => core.setCell(base, index, field, typed));
     return input;
   }
 
@@ -164,7 +164,7 @@
         remove.textContent = 'Odebrat';
         remove.setAttribute('aria-label', `Odebrat interval ${n}`);
         remove.addEventListener('click', () => {
-          source = 'zadáno ručně';
+          fileSource = '';
           commit(core.removeRow(state, index));
           const next = $(`row-${Math.min(index, state.rows.length - 1)}-start`) || $('add-row');
           next.focus();
@@ -182,7 +182,7 @@
   // A field typed over: each keystroke is read from the design as it was
   // when the field took the focus, so that rows a gap inserts do not move
   // the row being typed in; leaving the field shows the texts as held.
-  function attachEdit(input, id, change, inSchedule) {
+  function attachEdit(input, id, change) {
     input.addEventListener('focus', () => { editBase = state; });
     input.addEventListener('input', () => {
       const answer = change(editBase || state, input.value);
@@ -191,8 +191,7 @@
       } else {
         clearError(id);
         state = answer.state;
-        if (inSchedule)
-          source = 'zadáno ručně';
+        fileSource = '';
       }
       update();
     });
@@ -311,7 +310,7 @@
     const answer = core.loadPreset(state, number);
     $('preset-warning').textContent = answer.warning ? 'Upozornění: ' + answer.warning : '';
     if (!answer.problem)
-      source = 'předvolba ' + number;
+      fileSource = '';
     commit(answer);
   }
 
@@ -331,7 +330,7 @@
     fieldErrors.clear();
     for (const key of parameterKeys)
       showError(key, '');
-    source = 'návrh ' + name;
+    fileSource = name;
     $('preset-warning').textContent = '';
     state = answer.state;
     render();
@@ -350,6 +349,7 @@
       return;
     }
     showFileMessage('');
+    fileSource = 'navrh.tuv';
     const blob = new Blob([answer.text], { type: 'application/x-termiva-navrh' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
@@ -377,7 +377,7 @@
     }
     showFileMessage('');
     fieldErrors.clear();
-    source = 'návrh z odkazu';
+    fileSource = '';
     state = answer.state;
     return true;
   }
@@ -517,6 +517,7 @@
       return;
     clearError('heatStart');
     clearError('heatEnd');
+    fileSource = '';
     state = answer.state;
     render();
     $('heatStart').focus();
@@ -529,14 +530,23 @@
     return `${now.getDate()}. ${now.getMonth() + 1}. ${now.getFullYear()}`;
   }
 
+  // The design file it was opened from or saved to; otherwise the preset
+  // curve it is, or entered by hand.
+  function reportSource() {
+    if (fileSource)
+      return fileSource;
+    const number = core.presetNumber(state);
+    return number > 0 ? 'předvolba ' + number : 'zadáno ručně';
+  }
+
   function buildReport() {
     const place = $('report');
     place.textContent = '';
     clearTimeout(reportTimer);
     if (!lastResult)
       return;
-    const answer = core.report(state, { caption: $('caption').value, source, date: today(), program: 'Termiva (web)' },
-      measure);
+    const answer = core.report(state, { caption: $('caption').value, source: reportSource(), date: today(),
+      program: core.programName() }, measure);
     if (answer.problem)
       return;
     answer.pages.forEach((page, index) => {
@@ -565,14 +575,14 @@
     designFromLink();
 
     for (const key of parameterKeys)
-      attachEdit($(key), key, (base, typed) => core.setParameter(base, key, typed), key === 'periodEnd');
+      attachEdit($(key), key, (base, typed) => core.setParameter(base, key, typed));
     $('preset').addEventListener('change', () => {
       const number = Number($('preset').value);
       if (number > 0)
         loadPreset(number);
     });
     $('add-row').addEventListener('click', () => {
-      source = 'zadáno ručně';
+      fileSource = '';
       if (commit(core.addRow(state))) {
         const last = state.rows.length - 1 - (state.pridanKonec ? 1 : 0);
         const input = $(`row-${last}-end`);
