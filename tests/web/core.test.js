@@ -5,7 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { site, randomDesign, calcAnswer, calcPresetAnswer } = require('./reference');
+const { site, randomDesign, calcAnswer, calcPresetAnswer, forRandomDesigns } = require('./reference');
 
 const designCount = Number(process.env.TERMIVA_WEB_DESIGNS || 300);
 let corePromise = null;
@@ -34,16 +34,9 @@ function coreAnswer(core, designText) {
 
 test('random designs give the calculator\'s texts, saved file and refusals', async () => {
   const core = await loadCore();
-  let calculated = 0;
-  for (let seed = 1; seed <= designCount; ++seed) {
-    const design = randomDesign(seed);
-    const expected = calcAnswer(design);
+  await forRandomDesigns(designCount, (seed, design, expected) => {
     assert.deepEqual(coreAnswer(core, design), expected, `design ${seed}:\n${design}`);
-    if (!expected.problem)
-      ++calculated;
-  }
-  // The comparison is worth little unless most designs get figures.
-  assert.ok(calculated > designCount * 0.7, `${calculated} of ${designCount} designs calculated`);
+  });
 });
 
 test('every preset gives the calculator\'s figures and design file', async () => {

@@ -8,11 +8,10 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
-const { site, randomDesign, calcAnswer, calcPresetAnswer } = require('./reference');
+const { site, randomDesign, calcAnswer, calcPresetAnswer, withTempDir, forRandomDesigns } = require('./reference');
 
 const designCount = Number(process.env.TERMIVA_WEB_DESIGNS || 300);
 const pageUrl = pathToFileURL(path.join(site, 'index.html')).href;
@@ -68,27 +67,21 @@ function expectedShown(answer) {
 
 test('random designs opened through links show the calculator\'s texts', async () => {
   const page = await openPage();
-  let calculated = 0;
-  for (let seed = 1; seed <= designCount; ++seed) {
-    const design = randomDesign(seed);
-    const expected = calcAnswer(design);
-    const hash = '#navrh=' + encodeURIComponent(design);
-    await page.evaluate((h) => new Promise((resolve) => {
+  await forRandomDesigns(designCount, async (seed, design, expected) => {
+    await page.evaluate((hash) => new Promise((resolve) => {
       window.addEventListener('hashchange', () => resolve(), { once: true });
-      location.hash = h;
-    }), hash);
+      location.hash = hash;
+    }), '#navrh=' + encodeURIComponent(design));
     if (expected.problem) {
       const message = await page.evaluate(() => document.getElementById('file-message').textContent ||
         document.getElementById('problem').textContent);
       assert.ok(message.endsWith(expected.problem), `design ${seed}: ${message}\n${design}`);
     } else {
-      ++calculated;
       assert.deepEqual(await shown(page), expectedShown(expected), `design ${seed}:\n${design}`);
       // The address now holds the design as the page would save it.
       assert.equal(await linkedDesign(page), expected.saved, `design ${seed}`);
     }
-  }
-  assert.ok(calculated > designCount * 0.7);
+  });
   assert.deepEqual(page.errors, []);
 });
 
@@ -157,8 +150,7 @@ test('the chart shows both lines, E, the axes\' values and the table\'s times', 
 
 test('a design file opened, refused and saved as the calculator saves it', async () => {
   const page = await openPage();
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'termiva-web-'));
-  try {
+  await withTempDir(async (dir) => {
     const design = randomDesign(11);
     const expected = calcAnswer(design);
     assert.ok(!expected.problem);
@@ -186,9 +178,7 @@ test('a design file opened, refused and saved as the calculator saves it', async
     assert.equal(await page.textContent('#file-message'), 'Návrh nelze otevřít.\nzly.tuv: ' + refusal);
     // The design on the page stays as it was.
     assert.deepEqual(await shown(page), expectedShown(expected));
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
+  });
 });
 
 test('a variant applied sets the heating window', async () => {
@@ -219,8 +209,7 @@ test('Print gives one A4 page with the report', async () => {
   const page = await openPage();
   await page.fill('#caption', 'Bytový dům Lipová 12');
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'termiva-web-'));
-  try {
+  await withTempDir(async (dir) => {
     const file = path.join(dir, 'protokol.pdf');
     await page.emulateMedia({ media: 'print' });
     fs.writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
@@ -231,9 +220,7 @@ test('Print gives one A4 page with the report', async () => {
     for (const expected of ['Návrh zásobníku teplé užitkové vody', 'Bytový dům Lipová 12', '356,5 kWh',
       '6812,5', '31,1 kW', 'předvolba 1', 'Termiva 0.1.0'])
       assert.ok(text.includes(expected), `${expected} in\n${text}`);
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
+  });
 });
 
 test('axe-core finds no serious violation', async () => {

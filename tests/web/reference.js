@@ -93,11 +93,44 @@ function randomDesign(seed) {
   return lines.join('\n') + '\n';
 }
 
+// A fresh folder for the files of one check, removed afterwards.
+async function withTempDir(check) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'termiva-web-'));
+  try {
+    return await check(dir);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+function withTempDirSync(check) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'termiva-web-'));
+  try {
+    return check(dir);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// Each random design with the calculator's answer; the comparison is worth
+// little unless most of them get figures.
+async function forRandomDesigns(count, check) {
+  let calculated = 0;
+  for (let seed = 1; seed <= count; ++seed) {
+    const design = randomDesign(seed);
+    const expected = calcAnswer(design);
+    await check(seed, design, expected);
+    if (!expected.problem)
+      ++calculated;
+  }
+  if (calculated <= count * 0.7)
+    throw new Error(`only ${calculated} of ${count} random designs calculated`);
+}
+
 // termiva-calc's answer for a design file: the texts the windows show, the
 // file --save-design writes, or the message it refuses with.
 function calcAnswer(designText, extraArgs = []) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'termiva-web-'));
-  try {
+  return withTempDirSync((dir) => {
     const file = path.join(dir, 'navrh.tuv');
     const saved = path.join(dir, 'ulozeny.tuv');
     fs.writeFileSync(file, designText);
@@ -109,22 +142,17 @@ function calcAnswer(designText, extraArgs = []) {
       output = error.stdout;
     }
     return answerOf(JSON.parse(output), file, fs.existsSync(saved) ? fs.readFileSync(saved, 'utf8') : null);
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
+  });
 }
 
 // The calculator's answer for a preset over the default design.
 function calcPresetAnswer(number, extraArgs = []) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'termiva-web-'));
-  try {
+  return withTempDirSync((dir) => {
     const saved = path.join(dir, 'ulozeny.tuv');
     const output = execFileSync(calc, ['--preset', String(number), '--json', '--save-design', saved, ...extraArgs],
       { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
     return answerOf(JSON.parse(output), null, fs.readFileSync(saved, 'utf8'));
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
+  });
 }
 
 function answerOf(json, file, saved) {
@@ -145,4 +173,4 @@ function answerOf(json, file, saved) {
   };
 }
 
-module.exports = { root, site, calc, random, randomDesign, calcAnswer, calcPresetAnswer };
+module.exports = { root, site, calc, randomDesign, calcAnswer, calcPresetAnswer, withTempDir, forRandomDesigns };
