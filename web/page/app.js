@@ -256,7 +256,6 @@
         showError(key, '');
     $('problem').textContent = '';
     $('total').textContent = '';
-    const started = performance.now();
     if (fieldErrors.size > 0) {
       lastResult = null;
       showFigures(null);
@@ -285,7 +284,6 @@
     }
     if (variantsShown)
       renderVariants();
-    document.body.dataset.updated = String(performance.now() - started);
   }
 
   function render() {
@@ -629,6 +627,8 @@
       });
     }
     render();
+    // The benchmark reads how long the page took to its first figures.
+    performance.mark('termiva-first-result');
     document.body.dataset.ready = 'true';
   }
 
