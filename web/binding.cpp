@@ -20,6 +20,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -431,42 +432,52 @@ val variants(const val& state)
         computeHeatingVariants(design.schedule, navrh, {design.losses, design.outlet, design.cold, totalVolume, "", ""});
     if (!all)
         return problemValue(all.problem());
-    val list = val::array();
+    // A thousand windows and more go to the page as one JSON text: a member
+    // set across the boundary one by one costs more than the calculation.
+    // The texts hold digits, commas, blanks, letters and "–" alone.
+    const VariantsScale scale = variantsScale(all->variants);
+    std::string json = "[";
+    const auto field = [&json](const char* name, const std::string& text) {
+        json += '"';
+        json += name;
+        json += "\":\"";
+        json += text;
+        json += "\",";
+    };
+    const auto number = [&json](const char* name, double value) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "\"%s\":%.9g,", name, value);
+        json += buffer;
+    };
     for (const HeatingVariant& v : all->variants) {
-        val item = val::object();
-        item.set("start", v.startText);
-        item.set("end", v.endText);
-        item.set("length", v.lengthText);
-        item.set("lengthPositions", v.lengthPositions());
-        item.set("startPosition", v.startPosition);
-        item.set("energyText", v.energyText);
-        item.set("volumeText", v.volumeText);
-        item.set("powerText", v.powerText);
-        item.set("energyTenths", static_cast<double>(v.energyTenths));
-        item.set("volumeTenths", static_cast<double>(v.volumeTenths));
-        item.set("powerTenths", static_cast<double>(v.powerTenths));
-        item.set("front", v.onFront);
-        item.set("window", v.windowText());
-        item.set("energy", tenthsText(v.energyTenths));
-        item.set("volume", tenthsText(v.volumeTenths));
-        item.set("power", tenthsText(v.powerTenths));
-        item.set("endPosition", v.endPosition);
-        list.call<void>("push", item);
+        json += json.size() > 1 ? ",{" : "{";
+        field("start", v.startText);
+        field("end", v.endText);
+        field("length", v.lengthText);
+        field("window", v.windowText());
+        field("energyText", v.energyText);
+        field("volumeText", v.volumeText);
+        field("powerText", v.powerText);
+        field("energy", tenthsText(v.energyTenths));
+        field("volume", tenthsText(v.volumeTenths));
+        field("power", tenthsText(v.powerTenths));
+        number("startPosition", v.startPosition);
+        number("endPosition", v.endPosition);
+        number("lengthPositions", v.lengthPositions());
+        number("energyTenths", static_cast<double>(v.energyTenths));
+        number("volumeTenths", static_cast<double>(v.volumeTenths));
+        number("powerTenths", static_cast<double>(v.powerTenths));
+        // The window's place in the chart, as fractions of its axes.
+        number("x", scale.powerFraction(fromTenths(v.powerTenths)));
+        number("y", scale.volumeFraction(fromTenths(v.volumeTenths)));
+        json += v.onFront ? "\"front\":true}" : "\"front\":false}";
     }
+    json += "]";
     val out = val::object();
-    out.set("variants", list);
+    out.set("variantsJson", json);
     out.set("zeroTotalHeat", all->zeroTotalHeat);
     out.set("periodLength", all->periodLength());
     out.set("periodLengthText", tenthsText(halfHoursInTenths(all->periodLength())));
-
-    // The chart's scales: each window's place as fractions of the axes.
-    const VariantsScale scale = variantsScale(all->variants);
-    val places = val::array();
-    for (const HeatingVariant& v : all->variants) {
-        places.call<void>("push", scale.powerFraction(fromTenths(v.powerTenths)));
-        places.call<void>("push", scale.volumeFraction(fromTenths(v.volumeTenths)));
-    }
-    out.set("places", places);
     val front = val::array();
     for (std::size_t index : frontByPower(all->variants))
         front.call<void>("push", static_cast<int>(index));

@@ -133,7 +133,9 @@ test('variants: every window, the front and the best start of a length', async (
   const core = await loadCore();
   const state = core.loadPreset(blank, 1).state;
   const answer = core.variants(state);
+  answer.variants = JSON.parse(answer.variantsJson);
   assert.equal(answer.variants.length, 48 * 49 / 2);
+  assert.equal(answer.variants.filter((v) => v.front).length > 0, true);
   assert.equal(answer.periodLengthText, '24,0');
   const eight = core.lengthPositions('8');
   assert.equal(eight, 16);

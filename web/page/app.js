@@ -401,19 +401,22 @@
     return length;
   }
 
+  // Every window's texts come from the core: digits, commas, letters and
+  // "–", nothing that needs escaping in markup.
   function renderVariants() {
     const answer = core.variants(state);
     const problem = $('variants-problem');
     const body = $('variants-table').tBodies[0];
-    body.textContent = '';
-    $('variants-chart').textContent = '';
     if (answer.problem) {
       variantsData = null;
+      body.textContent = '';
+      $('variants-chart').textContent = '';
       problem.textContent = answer.problem;
       $('best-start').textContent = '';
       return;
     }
     problem.textContent = '';
+    answer.variants = JSON.parse(answer.variantsJson);
     variantsData = answer;
     const length = chosenLength();
     const best = length !== null && length >= 0 ? core.bestStart(answer.variants, length) : -1;
@@ -441,28 +444,12 @@
         th.setAttribute('aria-sort', button.dataset.sort === variantsSort.key ?
           (variantsSort.ascending ? 'ascending' : 'descending') : 'none');
     }
-    const fragment = document.createDocumentFragment();
-    for (const i of indices) {
+    body.innerHTML = indices.map((i) => {
       const v = answer.variants[i];
-      const tr = document.createElement('tr');
-      if (i === best)
-        tr.className = 'best';
-      for (const text of [v.window, v.length, v.energy, v.volume, v.power, v.front ? 'ano' : '']) {
-        const td = document.createElement('td');
-        td.textContent = text;
-        tr.appendChild(td);
-      }
-      const td = document.createElement('td');
-      const apply = document.createElement('button');
-      apply.type = 'button';
-      apply.textContent = 'Použít';
-      apply.setAttribute('aria-label', `Použít okno ohřevu ${v.window} h`);
-      apply.addEventListener('click', () => applyVariant(v));
-      td.appendChild(apply);
-      tr.appendChild(td);
-      fragment.appendChild(tr);
-    }
-    body.appendChild(fragment);
+      return `<tr${i === best ? ' class="best"' : ''}><td>${v.window}</td><td>${v.length}</td><td>${v.energy}</td>` +
+        `<td>${v.volume}</td><td>${v.power}</td><td>${v.front ? 'ano' : ''}</td>` +
+        `<td><button type="button" data-variant="${i}" aria-label="Použít okno ohřevu ${v.window} h">Použít</button></td></tr>`;
+    }).join('');
     drawVariantsChart(answer, length, best);
   }
 
@@ -471,40 +458,32 @@
   function drawVariantsChart(answer, length, best) {
     const width = 520, height = 260, left = 60, right = 10, top = 10, bottom = 40;
     const plotW = width - left - right, plotH = height - top - bottom;
-    const x = (f) => left + f * plotW;
-    const y = (f) => top + (1 - f) * plotH;
-    const svg = svgElement('svg', { viewBox: `0 0 ${width} ${height}`, role: 'img',
-      'aria-label': 'Graf variant: objem zásobníku proti výkonu ohřevu' });
-    svg.classList.add('drawing');
-    svg.appendChild(svgElement('line', { x1: left, y1: top, x2: left, y2: top + plotH, class: 'line-axis' }));
-    svg.appendChild(svgElement('line', { x1: left, y1: top + plotH, x2: left + plotW, y2: top + plotH, class: 'line-axis' }));
-    const label = (tx, ty, text, anchor) => {
-      const element = svgElement('text', { x: tx, y: ty, 'text-anchor': anchor, 'font-size': 9 });
-      element.textContent = text;
-      svg.appendChild(element);
-    };
+    const x = (f) => (left + f * plotW).toFixed(2);
+    const y = (f) => (top + (1 - f) * plotH).toFixed(2);
+    const parts = [`<line x1="${left}" y1="${top}" x2="${left}" y2="${top + plotH}" class="line-axis"/>`,
+      `<line x1="${left}" y1="${top + plotH}" x2="${left + plotW}" y2="${top + plotH}" class="line-axis"/>`];
+    const label = (tx, ty, text, anchor) =>
+      parts.push(`<text x="${tx}" y="${ty}" text-anchor="${anchor}" font-size="9">${text}</text>`);
     for (const tick of answer.powerTicks) {
-      svg.appendChild(svgElement('line', { x1: x(tick.at), y1: top, x2: x(tick.at), y2: top + plotH, class: 'line-grid' }));
+      parts.push(`<line x1="${x(tick.at)}" y1="${top}" x2="${x(tick.at)}" y2="${top + plotH}" class="line-grid"/>`);
       label(x(tick.at), top + plotH + 12, tick.text, 'middle');
     }
     for (const tick of answer.volumeTicks) {
-      svg.appendChild(svgElement('line', { x1: left, y1: y(tick.at), x2: left + plotW, y2: y(tick.at), class: 'line-grid' }));
-      label(left - 4, y(tick.at) + 3, tick.text, 'end');
+      parts.push(`<line x1="${left}" y1="${y(tick.at)}" x2="${left + plotW}" y2="${y(tick.at)}" class="line-grid"/>`);
+      label(left - 4, Number(y(tick.at)) + 3, tick.text, 'end');
     }
     label(left + plotW, height - 6, 'výkon (kW)', 'end');
     label(4, top + 8, 'objem (l)', 'start');
-    const places = answer.places;
-    svg.appendChild(svgElement('polyline', {
-      points: answer.front.map((i) => x(places[2 * i]) + ',' + y(places[2 * i + 1])).join(' '), class: 'line-supply',
-    }));
-    answer.variants.forEach((v, i) => {
+    const variants = answer.variants;
+    parts.push(`<polyline points="${answer.front.map((i) => x(variants[i].x) + ',' + y(variants[i].y)).join(' ')}" ` +
+      'class="line-supply"/>');
+    variants.forEach((v, i) => {
       const chosen = length !== null && length >= 0 && v.lengthPositions === length;
-      svg.appendChild(svgElement('circle', {
-        cx: x(places[2 * i]), cy: y(places[2 * i + 1]), r: i === best ? 4 : 1.6,
-        class: i === best ? 'dot-best' : chosen ? 'dot-chosen' : v.front ? 'dot-front' : 'dot',
-      }));
+      const look = i === best ? 'dot-best' : chosen ? 'dot-chosen' : v.front ? 'dot-front' : 'dot';
+      parts.push(`<circle cx="${x(v.x)}" cy="${y(v.y)}" r="${i === best ? 4 : 1.6}" class="${look}"/>`);
     });
-    $('variants-chart').appendChild(svg);
+    $('variants-chart').innerHTML = `<svg xmlns="${svgNs}" viewBox="0 0 ${width} ${height}" class="drawing" role="img" ` +
+      `aria-label="Graf variant: objem zásobníku proti výkonu ohřevu">${parts.join('')}</svg>`;
   }
 
   function applyVariant(v) {
@@ -618,6 +597,11 @@
     $('length-filter').addEventListener('input', () => {
       if (variantsShown)
         renderVariants();
+    });
+    $('variants-table').tBodies[0].addEventListener('click', (event) => {
+      const button = event.target.closest('button[data-variant]');
+      if (button && variantsData)
+        applyVariant(variantsData.variants[Number(button.dataset.variant)]);
     });
     for (const button of $('variants-table').querySelectorAll('button[data-sort]')) {
       button.addEventListener('click', () => {
