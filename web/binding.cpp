@@ -380,9 +380,15 @@ val setParameter(const val& state, const std::string& key, const std::string& ty
             const std::string previous = design.periodEnd;
             design.periodEnd = schedule_entry::halfHoursText(*position);
             design.schedule.periodEnd = design.periodEnd;
-            // Heating over the whole period stays over the whole period.
-            if (design.heatEnd == previous)
+            // Heating over the whole period stays over the whole period; a
+            // heating time beyond the new end moves to it, as the heater
+            // window's bars move into their limits.
+            const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.periodEnd)
+                                    .value_or(heater_entry::HalfHourLimits{});
+            if (design.heatEnd == previous || heater_entry::heatingTimePosition(design.heatEnd) > limits.max)
                 design.heatEnd = design.periodEnd;
+            if (heater_entry::heatingTimePosition(design.heatStart) > limits.max)
+                design.heatStart = design.periodEnd;
             closeSchedule(design);
         }
     } else if (key == "step") {

@@ -150,3 +150,15 @@ test('variants: every window, the front and the best start of a length', async (
   const expected = calcAnswer(result.designText);
   assert.equal(expected.volumeText, best.volumeText);
 });
+
+test('a shorter period takes the heating times within it', async () => {
+  const core = await loadCore();
+  let state = core.loadPreset(blank, 1).state;
+  state = core.setParameter(state, 'heatStart', '20').state;
+  state = core.setParameter(state, 'periodEnd', '12').state;
+  assert.deepEqual([state.periodEnd, state.heatStart, state.heatEnd], ['12,0', '12,0', '12,0']);
+  assert.equal(core.calculate(state).problem, 'Začátek ohřevu by měl být dřív, než konec ohřevu');
+  state = core.setParameter(core.loadPreset(blank, 1).state, 'periodEnd', '30').state;
+  assert.deepEqual([state.heatStart, state.heatEnd, state.pridanKonec], ['00,00', '30,0', true]);
+  assert.deepEqual(state.rows.at(-1), { start: '24', end: '30,0', volume: '0' });
+});

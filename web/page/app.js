@@ -282,7 +282,9 @@
         scheduleReport();
       }
     }
-    if (variantsShown)
+    if (variantsShown && fieldErrors.size > 0)
+      clearVariants('Opravte zvýrazněné údaje.');
+    else if (variantsShown)
       renderVariants();
   }
 
@@ -401,21 +403,24 @@
     return length;
   }
 
+  function clearVariants(message) {
+    variantsData = null;
+    $('variants-table').tBodies[0].textContent = '';
+    $('variants-chart').textContent = '';
+    $('variants-problem').textContent = message;
+    $('best-start').textContent = '';
+  }
+
   // Every window's texts come from the core: digits, commas, letters and
   // "–", nothing that needs escaping in markup.
   function renderVariants() {
     const answer = core.variants(state);
-    const problem = $('variants-problem');
-    const body = $('variants-table').tBodies[0];
     if (answer.problem) {
-      variantsData = null;
-      body.textContent = '';
-      $('variants-chart').textContent = '';
-      problem.textContent = answer.problem;
-      $('best-start').textContent = '';
+      clearVariants(answer.problem);
       return;
     }
-    problem.textContent = '';
+    $('variants-problem').textContent = '';
+    const body = $('variants-table').tBodies[0];
     answer.variants = JSON.parse(answer.variantsJson);
     variantsData = answer;
     const length = chosenLength();
@@ -473,10 +478,10 @@
       label(left - 4, Number(y(tick.at)) + 3, tick.text, 'end');
     }
     label(left + plotW, height - 6, 'výkon (kW)', 'end');
-    label(4, top + 8, 'objem (l)', 'start');
+    label(left + 6, top + 8, 'objem (l)', 'start');
     const variants = answer.variants;
     parts.push(`<polyline points="${answer.front.map((i) => x(variants[i].x) + ',' + y(variants[i].y)).join(' ')}" ` +
-      'class="line-supply"/>');
+      'class="line-front"/>');
     variants.forEach((v, i) => {
       const chosen = length !== null && length >= 0 && v.lengthPositions === length;
       const look = i === best ? 'dot-best' : chosen ? 'dot-chosen' : v.front ? 'dot-front' : 'dot';
