@@ -100,6 +100,9 @@
         input.title = core.clockTip(input.value);
     }
     $('preset').value = String(core.presetNumber(state));
+    // The warning stands while the curve it is about does.
+    if ($('preset').value === '0')
+      $('preset-warning').textContent = '';
   }
 
   function isAppended(index) {
