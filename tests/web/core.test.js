@@ -117,6 +117,14 @@ test('typing a schedule: a gap becomes a row of no draw, a short end gets the ap
   assert.deepEqual(state.rows.slice(4), [{ start: '22,00', end: '23,00', volume: '0' },
     { start: '23,00', end: '24,0', volume: '0' }]);
   assert.equal(core.addRow(core.loadPreset(blank, 1).state).problem, 'rozpis už sahá do konce periody 24,0 h');
+  // Sixteen rows are the most, the appended one besides.
+  const rows = Array.from({ length: 16 }, (_, i) => `${i};${i + 1};10`).join('\n');
+  const full = core.openDesign(new TextEncoder().encode(randomDesign(3).replace(/rozpis:\n[^]*$/, `rozpis:\n${rows}\n`)
+    .replace(/konec periody: .*\n/, 'konec periody: 24\n').replace(/(začátek|konec) ohřevu: .*\n/g, '$1 ohřevu: 0\n')));
+  assert.equal(full.problem, undefined);
+  assert.equal(full.state.pridanKonec, true);
+  assert.equal(full.state.rows.length, 17);
+  assert.equal(core.addRow(full.state).problem, 'rozpis má nejvýš 16 intervalů');
 });
 
 test('a design file that cannot be opened is refused with the calculator\'s message', async () => {

@@ -99,19 +99,24 @@ test('a preset chosen shows the calculator\'s figures, and its link reopens them
 
 test('typing a schedule and parameters by keyboard recalculates at once', async () => {
   const page = await openPage();
+  // Key by key, each keystroke read afresh: "2" alone lies before the
+  // row's start and is refused until "22" follows.
+  const typeOver = async (selector, text) => {
+    await page.focus(selector);
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type(text);
+    await page.keyboard.press('Tab');
+  };
   // Row 4 ends at 22 h: the rest of the period is appended.
-  await page.fill('#row-3-end', '22');
-  await page.keyboard.press('Tab');
+  await typeOver('#row-3-end', '22');
   assert.equal(await page.textContent('#schedule tbody tr:last-child td:last-child'), 'doplněno do konce periody');
   await page.click('#add-row');
-  await page.fill('#row-4-start', '23');
-  await page.keyboard.press('Tab');
-  await page.fill('#row-5-end', '23,5');
-  await page.keyboard.press('Tab');
-  await page.fill('#row-5-volume', '800');
-  await page.keyboard.press('Tab');
-  await page.fill('#losses', '80');
-  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'row-4-end');
+  // A start after the previous end: the gap becomes a row of no draw.
+  await typeOver('#row-4-start', '23');
+  await typeOver('#row-5-end', '23,5');
+  await typeOver('#row-5-volume', '800');
+  await typeOver('#losses', '80');
   const design = await linkedDesign(page);
   assert.match(design, /\n22,00;23,00;0\n23,00;23,50;800\n23,50;24,0;0;doplněno\n$/);
   assert.match(design, /\nztráty: 80\n/);
