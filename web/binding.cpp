@@ -169,19 +169,16 @@ val calculate(const val& state)
     const auto run = calculated(state);
     if (!run)
         return problemValue(run.problem());
-    const std::string& text = run->text;
-    const auto result = &run->result;
-    const std::string totalVolume = plainText(std::int64_t{run->navrh.objemCelkem});
     val out = val::object();
-    out.set("designText", text);
-    out.set("totalVolume", totalVolume);
-    const Sizing& sizing = result->sizing;
+    out.set("designText", run->text);
+    out.set("totalVolume", plainText(std::int64_t{run->navrh.objemCelkem}));
+    const Sizing& sizing = run->result.sizing;
     out.set("energyText", sizing.energyText);
     out.set("volumeText", sizing.volumeText);
     out.set("powerText", sizing.powerText);
     out.set("zeroTotalHeat", sizing.zeroTotalHeat);
     val rows = val::array();
-    for (const ResultRow& row : result->table.rows) {
+    for (const ResultRow& row : run->result.table.rows) {
         val shown = val::object();
         shown.set("start", row.start);
         shown.set("end", row.end);
@@ -189,40 +186,6 @@ val calculate(const val& state)
         rows.call<void>("push", shown);
     }
     out.set("rows", rows);
-
-    // The chart in the result window's own twips: the page's drawing scales
-    // the whole picture, never a figure.
-    const ChartGeometry& chart = result->chart;
-    val geometry = val::object();
-    val demand = val::array();
-    for (ChartPoint point : chart.demand) {
-        demand.call<void>("push", point.x);
-        demand.call<void>("push", point.y);
-    }
-    geometry.set("demand", demand);
-    val supply = val::array();
-    for (float v : {chart.supply.from.x, chart.supply.from.y, chart.supply.to.x, chart.supply.to.y})
-        supply.call<void>("push", v);
-    geometry.set("supply", supply);
-    val marks = val::array();
-    for (std::size_t b = 0; b < chart.timeMarks.size(); ++b) {
-        val mark = val::object();
-        mark.set("x", chart.timeMarks[b].x);
-        mark.set("y", b < chart.yTicks.size() ? chart.yTicks[b] : ChartGeometry::axisY);
-        mark.set("caption", chart.timeMarks[b].caption);
-        marks.call<void>("push", mark);
-    }
-    geometry.set("marks", marks);
-    geometry.set("totalHeatCaption", chart.totalHeatCaption);
-    geometry.set("totalHeatTop", chart.totalHeatTop);
-    geometry.set("origin", ChartGeometry::origin);
-    geometry.set("axisY", ChartGeometry::axisY);
-    geometry.set("yAxisTop", ChartGeometry::yAxisTop);
-    geometry.set("xAxisEnd", ChartGeometry::xAxisEnd);
-    geometry.set("tickHalf", ChartGeometry::tickHalf);
-    geometry.set("totalHeatLeftOuter", ChartGeometry::totalHeatLeftOuter);
-    geometry.set("totalHeatLeftAxis", ChartGeometry::totalHeatLeftAxis);
-    out.set("chart", geometry);
     return out;
 }
 

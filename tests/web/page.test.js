@@ -122,6 +122,13 @@ test('typing a schedule and parameters by keyboard recalculates at once', async 
   assert.match(design, /\nztráty: 80\n/);
   assert.deepEqual(await shown(page), expectedShown(calcAnswer(design)));
 
+  // A schedule without any draw needs no tank, and the page says so.
+  for (const row of [1, 2, 3, 5])
+    await typeOver(`#row-${row}-volume`, '0');
+  assert.equal(await page.textContent('#energy'), 'E = 0,0kWh');
+  assert.match(await page.textContent('#note'), /^Rozpis neobsahuje žádný odběr vody/);
+  await typeOver('#row-5-volume', '800');
+
   // A refused value: the message beside the field and no figures.
   await page.fill('#cold', '70');
   assert.equal(await page.textContent('#cold-error'), 'Teplota studené vody „70“ leží mimo rozsah: zadejte 5 až 60 °C.');

@@ -219,6 +219,8 @@
     $('energy').textContent = result ? result.energyText : '';
     $('volume').textContent = result ? 'Objem: ' + result.volumeText : '';
     $('power').textContent = result ? 'Výkon: ' + result.powerText : '';
+    $('note').textContent = result && result.zeroTotalHeat ?
+      'Rozpis neobsahuje žádný odběr vody, potřeba tepla je nulová: zásobník ani ohřev nejsou potřeba.' : '';
     const body = $('result-table').tBodies[0];
     body.textContent = '';
     const chart = $('chart');
@@ -422,7 +424,8 @@
       clearVariants(answer.problem);
       return;
     }
-    $('variants-problem').textContent = '';
+    $('variants-problem').textContent = answer.zeroTotalHeat ?
+      'Celkové teplo je 0 kWh: žádné okno ohřevu nepotřebuje zásobník ani výkon.' : '';
     const body = $('variants-table').tBodies[0];
     answer.variants = JSON.parse(answer.variantsJson);
     variantsData = answer;
