@@ -153,7 +153,8 @@ Outcome<Calculated> calculated(const val& state)
     navrh.objemCelkem = designTotalVolume(*design);
     navrh.pridanKonec = design->pridanKonec;
     const std::string totalVolume = plainText(std::int64_t{navrh.objemCelkem});
-    const HeaterTexts texts{design->losses, design->outlet, design->cold, totalVolume, design->heatStart, design->heatEnd};
+    const HeaterTexts texts{design->losses, design->outlet,    design->cold,
+                            totalVolume,    design->heatStart, design->heatEnd};
     if (auto problem = checkParameters(navrh, texts)) {
         problem->failedCheck = true;
         return *problem;
@@ -262,8 +263,8 @@ val setCell(const val& state, int rowIndex, const std::string& field, const std:
         const std::string& before = start ? (r == 0 ? design.schedule.periodStart : intervals[r - 1].end) : row.start;
         const int lower = schedule_entry::stepsIn(before, design.krok).value_or(0);
         const int upper = schedule_entry::stepsIn(design.periodEnd, design.krok).value_or(0);
-        const auto position =
-            typed_value::timePosition(typed, {design.krok, start && r == 0 ? 0 : lower, upper, patterns::scheduleTime, "Čas"});
+        const auto position = typed_value::timePosition(
+            typed, {design.krok, start && r == 0 ? 0 : lower, upper, patterns::scheduleTime, "Čas"});
         if (!position)
             return problemValue(position.problem());
         (start ? row.start : row.end) = schedule_entry::timeText(*position, design.krok);
@@ -326,9 +327,9 @@ val setParameter(const val& state, const std::string& key, const std::string& ty
         const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.periodEnd)
                                 .value_or(heater_entry::HalfHourLimits{});
         const bool start = key == "heatStart";
-        const auto position = typed_value::timePosition(typed, {parameters::halfHour, limits.min, limits.max,
-                                                                patterns::halfHour,
-                                                                start ? "Začátek ohřevu" : "Konec ohřevu"});
+        const auto position =
+            typed_value::timePosition(typed, {parameters::halfHour, limits.min, limits.max, patterns::halfHour,
+                                              start ? "Začátek ohřevu" : "Konec ohřevu"});
         if (!position)
             problem = position.problem();
         else
@@ -397,8 +398,8 @@ val variants(const val& state)
     const std::string totalVolume = plainText(std::int64_t{navrh.objemCelkem});
     if (auto problem = checkScheduleOrder(design.schedule))
         return problemValue(*problem);
-    const auto all =
-        computeHeatingVariants(design.schedule, navrh, {design.losses, design.outlet, design.cold, totalVolume, "", ""});
+    const auto all = computeHeatingVariants(design.schedule, navrh,
+                                            {design.losses, design.outlet, design.cold, totalVolume, "", ""});
     if (!all)
         return problemValue(all.problem());
     // A thousand windows and more go to the page as one JSON text: a member
@@ -502,13 +503,20 @@ TextWidth pageWidth(const val& measure)
 const char* styleName(TextStyle style)
 {
     switch (style) {
-    case TextStyle::Title: return "title";
-    case TextStyle::Caption: return "caption";
-    case TextStyle::Heading: return "heading";
-    case TextStyle::Body: return "body";
-    case TextStyle::Strong: return "strong";
-    case TextStyle::Small: return "small";
-    case TextStyle::SmallStrong: return "small-strong";
+    case TextStyle::Title:
+        return "title";
+    case TextStyle::Caption:
+        return "caption";
+    case TextStyle::Heading:
+        return "heading";
+    case TextStyle::Body:
+        return "body";
+    case TextStyle::Strong:
+        return "strong";
+    case TextStyle::Small:
+        return "small";
+    case TextStyle::SmallStrong:
+        return "small-strong";
     }
     return "body";
 }
@@ -516,13 +524,20 @@ const char* styleName(TextStyle style)
 const char* lineName(LineStyle style)
 {
     switch (style) {
-    case LineStyle::Rule: return "rule";
-    case LineStyle::Axis: return "axis";
-    case LineStyle::Grid: return "grid";
-    case LineStyle::Guide: return "guide";
-    case LineStyle::Demand: return "demand";
-    case LineStyle::Supply: return "supply";
-    case LineStyle::Gap: return "gap";
+    case LineStyle::Rule:
+        return "rule";
+    case LineStyle::Axis:
+        return "axis";
+    case LineStyle::Grid:
+        return "grid";
+    case LineStyle::Guide:
+        return "guide";
+    case LineStyle::Demand:
+        return "demand";
+    case LineStyle::Supply:
+        return "supply";
+    case LineStyle::Gap:
+        return "gap";
     }
     return "rule";
 }
@@ -530,9 +545,12 @@ const char* lineName(LineStyle style)
 const char* alignName(TextAlign align)
 {
     switch (align) {
-    case TextAlign::Left: return "start";
-    case TextAlign::Centre: return "middle";
-    case TextAlign::Right: return "end";
+    case TextAlign::Left:
+        return "start";
+    case TextAlign::Centre:
+        return "middle";
+    case TextAlign::Right:
+        return "end";
     }
     return "start";
 }
