@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -147,6 +148,8 @@ std::optional<double> parseDouble(std::string_view text)
     errno = 0;
     char* end = nullptr;
     const double value = std::strtod(plain.c_str(), &end);
+    if (errno == ERANGE && std::isfinite(value) && value != 0)
+        return value;  // below the normal range, yet held
     if (errno == ERANGE) {
         // Too small to hold is zero; too large to hold is no value at all.
         if (withoutLeadingZeros(decimal->integer).empty())
