@@ -95,6 +95,17 @@ test('a preset chosen shows the calculator\'s figures, and its link reopens them
   const again = await openPage(url.slice(url.indexOf('#')));
   assert.deepEqual(await shown(again), expectedShown(expected));
   assert.equal(await again.inputValue('#preset'), '4');
+
+  // By keys alone: the next curve down the list.
+  await again.focus('#preset');
+  await again.keyboard.press('ArrowDown');
+  assert.deepEqual(await shown(again), expectedShown(calcPresetAnswer(5)));
+
+  // A link whose design cannot be read says why and keeps the first curve.
+  const broken = await openPage('#navrh=' + encodeURIComponent('termiva-navrh 1\nkonec periody: 24\n'));
+  assert.equal(await broken.textContent('#file-message'),
+    'Návrh z odkazu nelze otevřít.\n' + calcAnswer('termiva-navrh 1\nkonec periody: 24\n').problem);
+  assert.deepEqual(await shown(broken), expectedShown(calcPresetAnswer(1)));
 });
 
 test('typing a schedule and parameters by keyboard recalculates at once', async () => {
