@@ -2,26 +2,33 @@
 
 #include "typed_text.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <system_error>
+#include <type_traits>
 #include <utility>
 
 namespace termiva {
 namespace {
 
-// Whether "d.ddd" times 10^exponent reads back as the value.
+// Whether "d.ddd" times 10^exponent reads back as the value. strtod and
+// strtof round correctly, as from_chars does, which not every standard
+// library has for floating values; the digits are given without a decimal
+// point, which would follow the locale.
 template <typename Float> bool readsBack(const std::string& digits, int exponent, Float magnitude)
 {
-    std::string text = digits.substr(0, 1);
-    if (digits.size() > 1)
-        text += "." + digits.substr(1);
-    text += "e" + std::to_string(exponent);
+    const std::string text = digits + "e" + std::to_string(exponent - static_cast<int>(digits.size()) + 1);
+    char* end = nullptr;
     Float back = 0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), back, std::chars_format::scientific);
-    return read.ec == std::errc{} && back == magnitude;
+    if constexpr (std::is_same_v<Float, float>)
+        back = std::strtof(text.c_str(), &end);
+    else
+        back = std::strtod(text.c_str(), &end);
+    // ERANGE says nothing here: a subnormal that reads back is the value,
+    // and one that underflows or overflows does not compare equal to it.
+    return end == text.c_str() + text.size() && back == magnitude;
 }
 
 // One unit up or down in the last digit, as many digits as before.
@@ -54,13 +61,15 @@ template <typename Float> void shortestDigits(Float magnitude, std::string& digi
 {
     char buffer[64];
     for (int precision = 1;; ++precision) {
-        const auto written =
-            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision - 1);
-        const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+        // printf's %e is correctly rounded from the exact binary value; a
+        // float widens to a double exactly. Its decimal point follows the
+        // locale, so only the digits are taken.
+        const int length = std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(magnitude));
+        const std::string_view text(buffer, static_cast<std::size_t>(std::max(length, 0)));
         const std::size_t e = text.find('e');
         digits.clear();
         for (char c : text.substr(0, e))
-            if (c != '.')
+            if (c >= '0' && c <= '9')
                 digits += c;
         exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
         if (readsBack(digits, exponent, magnitude) || precision >= std::numeric_limits<Float>::max_digits10)
@@ -83,9 +92,10 @@ template <typename Float> void shortestDigits(Float magnitude, std::string& digi
 // "1152921504606846976", not "1152921504606847000").
 template <typename Float> std::string wholeDigits(Float magnitude)
 {
+    // A whole double has no fraction for the locale's decimal point to show.
     char buffer[400];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0);
-    return std::string(buffer, written.ptr);
+    const int length = std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(magnitude));
+    return std::string(buffer, static_cast<std::size_t>(std::max(length, 0)));
 }
 
 // The shortest text that reads back as the same value: plain digits where

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace termiva {
@@ -40,15 +41,18 @@ template <typename Float> Decimal decimalOf(Float value, int significant)
 {
     if (!std::isfinite(value))
         return Decimal{};  // never shown; a NaN or infinity is formatted as 0
+    // printf's %e is correctly rounded like to_chars, which not every
+    // standard library has for floating values; its decimal point follows the
+    // locale, so only the digits before the exponent are taken.
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1,
+                                     static_cast<double>(std::fabs(value)));
+    const std::string_view text(buffer, static_cast<std::size_t>(std::max(length, 0)));
     const std::size_t ePos = text.find('e');
     Decimal decimal;
     decimal.negative = value < 0;
     for (char c : text.substr(0, ePos))
-        if (c != '.')
+        if (c >= '0' && c <= '9')
             decimal.digits += c;
     int exponent = 0;
     const std::string_view exponentText = text.substr(ePos + 1);

@@ -1,7 +1,10 @@
 #include "number_parse.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -132,24 +135,28 @@ std::optional<double> parseDouble(std::string_view text)
         const double value = static_cast<double>(digits) / powersOfTen[decimal->fraction.size()];
         return decimal->negative ? -value : value;
     }
+    // strtod rounds correctly as from_chars does, which not every standard
+    // library has for floating values. The digits with an exponent and no
+    // decimal point read the same in every locale.
     std::string plain;
-    plain.reserve(decimal->integer.size() + decimal->fraction.size() + 3);
+    plain.reserve(decimal->integer.size() + decimal->fraction.size() + 8);
     if (decimal->negative)
         plain += '-';
     plain += decimal->integer.empty() ? std::string_view("0") : decimal->integer;
-    if (!decimal->fraction.empty()) {
-        plain += '.';
-        plain += decimal->fraction;
-    }
-    double value = 0;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    plain += decimal->fraction;
+    plain += "e-" + std::to_string(decimal->fraction.size());
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(plain.c_str(), &end);
+    if (errno == ERANGE && std::isfinite(value) && value != 0)
+        return value;  // below the normal range, yet held
+    if (errno == ERANGE) {
         // Too small to hold is zero; too large to hold is no value at all.
         if (withoutLeadingZeros(decimal->integer).empty())
             return decimal->negative ? -0.0 : 0.0;
         return std::nullopt;
     }
-    if (result.ec != std::errc{})
+    if (end != plain.c_str() + plain.size())
         return std::nullopt;
     return value;
 }

@@ -12,6 +12,11 @@ test_packages=(
   clang libclang-rt-14-dev
   cups printer-driver-cups-pdf poppler-utils
   python3 xvfb xdotool x11-utils imagemagick
+  emscripten chromium nodejs npm
+)
+# The browser edition: the core compiled to WebAssembly, served by Python.
+web_packages=(
+  emscripten cmake make nodejs python3
 )
 
 # Every build goes through ccache, one cache for every clone on the machine:

@@ -17,7 +17,6 @@
 #include "shell.h"
 #include "toolkit/core_text.h"
 #include "toolkit/drawing_surface.h"
-#include "toolkit/file_save.h"
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
 #include "toolkit/message_box.h"

@@ -57,6 +57,8 @@ TEST(ParseDouble, ReadsTheNearestDouble)
     EXPECT_EQ(parseDouble("8"), 8.0);
     EXPECT_EQ(parseDouble(",25"), 0.25);
     EXPECT_EQ(parseDouble("0," + std::string(400, '0') + "1"), 0.0);  // below the smallest double
+    EXPECT_EQ(parseDouble("0," + std::string(309, '0') + "5"), 5e-310);  // below the normal range, still held
+    EXPECT_EQ(parseDouble("1" + std::string(308, '0') + ",0"), 1e308);  // past the fast path, correctly rounded
     EXPECT_FALSE(parseDouble("1" + std::string(400, '0')));           // beyond the largest
     EXPECT_FALSE(parseDouble(""));
     EXPECT_FALSE(parseDouble("8.5"));

@@ -1,0 +1,172 @@
+// The WebAssembly core under Node: the same figures, files and messages as
+// termiva-calc, and the page's edits read as the windows read them.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { site, randomDesign, calcAnswer, calcPresetAnswer, forRandomDesigns } = require('./reference');
+
+const designCount = Number(process.env.TERMIVA_WEB_DESIGNS || 300);
+let corePromise = null;
+function loadCore() {
+  corePromise ??= require(path.join(site, 'termiva-core.js'))();
+  return corePromise;
+}
+
+const blank = { periodEnd: '24,0', krok: '0,500', cold: '10', outlet: '55', losses: '50',
+  heatStart: '00,00', heatEnd: '24,0', pridanKonec: false, rows: [] };
+
+function coreAnswer(core, designText) {
+  const opened = core.openDesign(new TextEncoder().encode(designText));
+  if (opened.problem)
+    return { problem: opened.problem };
+  const result = core.calculate(opened.state);
+  const saved = core.saveDesign(opened.state);
+  if (result.problem)
+    return { problem: result.problem };
+  return {
+    energyText: result.energyText, volumeText: result.volumeText, powerText: result.powerText,
+    totalVolume: result.totalVolume, rows: result.rows.map((row) => [row.start, row.end, row.volume]),
+    saved: saved.text,
+  };
+}
+
+test('random designs give the calculator\'s texts, saved file and refusals', async () => {
+  const core = await loadCore();
+  await forRandomDesigns(designCount, (seed, design, expected) => {
+    assert.deepEqual(coreAnswer(core, design), expected, `design ${seed}:\n${design}`);
+  });
+});
+
+test('every preset gives the calculator\'s figures and design file', async () => {
+  const core = await loadCore();
+  for (let number = 1; number <= 8; ++number) {
+    const loaded = core.loadPreset(blank, number);
+    const result = core.calculate(loaded.state);
+    const expected = calcPresetAnswer(number);
+    assert.deepEqual([result.energyText, result.volumeText, result.powerText],
+      [expected.energyText, expected.volumeText, expected.powerText], `preset ${number}`);
+    assert.equal(result.designText, expected.saved, `preset ${number}`);
+    assert.equal(core.presetNumber(loaded.state), number === 5 ? 2 : number);
+  }
+});
+
+test('a preset over a longer period gets the day\'s end appended and the warning', async () => {
+  const core = await loadCore();
+  const longer = core.setParameter(core.loadPreset(blank, 1).state, 'periodEnd', '48').state;
+  const loaded = core.loadPreset(longer, 3);
+  assert.match(loaded.warning, /^řádky předvolby 3 běží do 24 h/);
+  assert.equal(loaded.state.pridanKonec, true);
+  assert.deepEqual(loaded.state.rows.at(-1), { start: '24', end: '48,0', volume: '0' });
+  const expected = calcPresetAnswer(3, ['--period-end', '48']);
+  const result = core.calculate(loaded.state);
+  assert.deepEqual([result.energyText, result.volumeText, result.powerText, result.designText],
+    [expected.energyText, expected.volumeText, expected.powerText, expected.saved]);
+});
+
+test('typed values are refused in the windows\' words', async () => {
+  const core = await loadCore();
+  const state = core.loadPreset(blank, 1).state;
+  const refusals = [
+    ['cold', '70', 'Teplota studené vody „70“ leží mimo rozsah: zadejte 5 až 60 °C.'],
+    ['losses', '55', 'Ztráty „55“ neleží na kroku: zadejte násobek 10 %.'],
+    ['losses', '60', null],
+    ['losses', 'abc', '„abc“ není celé číslo: zadejte číslicemi 0 až 2500 %.'],
+    ['periodEnd', '24,3', /^Konec periody/],
+    ['heatStart', '30', /^Začátek ohřevu/],
+    ['step', '61', /^Krok/],
+  ];
+  for (const [key, typed, message] of refusals) {
+    const answer = core.setParameter(state, key, typed);
+    if (message === null)
+      assert.equal(answer.problem, undefined, `${key} ${typed}`);
+    else if (typeof message === 'string')
+      assert.equal(answer.problem, message);
+    else
+      assert.match(answer.problem, message, `${key} ${typed}`);
+  }
+  assert.equal(core.setCell(state, 1, 'end', '7,3').problem, 'Čas „7,3“ neleží na kroku: zadejte násobek 0,5 h.');
+  assert.match(core.setCell(state, 2, 'volume', '40000').problem, /^Objem/);
+  // A failing check gives no figures and is marked as a check.
+  const backwards = core.setParameter(core.setParameter(state, 'heatStart', '10').state, 'heatEnd', '5').state;
+  assert.deepEqual(core.calculate(backwards), { problem: 'Začátek ohřevu by měl být dřív, než konec ohřevu', failedCheck: true });
+});
+
+test('typing a schedule: a gap becomes a row of no draw, a short end gets the appended row', async () => {
+  const core = await loadCore();
+  let state = core.loadPreset(blank, 1).state;
+  // The last row ends earlier: the interval up to the period end is appended.
+  state = core.setCell(state, 3, 'end', '22').state;
+  assert.equal(state.pridanKonec, true);
+  assert.deepEqual(state.rows.slice(3), [{ start: '20', end: '22,00', volume: '500' },
+    { start: '22,00', end: '24,0', volume: '0' }]);
+  // Adding a row makes the appended interval a row to type over.
+  state = core.addRow(state).state;
+  assert.equal(state.pridanKonec, false);
+  state = core.setCell(state, 4, 'start', '23').state;
+  state = core.setCell(state, 5, 'end', '23,5').state;
+  state = core.setCell(state, 5, 'volume', '300').state;
+  assert.deepEqual(state.rows.slice(4), [{ start: '22,00', end: '23,00', volume: '0' },
+    { start: '23,00', end: '23,50', volume: '300' }, { start: '23,50', end: '24,0', volume: '0' }]);
+  assert.equal(state.pridanKonec, true);
+  const result = core.calculate(state);
+  assert.deepEqual(calcAnswer(result.designText).energyText, result.energyText);
+  // Removing the last typed row leaves the appended row after the row before.
+  state = core.removeRow(state, 5).state;
+  assert.deepEqual(state.rows.slice(4), [{ start: '22,00', end: '23,00', volume: '0' },
+    { start: '23,00', end: '24,0', volume: '0' }]);
+  assert.equal(core.addRow(core.loadPreset(blank, 1).state).problem, 'rozpis už sahá do konce periody 24,0 h');
+  // Sixteen rows are the most, the appended one besides.
+  const rows = Array.from({ length: 16 }, (_, i) => `${i};${i + 1};10`).join('\n');
+  const full = core.openDesign(new TextEncoder().encode(randomDesign(3).replace(/rozpis:\n[^]*$/, `rozpis:\n${rows}\n`)
+    .replace(/konec periody: .*\n/, 'konec periody: 24\n').replace(/(začátek|konec) ohřevu: .*\n/g, '$1 ohřevu: 0\n')));
+  assert.equal(full.problem, undefined);
+  assert.equal(full.state.pridanKonec, true);
+  assert.equal(full.state.rows.length, 17);
+  assert.equal(core.addRow(full.state).problem, 'rozpis má nejvýš 16 intervalů');
+});
+
+test('a design file that cannot be opened is refused with the calculator\'s message', async () => {
+  const core = await loadCore();
+  for (const text of ['', 'termiva-navrh 1\nkonec periody: 24\n', 'nesmysl\n',
+    randomDesign(7).replace('rozpis:\n', 'rozpis:\n5;3;100\n'), '\xEF\xBB\xBFtermiva-navrh 2\n']) {
+    const expected = calcAnswer(text);
+    assert.ok(expected.problem, text);
+    assert.deepEqual(coreAnswer(core, text), expected, text);
+  }
+});
+
+test('variants: every window, the front and the best start of a length', async () => {
+  const core = await loadCore();
+  const state = core.loadPreset(blank, 1).state;
+  const answer = core.variants(state);
+  answer.variants = JSON.parse(answer.variantsJson);
+  assert.equal(answer.variants.length, 48 * 49 / 2);
+  assert.equal(answer.variants.filter((v) => v.front).length > 0, true);
+  assert.equal(answer.periodLengthText, '24,0');
+  const eight = core.lengthPositions('8');
+  assert.equal(eight, 16);
+  assert.equal(core.lengthPositions('8,3'), -1);
+  const best = answer.variants[core.bestStart(answer.variants, eight)];
+  // Applied, the window gives the result window's figures for it.
+  let applied = core.setParameter(state, 'heatStart', best.start).state;
+  applied = core.setParameter(applied, 'heatEnd', best.end).state;
+  const result = core.calculate(applied);
+  assert.deepEqual([result.energyText, result.volumeText, result.powerText],
+    [best.energyText, best.volumeText, best.powerText]);
+  const expected = calcAnswer(result.designText);
+  assert.equal(expected.volumeText, best.volumeText);
+});
+
+test('a shorter period takes the heating times within it', async () => {
+  const core = await loadCore();
+  let state = core.loadPreset(blank, 1).state;
+  state = core.setParameter(state, 'heatStart', '20').state;
+  state = core.setParameter(state, 'periodEnd', '12').state;
+  assert.deepEqual([state.periodEnd, state.heatStart, state.heatEnd], ['12,0', '12,0', '12,0']);
+  assert.equal(core.calculate(state).problem, 'Začátek ohřevu by měl být dřív, než konec ohřevu');
+  state = core.setParameter(core.loadPreset(blank, 1).state, 'periodEnd', '30').state;
+  assert.deepEqual([state.heatStart, state.heatEnd, state.pridanKonec], ['00,00', '30,0', true]);
+  assert.deepEqual(state.rows.at(-1), { start: '24', end: '30,0', volume: '0' });
+});

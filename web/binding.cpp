@@ -1,0 +1,645 @@
+// The browser edition's whole use of the core: the page holds a design as
+// the texts a design file keeps, and every reading of a typed value, every
+// closing of the schedule and every figure comes from here. The page itself
+// only moves texts and draws what it is given.
+
+#include "core/design.h"
+#include "core/design_file.h"
+#include "core/heat_demand.h"
+#include "core/heater_entry.h"
+#include "core/heating_variants.h"
+#include "core/number_format.h"
+#include "core/number_parse.h"
+#include "core/parameters.h"
+#include "core/preset_curves.h"
+#include "core/report_chart.h"
+#include "core/report_layout.h"
+#include "core/schedule_entry.h"
+#include "core/typed_value.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+using emscripten::val;
+
+namespace termiva::web {
+namespace {
+
+std::string_view withoutLeadingBlank(std::string_view message)
+{
+    return message.starts_with(' ') ? message.substr(1) : message;
+}
+
+val problemValue(const Problem& problem)
+{
+    val out = val::object();
+    out.set("problem", std::string(withoutLeadingBlank(problem.message)));
+    out.set("failedCheck", problem.failedCheck);
+    return out;
+}
+
+val textValue(const std::string& text)
+{
+    val out = val::object();
+    out.set("text", text);
+    return out;
+}
+
+std::string textOf(const val& object, const char* key)
+{
+    const val member = object[key];
+    return member.isString() ? member.as<std::string>() : std::string();
+}
+
+// A whole value as its field shows it. The page writes only values this
+// file has read (stateOf, setParameter); anything else lies outside every
+// range, so that the design file's check refuses it rather than a guess.
+int wholeOf(const val& state, const char* key)
+{
+    return parseInt16(textOf(state, key)).value_or(-1);
+}
+
+// The page's design object: the texts its fields show, converted here once.
+Design designOf(const val& state)
+{
+    Design design;
+    design.schedule.periodEnd = textOf(state, "periodEnd");
+    design.krok = parseFixed4(textOf(state, "krok")).value_or(parameters::defaultStep);
+    design.cold = wholeOf(state, "cold");
+    design.outlet = wholeOf(state, "outlet");
+    design.losses = wholeOf(state, "losses");
+    design.heatStart = textOf(state, "heatStart");
+    design.heatEnd = textOf(state, "heatEnd");
+    design.pridanKonec = state["pridanKonec"].as<bool>();
+    const val rows = state["rows"];
+    const int count = rows["length"].as<int>();
+    for (int r = 0; r < count; ++r) {
+        const val row = rows[r];
+        design.schedule.intervals.push_back({textOf(row, "start"), textOf(row, "end"), textOf(row, "volume")});
+    }
+    return design;
+}
+
+val stateOf(const Design& design)
+{
+    val state = val::object();
+    state.set("periodEnd", design.schedule.periodEnd);
+    state.set("krok", formatPattern(design.krok, patterns::stepHours));
+    state.set("cold", plainText(std::int64_t{design.cold}));
+    state.set("outlet", plainText(std::int64_t{design.outlet}));
+    state.set("losses", plainText(std::int64_t{design.losses}));
+    state.set("heatStart", design.heatStart);
+    state.set("heatEnd", design.heatEnd);
+    state.set("pridanKonec", design.pridanKonec);
+    val rows = val::array();
+    for (const ScheduleInterval& interval : design.schedule.intervals) {
+        val row = val::object();
+        row.set("start", interval.start);
+        row.set("end", interval.end);
+        row.set("volume", interval.volume);
+        rows.call<void>("push", row);
+    }
+    state.set("rows", rows);
+    return state;
+}
+
+// The rows as closing the schedule leaves them: a gap before a row becomes a
+// row of no draw, and a last row short of the period end gets the interval
+// of no draw up to it appended. Rows that do not follow one another stay as
+// they are, for the order check to name.
+void closeSchedule(Design& design)
+{
+    auto& intervals = design.schedule.intervals;
+    if (design.pridanKonec && !intervals.empty())
+        intervals.pop_back();
+    design.pridanKonec = false;
+    std::vector<ScheduleInterval> closed;
+    std::string previousEnd = design.schedule.periodStart;
+    for (ScheduleInterval& row : intervals) {
+        const auto start = parseFixed4(row.start);
+        const auto end = parseFixed4(previousEnd);
+        if (start && end && *start > *end)
+            closed.push_back({previousEnd, row.start, "0"});
+        previousEnd = row.end;
+        closed.push_back(std::move(row));
+    }
+    const auto last = parseFixed4(previousEnd);
+    const auto periodEnd = parseFixed4(design.schedule.periodEnd);
+    if (last && periodEnd && *last < *periodEnd) {
+        closed.push_back({previousEnd, design.schedule.periodEnd, "0"});
+        design.pridanKonec = true;
+    }
+    intervals = std::move(closed);
+}
+
+// A design calculated, with what it was calculated from.
+struct Calculated {
+    std::string text;  // the design file's text
+    Design design;
+    DesignResult result;
+};
+
+// What "Výpočet" gives for the design, exactly as the calculator gives it
+// for the design file the page would save: the file's text is written and
+// read back, then checked and calculated.
+Outcome<Calculated> calculated(const val& state)
+{
+    auto text = writeDesignText(designOf(state));
+    if (!text)
+        return text.problem();
+    auto design = readDesignText(*text);
+    if (!design)
+        return design.problem();
+    auto result = computeDesign(*design);
+    if (!result)
+        return result.problem();
+    return Calculated{std::move(text).value(), std::move(design).value(), std::move(result).value()};
+}
+
+val calculate(const val& state)
+{
+    const auto run = calculated(state);
+    if (!run)
+        return problemValue(run.problem());
+    val out = val::object();
+    out.set("designText", run->text);
+    out.set("totalVolume", plainText(std::int64_t{run->result.navrh.objemCelkem}));
+    const Sizing& sizing = run->result.sizing;
+    out.set("energyText", sizing.energyText);
+    out.set("volumeText", sizing.volumeText);
+    out.set("powerText", sizing.powerText);
+    out.set("zeroTotalHeat", sizing.zeroTotalHeat);
+    val rows = val::array();
+    for (const ResultRow& row : run->result.table.rows) {
+        val shown = val::object();
+        shown.set("start", row.start);
+        shown.set("end", row.end);
+        shown.set("volume", row.volume);
+        rows.call<void>("push", shown);
+    }
+    out.set("rows", rows);
+    return out;
+}
+
+val openDesign(const std::string& text)
+{
+    const auto design = readDesignText(text);
+    if (!design)
+        return problemValue(design.problem());
+    val out = val::object();
+    out.set("state", stateOf(*design));
+    return out;
+}
+
+val saveDesign(const val& state)
+{
+    const auto text = writeDesignText(designOf(state));
+    return text ? textValue(*text) : problemValue(text.problem());
+}
+
+// A preset curve loaded over the design's period; its other values stay.
+val loadPreset(const val& state, int number)
+{
+    Design design = designOf(state);
+    PresetSchedule preset = presetSchedule(number, design.schedule.periodEnd);
+    design.schedule = std::move(preset.schedule);
+    design.pridanKonec = preset.pridanKonec;
+    val out = val::object();
+    out.set("state", stateOf(design));
+    if (const auto warning = presetPeriodWarning(number, design.schedule.periodEnd))
+        out.set("warning", *warning);
+    return out;
+}
+
+// Which curve the design's schedule is, 0 for one entered by hand.
+int presetNumber(const val& state)
+{
+    return presetOf(designOf(state).schedule.intervals).value_or(0);
+}
+
+// A schedule cell typed over: the time as the schedule window holds it, in
+// steps of the entry step from the time before it to the period end, or the
+// volume in whole litres up to what the other rows leave. Then the schedule
+// is closed again.
+val setCell(const val& state, int rowIndex, const std::string& field, const std::string& typed)
+{
+    Design design = designOf(state);
+    auto& intervals = design.schedule.intervals;
+    const std::size_t r = static_cast<std::size_t>(rowIndex);
+    if (rowIndex < 0 || r >= intervals.size())
+        return problemValue(Problem{"řádek neexistuje"});
+    ScheduleInterval& row = intervals[r];
+    if (field == "volume") {
+        int others = 0;
+        for (std::size_t i = 0; i < intervals.size(); ++i)
+            if (i != r)
+                others += parseInt16(intervals[i].volume).value_or(0);
+        const int allowed = std::max(0, parameters::largestVolume - others);
+        const auto litres = typed_value::wholeValue(typed, {0, allowed, 1, "Objem", "l"});
+        if (!litres)
+            return problemValue(litres.problem());
+        row.volume = plainText(std::int64_t{*litres});
+    } else {
+        const bool start = field == "start";
+        const std::string& before = start ? (r == 0 ? design.schedule.periodStart : intervals[r - 1].end) : row.start;
+        const int lower = schedule_entry::stepsIn(before, design.krok).value_or(0);
+        const int upper = schedule_entry::stepsIn(design.schedule.periodEnd, design.krok).value_or(0);
+        const auto position = typed_value::timePosition(
+            typed, {design.krok, start && r == 0 ? 0 : lower, upper, patterns::scheduleTime, "Čas"});
+        if (!position)
+            return problemValue(position.problem());
+        (start ? row.start : row.end) = schedule_entry::timeText(*position, design.krok);
+    }
+    closeSchedule(design);
+    val out = val::object();
+    out.set("state", stateOf(design));
+    return out;
+}
+
+// The appended interval becomes a row of its own, to be typed over; a
+// schedule that already reaches the period end gets none.
+val addRow(const val& state)
+{
+    Design design = designOf(state);
+    if (!design.pridanKonec)
+        return problemValue(Problem{"rozpis už sahá do konce periody " + design.schedule.periodEnd + " h"});
+    if (static_cast<int>(design.schedule.intervals.size()) > Schedule::maxRows)
+        return problemValue(Problem{"rozpis má nejvýš " + std::to_string(Schedule::maxRows) + " intervalů"});
+    design.pridanKonec = false;
+    val out = val::object();
+    out.set("state", stateOf(design));
+    return out;
+}
+
+val removeRow(const val& state, int rowIndex)
+{
+    Design design = designOf(state);
+    auto& intervals = design.schedule.intervals;
+    if (rowIndex >= 0 && static_cast<std::size_t>(rowIndex) < intervals.size())
+        intervals.erase(intervals.begin() + rowIndex);
+    if (design.pridanKonec && static_cast<std::size_t>(rowIndex) >= intervals.size())
+        design.pridanKonec = false;  // the appended row itself went
+    closeSchedule(design);
+    val out = val::object();
+    out.set("state", stateOf(design));
+    return out;
+}
+
+// A parameter typed over its field, read as the heater window and the
+// settings window read it; the schedule follows a new period end.
+val setParameter(const val& state, const std::string& key, const std::string& typed)
+{
+    Design design = designOf(state);
+    const auto whole = [&](const parameters::WholeParameter& p, int& field) -> std::optional<Problem> {
+        const auto value = typed_value::wholeValue(typed, {p.min, p.max, p.barStep, p.what, p.unit});
+        if (!value)
+            return value.problem();
+        field = *value;
+        return std::nullopt;
+    };
+    std::optional<Problem> problem;
+    if (key == "cold")
+        problem = whole(parameters::cold, design.cold);
+    else if (key == "outlet")
+        problem = whole(parameters::outlet, design.outlet);
+    else if (key == "losses")
+        problem = whole(parameters::losses, design.losses);
+    else if (key == "heatStart" || key == "heatEnd") {
+        const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.schedule.periodEnd)
+                                .value_or(heater_entry::HalfHourLimits{});
+        const bool start = key == "heatStart";
+        const auto position =
+            typed_value::timePosition(typed, {parameters::halfHour, limits.min, limits.max, patterns::halfHour,
+                                              start ? "Začátek ohřevu" : "Konec ohřevu"});
+        if (!position)
+            problem = position.problem();
+        else
+            (start ? design.heatStart : design.heatEnd) = schedule_entry::halfHoursText(*position);
+    } else if (key == "periodEnd") {
+        const int lowest = schedule_entry::periodEndMinimum(design.schedule.periodStart).value_or(0);
+        const auto position = typed_value::timePosition(
+            typed, {parameters::halfHour, lowest, 2 * 48, patterns::halfHour, "Konec periody"});
+        if (!position) {
+            problem = position.problem();
+        } else {
+            const std::string previous = design.schedule.periodEnd;
+            design.schedule.periodEnd = schedule_entry::halfHoursText(*position);
+            // Heating over the whole period stays over the whole period; a
+            // heating time beyond the new end moves to it, as the heater
+            // window's bars move into their limits.
+            const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.schedule.periodEnd)
+                                    .value_or(heater_entry::HalfHourLimits{});
+            if (design.heatEnd == previous || heater_entry::heatingTimePosition(design.heatEnd) > limits.max)
+                design.heatEnd = design.schedule.periodEnd;
+            if (heater_entry::heatingTimePosition(design.heatStart) > limits.max)
+                design.heatStart = design.schedule.periodEnd;
+            closeSchedule(design);
+        }
+    } else if (key == "step") {
+        const auto minutes = typed_value::wholeValue(
+            typed, {parameters::shortestStepMinutes, parameters::longestStepMinutes, 1, "Krok", "min"});
+        if (!minutes)
+            problem = minutes.problem();
+        else
+            design.krok = parseFixed4(schedule_entry::stepHoursText(*minutes)).value_or(design.krok);
+    } else {
+        problem = Problem{"neznámý údaj"};
+    }
+    if (problem)
+        return problemValue(*problem);
+    val out = val::object();
+    out.set("state", stateOf(design));
+    return out;
+}
+
+// The entry step in whole minutes, as the settings window shows it.
+int stepMinutes(const val& state)
+{
+    const Fixed4 krok = designOf(state).krok;
+    for (int minutes = parameters::shortestStepMinutes; minutes <= parameters::longestStepMinutes; ++minutes)
+        if (parseFixed4(schedule_entry::stepHoursText(minutes)) == krok)
+            return minutes;
+    return parameters::defaultStepMinutes;
+}
+
+std::string clockTip(const std::string& timeText)
+{
+    return typed_value::clockTip(timeText);
+}
+
+// Every heating window of the design, as "Varianty" lists them.
+val variants(const val& state)
+{
+    const Design design = designOf(state);
+    Navrh navrh;
+    navrh.krok = design.krok;
+    navrh.objemCelkem = designTotalVolume(design);
+    navrh.pridanKonec = design.pridanKonec;
+    const std::string totalVolume = plainText(std::int64_t{navrh.objemCelkem});
+    if (auto problem = checkScheduleOrder(design.schedule))
+        return problemValue(*problem);
+    const auto all = computeHeatingVariants(design.schedule, navrh, design, totalVolume);
+    if (!all)
+        return problemValue(all.problem());
+    // A thousand windows and more go to the page as one JSON text: a member
+    // set across the boundary one by one costs more than the calculation.
+    // The texts hold digits, commas, blanks, letters and "–" alone.
+    const VariantsScale scale = variantsScale(all->variants);
+    std::string json = "[";
+    const auto field = [&json](const char* name, const std::string& text) {
+        json += '"';
+        json += name;
+        json += "\":\"";
+        json += text;
+        json += "\",";
+    };
+    const auto number = [&json](const char* name, double value) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "\"%s\":%.9g,", name, value);
+        json += buffer;
+    };
+    for (const HeatingVariant& v : all->variants) {
+        json += json.size() > 1 ? ",{" : "{";
+        field("start", v.startText);
+        field("end", v.endText);
+        field("length", v.lengthText);
+        field("window", v.windowText());
+        field("energyText", v.energyText);
+        field("volumeText", v.volumeText);
+        field("powerText", v.powerText);
+        field("energy", tenthsText(v.energyTenths));
+        field("volume", tenthsText(v.volumeTenths));
+        field("power", tenthsText(v.powerTenths));
+        number("startPosition", v.startPosition);
+        number("endPosition", v.endPosition);
+        number("lengthPositions", v.lengthPositions());
+        number("energyTenths", static_cast<double>(v.energyTenths));
+        number("volumeTenths", static_cast<double>(v.volumeTenths));
+        number("powerTenths", static_cast<double>(v.powerTenths));
+        // The window's place in the chart, as fractions of its axes.
+        number("x", scale.powerFraction(fromTenths(v.powerTenths)));
+        number("y", scale.volumeFraction(fromTenths(v.volumeTenths)));
+        json += v.onFront ? "\"front\":true}" : "\"front\":false}";
+    }
+    json += "]";
+    val out = val::object();
+    out.set("variantsJson", json);
+    out.set("zeroTotalHeat", all->zeroTotalHeat);
+    out.set("periodLength", all->periodLength());
+    out.set("periodLengthText", tenthsText(halfHoursInTenths(all->periodLength())));
+    val front = val::array();
+    for (std::size_t index : frontByPower(all->variants))
+        front.call<void>("push", static_cast<int>(index));
+    out.set("front", front);
+    const auto ticks = [](const std::vector<double>& values, auto fraction) {
+        val list = val::array();
+        for (double value : values) {
+            val tick = val::object();
+            tick.set("at", fraction(value));
+            tick.set("text", plainText(value));
+            list.call<void>("push", tick);
+        }
+        return list;
+    };
+    out.set("powerTicks", ticks(scale.powerTicks(), [&](double v) { return scale.powerFraction(v); }));
+    out.set("volumeTicks", ticks(scale.volumeTicks(), [&](double v) { return scale.volumeFraction(v); }));
+    return out;
+}
+
+// A window length typed as the variants window reads it ("8", "8,5"), in
+// half hours; -1 for none.
+int lengthPositions(const std::string& lengthText)
+{
+    return parseLengthText(lengthText).value_or(-1);
+}
+
+// The window of the given length with the smallest volume, -1 for none.
+int bestStart(const val& variants, int length)
+{
+    std::vector<HeatingVariant> list;
+    const int count = variants["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val item = variants[i];
+        HeatingVariant v;
+        v.startPosition = item["startPosition"].as<int>();
+        v.endPosition = item["endPosition"].as<int>();
+        v.volumeTenths = static_cast<std::int64_t>(item["volumeTenths"].as<double>());
+        list.push_back(v);
+    }
+    const auto best = bestStartForLength(list, length);
+    return best ? static_cast<int>(*best) : -1;
+}
+
+// A text's width as the page measures it, in points.
+TextWidth pageWidth(const val& measure)
+{
+    return [measure](std::string_view text, TextStyle style) {
+        const TextLook look = textLook(style);
+        return measure(std::string(text), look.size, look.bold).as<double>();
+    };
+}
+
+const char* styleName(TextStyle style)
+{
+    switch (style) {
+    case TextStyle::Title:
+        return "title";
+    case TextStyle::Caption:
+        return "caption";
+    case TextStyle::Heading:
+        return "heading";
+    case TextStyle::Body:
+        return "body";
+    case TextStyle::Strong:
+        return "strong";
+    case TextStyle::Small:
+        return "small";
+    case TextStyle::SmallStrong:
+        return "small-strong";
+    }
+    return "body";
+}
+
+const char* lineName(LineStyle style)
+{
+    switch (style) {
+    case LineStyle::Rule:
+        return "rule";
+    case LineStyle::Axis:
+        return "axis";
+    case LineStyle::Grid:
+        return "grid";
+    case LineStyle::Guide:
+        return "guide";
+    case LineStyle::Demand:
+        return "demand";
+    case LineStyle::Supply:
+        return "supply";
+    case LineStyle::Gap:
+        return "gap";
+    }
+    return "rule";
+}
+
+const char* alignName(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Left:
+        return "start";
+    case TextAlign::Centre:
+        return "middle";
+    case TextAlign::Right:
+        return "end";
+    }
+    return "start";
+}
+
+val pageValue(const ReportPage& page)
+{
+    val texts = val::array();
+    for (const PageText& text : page.texts) {
+        val item = val::object();
+        item.set("x", text.at.x);
+        item.set("y", text.at.y);
+        item.set("text", text.text);
+        item.set("style", std::string(styleName(text.style)));
+        item.set("size", textLook(text.style).size);
+        item.set("bold", textLook(text.style).bold);
+        item.set("anchor", std::string(alignName(text.align)));
+        item.set("onWhite", text.onWhite);
+        texts.call<void>("push", item);
+    }
+    val lines = val::array();
+    for (const PageLine& line : page.lines) {
+        val item = val::object();
+        item.set("x1", line.from.x);
+        item.set("y1", line.from.y);
+        item.set("x2", line.to.x);
+        item.set("y2", line.to.y);
+        item.set("style", std::string(lineName(line.style)));
+        lines.call<void>("push", item);
+    }
+    val polylines = val::array();
+    for (const PagePolyline& polyline : page.polylines) {
+        val points = val::array();
+        for (PagePoint point : polyline.points) {
+            points.call<void>("push", point.x);
+            points.call<void>("push", point.y);
+        }
+        val item = val::object();
+        item.set("points", points);
+        item.set("style", std::string(lineName(polyline.style)));
+        polylines.call<void>("push", item);
+    }
+    val out = val::object();
+    out.set("texts", texts);
+    out.set("lines", lines);
+    out.set("polylines", polylines);
+    return out;
+}
+
+// The result chart as the report lays it out, in a box of the given size.
+val chart(const val& state, double width, double height, const val& measure)
+{
+    const auto run = calculated(state);
+    if (!run)
+        return problemValue(run.problem());
+    const ReportChart layout = layoutReportChart(run->result, {0, 0, width, height}, pageWidth(measure));
+    ReportPage page;
+    drawReportChart(layout, page);
+    return pageValue(page);
+}
+
+// The calculation report's pages, A4 in points.
+val report(const val& state, const val& inputs, const val& measure)
+{
+    const auto run = calculated(state);
+    if (!run)
+        return problemValue(run.problem());
+    const ReportInputs texts{textOf(inputs, "caption"), textOf(inputs, "source"), textOf(inputs, "date"),
+                             textOf(inputs, "program")};
+    const auto pages = layoutReport(run->result, run->design.schedule, run->result.navrh, texts, pageWidth(measure));
+    val list = val::array();
+    for (const ReportPage& page : pages)
+        list.call<void>("push", pageValue(page));
+    val out = val::object();
+    out.set("pages", list);
+    out.set("width", report_page::width);
+    out.set("height", report_page::height);
+    return out;
+}
+
+// "Termiva 0.1.0", as the report names the program.
+std::string programName()
+{
+    return std::string("Termiva ") + TERMIVA_VERSION;
+}
+
+}  // namespace
+}  // namespace termiva::web
+
+EMSCRIPTEN_BINDINGS(termiva)
+{
+    using namespace termiva::web;
+    emscripten::function("calculate", &calculate);
+    emscripten::function("openDesign", &openDesign);
+    emscripten::function("saveDesign", &saveDesign);
+    emscripten::function("loadPreset", &loadPreset);
+    emscripten::function("presetNumber", &presetNumber);
+    emscripten::function("setCell", &setCell);
+    emscripten::function("addRow", &addRow);
+    emscripten::function("removeRow", &removeRow);
+    emscripten::function("setParameter", &setParameter);
+    emscripten::function("stepMinutes", &stepMinutes);
+    emscripten::function("clockTip", &clockTip);
+    emscripten::function("variants", &variants);
+    emscripten::function("bestStart", &bestStart);
+    emscripten::function("lengthPositions", &lengthPositions);
+    emscripten::function("chart", &chart);
+    emscripten::function("report", &report);
+    emscripten::function("programName", &programName);
+}
