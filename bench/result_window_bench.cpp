@@ -5,6 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/termiva_result_window_bench
 
+#include "core/design.h"
 #include "core/window_chart.h"
 #include "largest_design.h"
 #include "qt_bench_main.h"
@@ -32,7 +33,7 @@ void BM_LoadAndDraw(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         ResultWindow window(shell);
-        window.showDesign(design.schedule, design.navrh);
+        window.showDesign(design.schedule, calculateResult(design.schedule, design.navrh).value());
         const QPixmap drawn = window.client()->grab();
         benchmark::DoNotOptimize(drawn.cacheKey());
         rows = window.chart() ? static_cast<int>(window.chart()->timeMarks.size() / 2) : 0;
@@ -47,7 +48,7 @@ void BM_Repaint(benchmark::State& state)
     const bench::LargestDesign design;
     Shell shell;
     ResultWindow window(shell);
-    window.showDesign(design.schedule, design.navrh);
+    window.showDesign(design.schedule, calculateResult(design.schedule, design.navrh).value());
     for (auto _ : state) {
         const QPixmap drawn = window.client()->grab();
         benchmark::DoNotOptimize(drawn.cacheKey());
@@ -60,11 +61,12 @@ BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
 void BM_ExportPng(benchmark::State& state)
 {
     const bench::LargestDesign design;
+    const DesignResult result = calculateResult(design.schedule, design.navrh).value();
     qint64 bytes = 0;
     for (auto _ : state) {
         QBuffer file;
         file.open(QIODevice::WriteOnly);
-        if (!writeResultPicture(design.schedule, design.navrh, output::PictureFormat::Png, file))
+        if (!writeResultPicture(design.schedule, result, output::PictureFormat::Png, file))
             state.SkipWithError("the picture was not written");
         bytes = file.size();
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace termiva {
+struct DesignResult;
 struct Navrh;
 struct Schedule;
 }  // namespace termiva
@@ -23,7 +24,7 @@ std::optional<ChartFormat> chartFormatOf(std::string_view path);
 // One picture to write: the design the result window shows, and where to.
 struct ChartRequest {
     const Schedule* schedule = nullptr;
-    const Navrh* navrh = nullptr;  // after a passing parameter check
+    const DesignResult* result = nullptr;  // computeDesign's
     std::string path;
     ChartFormat format = ChartFormat::Png;
     // Called once the picture is complete on the disk and before it takes

@@ -44,7 +44,7 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_chart(const
 {
     termiva::cli::startQt();
     const auto beforeReplace = termiva::cli::asQt(request.beforeReplace);
-    const auto saved = termiva::ui::saveResultPicture(*request.schedule, *request.navrh, pictureFormat(request.format),
+    const auto saved = termiva::ui::saveResultPicture(*request.schedule, *request.result, pictureFormat(request.format),
                                                       QFile::decodeName(request.path.c_str()), beforeReplace);
     if (saved) {
         problem = saved->toStdString();

@@ -135,7 +135,7 @@ int main(int argc, char** argv)
     Step chartStep = sendReport;
     if (options->chartFile)
         chartStep = [&]() {
-            return further(writeChart({&design.design.schedule, &design.result.navrh, *options->chartFile,
+            return further(writeChart({&design.design.schedule, &design.result, *options->chartFile,
                                        options->chartFormat, sendReport}));
         };
     Step reportStep = chartStep;

@@ -10,6 +10,7 @@
 class QIODevice;
 
 namespace termiva {
+struct DesignResult;
 struct Navrh;
 struct Schedule;
 }  // namespace termiva
@@ -21,12 +22,13 @@ namespace termiva::ui {
 // windows before it and never shown. The schedule and a navrh that has
 // passed the parameter check. False when the design cannot be calculated or
 // the picture cannot be written.
-bool writeResultPicture(const Schedule& schedule, const Navrh& navrh, output::PictureFormat format, QIODevice& out);
+bool writeResultPicture(const Schedule& schedule, const DesignResult& result, output::PictureFormat format,
+                        QIODevice& out);
 
 // The same picture saved as a file, whole or not at all (file_save.h):
 // nothing on success, or one Czech line, which tells a picture that cannot
 // be drawn from a file that cannot be written. `beforeReplace` as there.
-std::optional<QString> saveResultPicture(const Schedule& schedule, const Navrh& navrh, output::PictureFormat format,
+std::optional<QString> saveResultPicture(const Schedule& schedule, const DesignResult& result, output::PictureFormat format,
                                          const QString& path,
                                          const std::function<std::optional<QString>()>& beforeReplace = {});
 

@@ -318,28 +318,23 @@ void ResultWindow::connectEvents()
 
 void ResultWindow::onLoad()
 {
-    Navrh& navrh = m_shell.navrh();
-    navrh.popisekVyzadan = false;
-    const auto schedule = m_shell.scheduleWindow().checkedSchedule();
-    if (!schedule) {
-        m_note = fromUtf8(schedule.problem().message);
-        return;
-    }
-    showDesign(*schedule, navrh);
-    if (m_shown)
-        m_shown->calculated = windowsDesign(m_shell);
-}
-
-void ResultWindow::showDesign(const Schedule& schedule, const Navrh& navrh)
-{
-    const auto result = calculateResult(schedule, navrh);
+    m_shell.navrh().popisekVyzadan = false;
+    // The windows' design, computed as the calculator computes a design.
+    const auto design = designInWindows(m_shell);
+    const auto result = design ? computeDesign(*design) : Outcome<DesignResult>(design.problem());
     if (!result) {
         m_note = fromUtf8(result.problem().message);
         return;
     }
-    showResult(*result);
-    showInputs(schedule, navrh);
-    m_shown = std::make_unique<ShownDesign>(ShownDesign{schedule, navrh, *result, std::nullopt});
+    showDesign(design->schedule, *result);
+    m_shown->calculated = windowsDesign(m_shell);
+}
+
+void ResultWindow::showDesign(const Schedule& schedule, const DesignResult& result)
+{
+    showResult(result);
+    showInputs(schedule, result.navrh);
+    m_shown = std::make_unique<ShownDesign>(ShownDesign{schedule, result.navrh, result, std::nullopt});
 }
 
 void ResultWindow::showEvent(QShowEvent* event)

@@ -34,10 +34,10 @@ public:
     explicit ResultWindow(Shell& shell);
     ~ResultWindow() override;
 
-    // Calculates and shows one design: the schedule and a navrh that has
-    // passed the parameter check. The load reads both from the earlier
-    // windows; a chart export hands them over without those windows.
-    void showDesign(const Schedule& schedule, const Navrh& navrh);
+    // Shows one computed design (computeDesign): its table, chart and
+    // results. The load computes the earlier windows' design; a chart export
+    // hands over the calculator's without those windows.
+    void showDesign(const Schedule& schedule, const DesignResult& result);
 
     // The chart of the loaded result, or null when the calculation stopped
     // with a problem; a printout or an export draws it with paintChart().

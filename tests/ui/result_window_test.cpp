@@ -1,6 +1,7 @@
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
 #include "bench/largest_design.h"
+#include "core/design.h"
 #include "core/design_state.h"
 #include "core/result_layout.h"
 #include "core/window_chart.h"
@@ -388,7 +389,7 @@ void ResultWindowTest::largestDesignReadsWhole()
     // Nineteen rows (sixteen intervals, the appended one, two heating
     // cuts) and the largest heat the program accepts.
     const bench::LargestDesign design;
-    window().showDesign(design.schedule, design.navrh);
+    window().showDesign(design.schedule, calculateResult(design.schedule, design.navrh).value());
     window().show();
     QVERIFY(window().chart());
     QCOMPARE(window().chart()->timeMarks.size(), 38u);
