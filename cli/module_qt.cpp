@@ -1,6 +1,6 @@
 #include "cli/module_qt.h"
 
-#include "cli/chart_fonts.h"
+#include "output/fonts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -38,7 +38,7 @@ void startQt()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     quietQt();
-    useTheWindowFaceAlone();
+    output::useTheWindowFaceAlone();
     static int argc = 1;
     static char name[] = "termiva-calc";
     static char* argv[] = {name, nullptr};

@@ -1,3 +1,4 @@
+#include "output/fonts.h"
 #include "output/printer.h"
 #include "shell.h"
 #include "toolkit/app_style.h"
@@ -30,6 +31,9 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
+    // Before Qt reads fontconfig's configuration: the system's rule files
+    // would cost a third of the start-up.
+    termiva::output::useTheMachinesFontsWithoutItsRules();
     QApplication app(argc, argv);
     termiva::ui::applyApplicationStyle(app);
     termiva::ui::setPrintHandler(termiva::ui::printOnDefaultPrinter);
