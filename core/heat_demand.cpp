@@ -3,6 +3,7 @@
 #include "design.h"
 #include "number_format.h"
 #include "number_parse.h"
+#include "parameters.h"
 
 #include <string>
 
@@ -61,7 +62,8 @@ std::optional<Problem> checkParameters(Navrh& navrh, const HeaterTexts& texts)
 
     const auto volume = parseInt16(texts.totalVolume);
     if (!volume)
-        return Problem{"Celková potřeba vody „" + std::string(texts.totalVolume) + "“ není celé číslo litrů do 32767."};
+        return Problem{"Celková potřeba vody „" + std::string(texts.totalVolume) + "“ není celé číslo litrů do " +
+                       std::to_string(parameters::largestVolume) + "."};
     if (auto problem = computeHeatDemand(navrh, texts.losses, texts.outlet, texts.cold, *volume))
         return problem;
     if (!(navrh.teplotaStudena < navrh.teplotaVystupni))

@@ -3,6 +3,7 @@
 #include "int16.h"
 #include "number_format.h"
 #include "number_parse.h"
+#include "parameters.h"
 
 namespace termiva::schedule_entry {
 
@@ -107,8 +108,8 @@ Outcome<std::int16_t> totalVolume(const std::vector<std::string>& volumeTexts)
                            " nemá zadanou spotřebu vody; nastavte ji jeho posuvníkem."};
         const auto sum = addInt16(total, *volume);
         if (!sum)
-            return Problem{"Celková spotřeba vody přesahuje 32767 l, víc program neumí sečíst. "
-                           "Snižte spotřebu v některém řádku."};
+            return Problem{"Celková spotřeba vody přesahuje " + std::to_string(parameters::largestVolume) +
+                           " l, víc program neumí sečíst. Snižte spotřebu v některém řádku."};
         total = *sum;
     }
     return total;
