@@ -5,7 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/termiva_variants_window_bench
 
-#include "core/heat_demand.h"
+#include "core/design.h"
 #include "largest_design.h"
 #include "qt_bench_main.h"
 #include "variants_chart.h"
@@ -28,7 +28,13 @@ struct Design48 : bench::LargestDesign {
         schedule.periodEnd = "48,0";
         schedule.intervals.back().end = "48,0";
     }
-    const HeaterTexts parameters{"2500", "160", "5", "32767", "", ""};
+    const Design parameters = [] {
+        Design d;
+        d.losses = 2500;
+        d.outlet = 160;
+        d.cold = 5;
+        return d;
+    }();
 };
 
 void BM_ShowWithChart(benchmark::State& state)
@@ -36,7 +42,7 @@ void BM_ShowWithChart(benchmark::State& state)
     const Design48 design;
     for (auto _ : state) {
         VariantsWindow window;
-        window.showVariants(design.schedule, design.navrh, design.parameters);
+        window.showVariants(design.schedule, design.navrh, design.parameters, "32767");
         window.show();
         const QPixmap drawn = window.grab();
         benchmark::DoNotOptimize(drawn.cacheKey());
@@ -50,7 +56,7 @@ void BM_HoverFrame(benchmark::State& state)
 {
     const Design48 design;
     VariantsWindow window;
-    window.showVariants(design.schedule, design.navrh, design.parameters);
+    window.showVariants(design.schedule, design.navrh, design.parameters, "32767");
     window.show();
     auto* chart = window.findChild<VariantsChart*>(QStringLiteral("graf"));
     chart->grab();

@@ -193,7 +193,7 @@ void Shell::fillVariantsWindow()
     heaterWindow().readParameters(design);
     // Every heating window is tried: the bars' own times play no part.
     if (schedule)
-        window.showVariants(*schedule, *m_navrh, designTexts(design, heaterWindow().totalVolumeText()).texts());
+        window.showVariants(*schedule, *m_navrh, design, heaterWindow().totalVolumeText());
     else
         window.showProblem(schedule.problem().message);
 }

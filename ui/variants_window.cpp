@@ -1,6 +1,6 @@
 #include "variants_window.h"
 
-#include "core/heat_demand.h"
+#include "core/design.h"
 #include "core/heating_variants.h"
 #include "core/number_format.h"
 #include "toolkit/core_text.h"
@@ -138,7 +138,8 @@ void VariantsWindow::setConfirmHandler(std::function<void(int, int)> handler)
     m_confirmHandler = std::move(handler);
 }
 
-void VariantsWindow::showVariants(const Schedule& schedule, const Navrh& navrh, const HeaterTexts& parameters)
+void VariantsWindow::showVariants(const Schedule& schedule, const Navrh& navrh, const Design& parameters,
+                                  std::string_view totalVolume)
 {
     m_chosen.reset();
     m_confirm->setEnabled(false);
@@ -146,7 +147,7 @@ void VariantsWindow::showVariants(const Schedule& schedule, const Navrh& navrh, 
     m_chart->setVariants(nullptr, false);
     m_model->setVariants(nullptr);
     m_filter->setVariants(nullptr);
-    auto computed = computeHeatingVariants(schedule, navrh, parameters);
+    auto computed = computeHeatingVariants(schedule, navrh, parameters, totalVolume);
     if (!computed) {
         showProblem(computed.problem().message);
         return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +14,7 @@ class QPushButton;
 class QTableView;
 
 namespace termiva {
-struct HeaterTexts;
+struct Design;
 struct HeatingVariants;
 struct Navrh;
 struct Schedule;
@@ -36,9 +37,11 @@ public:
     VariantsWindow();
     ~VariantsWindow() override;
 
-    // Computes and shows every window of the design; a failing parameter
-    // check shows its message and nothing else.
-    void showVariants(const Schedule& schedule, const Navrh& navrh, const HeaterTexts& parameters);
+    // Computes and shows every window of the design's parameters (its
+    // heating times are not read), with the total volume the heater window
+    // shows; a failing parameter check shows its message and nothing else.
+    void showVariants(const Schedule& schedule, const Navrh& navrh, const Design& parameters,
+                      std::string_view totalVolume);
     // Only the message, when there is no design to vary.
     void showProblem(const std::string& message);
     // What a confirmed window does, in half hours of the heater window's bars.

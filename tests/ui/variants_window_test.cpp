@@ -9,7 +9,7 @@
 #include "variants_window.h"
 
 #ifndef Q_MOC_RUN
-#include "core/heat_demand.h"
+#include "core/design.h"
 #include "core/schedule.h"
 #endif
 
@@ -251,7 +251,11 @@ void VariantsWindowTest::widestTextsFitTheirColumns()
     Schedule schedule;
     schedule.intervals = {{"0", "1", "32767"}, {"1", "24", "0"}};
     VariantsWindow& shown = window();
-    shown.showVariants(schedule, {}, {"2500", "160", "5", "32767", "", ""});
+    Design parameters;
+    parameters.losses = 2500;
+    parameters.outlet = 160;
+    parameters.cold = 5;
+    shown.showVariants(schedule, {}, parameters, "32767");
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
     QCOMPARE(cell(0, 4), u"307150,7"_s);  // 00,0–00,5
@@ -271,7 +275,7 @@ void VariantsWindowTest::zeroTotalHeatDrawsEveryWindowAtNothing()
     Schedule schedule;
     schedule.intervals = {{"0", "24", "0"}};
     VariantsWindow& shown = window();
-    shown.showVariants(schedule, {}, {"50", "55", "10", "0", "", ""});
+    shown.showVariants(schedule, {}, Design{}, "0");
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
     QCOMPARE(table()->model()->rowCount(), 48 * 49 / 2);
