@@ -12,8 +12,11 @@ test_packages=(
   clang libclang-rt-14-dev
   cups printer-driver-cups-pdf poppler-utils
   python3 xvfb xdotool x11-utils imagemagick
-  emscripten chromium nodejs npm
+  emscripten chromium nodejs
 )
+# npm comes with a Node.js from NodeSource; Debian's own Node.js has it in a
+# package of its own, which conflicts with NodeSource's.
+command -v npm >/dev/null 2>&1 || test_packages+=(npm)
 # The browser edition: the core compiled to WebAssembly, served by Python.
 web_packages=(
   emscripten cmake make nodejs python3
