@@ -9,6 +9,7 @@
 #include "shell.h"
 #include "toolkit/core_text.h"
 #include "toolkit/message_box.h"
+#include "toolkit/typed_entry.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -128,6 +129,10 @@ std::optional<QString> saveDesign(const QString& path, const Design& design)
 
 bool saveDesignWithDialog(Shell& shell, QWidget* parent)
 {
+    // What is being typed is part of the design the user means to save.
+    if ((shell.isScheduleWindowLoaded() && !TypedEntry::takeTypedValues(&shell.scheduleWindow())) ||
+        (shell.isHeaterWindowLoaded() && !TypedEntry::takeTypedValues(&shell.heaterWindow())))
+        return false;
     auto design = designInWindows(shell);
     // What the design itself does not allow is said before a place is asked
     // for: no other place would help.

@@ -999,6 +999,8 @@ void ScheduleWindow::removeLastRow()
 
 void ScheduleWindow::finishRows()
 {
+    if (!TypedEntry::takeTypedValues(this))
+        return;
     for (int k = rows; k >= 1; --k) {
         if (!m_close[k]->isHidden()) {
             onCloseSchedule(k);

@@ -66,6 +66,24 @@ void StepSettingsWindow::connectEvents()
     leaveOnEscape([this] { m_leave->click(); });
 }
 
+void StepSettingsWindow::showEvent(QShowEvent* event)
+{
+    showStepInForce();
+    Form::showEvent(event);
+}
+
+void StepSettingsWindow::showStepInForce()
+{
+    const Fixed4 krok = m_shell.navrh().krok;
+    for (int minutes = parameters::shortestStepMinutes; minutes <= parameters::longestStepMinutes; ++minutes) {
+        if (parseFixed4(schedule_entry::stepHoursText(minutes)) == krok) {
+            m_step->place(minutes);
+            onStepChanged();
+            return;
+        }
+    }
+}
+
 void StepSettingsWindow::onStepChanged()
 {
     m_minutes->setText(QString::number(m_step->value()));

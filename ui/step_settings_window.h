@@ -12,14 +12,20 @@ class Shell;
 
 // Form474, "Nastavení": the entry step of the schedule window's time bars,
 // from 1 to 60 minutes, shown in minutes and in hours. "Nastavit" stores the
-// hours text as the step; both buttons only hide the window.
+// hours text as the step; both buttons only hide the window. Each time it is
+// shown it shows the step in force, whatever set it (this window, an opened
+// design, a new design), not a step left unstored.
 class StepSettingsWindow : public Form {
     Q_OBJECT
 public:
     explicit StepSettingsWindow(Shell& shell);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls();
+    void showStepInForce();
     void connectEvents();
     void onStepChanged();
     void onStore();

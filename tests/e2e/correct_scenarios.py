@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A design corrected as a designer corrects it: back to the schedule from
 the result and heater windows (Ctrl+E), a volume typed again, the last row
-removed, a design opened from the result window, and a new design started
-with unsaved work in the windows.
+removed, a design opened from the result window, a new design started
+with unsaved work in the windows, and Hotovo pressed while a volume is still
+being typed.
 
 usage: correct_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
 """
@@ -117,6 +118,30 @@ def scenario_remove_last_row(s):
     compare_result(s, ["--schedule", schedule_file(s, "0;1;10\n1;2;20\n")], "removed")
 
 
+def scenario_typed_then_done(s):
+    """Row 1 typed and closed with Enter; row 2's end typed, its volume typed
+    and, without Enter, Ctrl+Enter (Hotovo): the volume being typed is taken
+    first, and the result is the one of the schedule as typed."""
+    form1 = accept_notice(s)
+    with step("OK; row 1 to 7:30 with 120 l, Enter after each; row 2 to 10 h"):
+        form1.click(*centre(OKI))
+        s.keys("Tab")
+        typed(s, "7:30")
+        s.keys("Return", "Tab")
+        typed(s, "120")
+        s.keys("Return")
+        form1.click(*next_box(1))
+        s.keys("Tab")
+        typed(s, "10")
+        s.keys("Return", "Tab")
+    with step("500 typed for row 2's volume, then Ctrl+Enter without Enter opens the heater window; Výpočet"):
+        typed(s, "500")
+        s.keys("ctrl+Return")
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+        form2.click(*CALCULATE)
+    compare_result(s, ["--schedule", schedule_file(s, "0;7,5;120\n7,5;10;500\n")], "typed-then-done")
+
+
 def saved_preset(s, number, name):
     path = os.path.join(s.dir, name)
     made = subprocess.run([s.calc, "--preset", str(number), "--heat-start", "4", "--save-design", path],
@@ -189,6 +214,7 @@ SCENARIOS = {
     "remove-last-row": scenario_remove_last_row,
     "open-from-result": scenario_open_from_result,
     "new-asks": scenario_new_asks,
+    "typed-then-done": scenario_typed_then_done,
 }
 
 

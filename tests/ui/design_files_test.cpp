@@ -13,6 +13,7 @@
 #include "result_window.h"
 #include "schedule_window.h"
 #include "shell.h"
+#include "step_settings_window.h"
 #include "toolkit/label.h"
 #include "toolkit/scroll_bar.h"
 #include "ui_test_support.h"
@@ -237,6 +238,12 @@ void DesignFilesTest::openedDesignGoesOnToTheHeaterWindow()
     QCOMPARE(bar(u"VSkon"_s), 14);
     QCOMPARE(shell.navrh().krok, Fixed4::fromRaw(1170));
     QVERIFY(shell.navrh().pridanKonec);
+    // Nastavení shows the design's step, not the 30 minutes it starts with.
+    shell.scheduleWindow().findChild<QAction*>(u"nastaveni"_s)->trigger();
+    QCOMPARE(find<Label>(&shell.stepSettingsWindow(), u"Label2"_s)->text(), u"7"_s);
+    QCOMPARE(find<Label>(&shell.stepSettingsWindow(), u"Label3"_s)->text(), u"0,117"_s);
+    QCOMPARE(find<ScrollBar>(&shell.stepSettingsWindow(), u"VScroll1"_s)->value(), 7);
+    shell.stepSettingsWindow().hide();
 
     // The schedule stands in form1's labels as a preset's does.
     const ScheduleLabels labels = shell.scheduleWindow().scheduleLabels();

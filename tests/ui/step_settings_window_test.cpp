@@ -32,8 +32,8 @@ private slots:
     void storingAtOnceKeepsHalfAnHour();
     void readoutsAndStoredSteps_data();
     void readoutsAndStoredSteps();
-    void leavingKeepsTheStepButNotTheReadouts();
-    void closeBoxForgetsTheReadouts();
+    void leavingShowsTheStepInForceAgain();
+    void closeBoxKeepsTheStepInForce();
     void oneMinuteStepsDrift();
     void quarterHourScheduleEntry();
 
@@ -110,7 +110,9 @@ void StepSettingsWindowTest::readoutsAndStoredSteps()
     QCOMPARE(m_program->shell.navrh().krok.raw(), storedRaw);
 }
 
-void StepSettingsWindowTest::leavingKeepsTheStepButNotTheReadouts()
+// A step moved to and left unstored is not the step in force: opened again,
+// the window shows the one that is.
+void StepSettingsWindowTest::leavingShowsTheStepInForceAgain()
 {
     openSettings();
     clickArrow(bar());  // one step from the 30 minutes shown
@@ -119,11 +121,16 @@ void StepSettingsWindowTest::leavingKeepsTheStepButNotTheReadouts()
     press(u"Command2"_s);
     QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(5000));
     openSettings();
-    QCOMPARE(minutes(), u"31"_s);  // hidden, not unloaded
-    QCOMPARE(bar()->value(), 31);
+    QCOMPARE(minutes(), u"30"_s);
+    QCOMPARE(hours(), u"0,500"_s);
+    QCOMPARE(bar()->value(), 30);
+    clickArrow(bar());  // the bar moves one step from what is shown
+    QCOMPARE(minutes(), u"31"_s);
 }
 
-void StepSettingsWindowTest::closeBoxForgetsTheReadouts()
+// The window unloaded by its close box comes back with the step in force,
+// not the 30 minutes of its layout.
+void StepSettingsWindowTest::closeBoxKeepsTheStepInForce()
 {
     openSettings();
     dragTo(bar(), 7);
@@ -131,10 +138,10 @@ void StepSettingsWindowTest::closeBoxForgetsTheReadouts()
     openSettings();
     m_program->shell.stepSettingsWindow().close();
     openSettings();
-    QCOMPARE(minutes(), u"30"_s);
-    QCOMPARE(hours(), u"0,500"_s);
-    QCOMPARE(bar()->value(), 30);
-    QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(1170));  // the stored step stays
+    QCOMPARE(minutes(), u"7"_s);
+    QCOMPARE(hours(), u"0,117"_s);
+    QCOMPARE(bar()->value(), 7);
+    QCOMPARE(m_program->shell.navrh().krok, Fixed4::fromRaw(1170));
     QVERIFY(!m_program->shell.hasEnded());
 }
 

@@ -97,6 +97,20 @@ void TypedEntry::commit()
     m_apply(std::get<int>(checked));
 }
 
+bool TypedEntry::takeTypedValues(QWidget* window)
+{
+    if (!window)
+        return true;
+    for (TypedEntry* entry : window->findChildren<TypedEntry*>()) {
+        if (!entry->isOpen())
+            continue;
+        entry->commit();
+        if (entry->isOpen())
+            return false;
+    }
+    return true;
+}
+
 bool TypedEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_bar && event->type() == QEvent::KeyPress) {

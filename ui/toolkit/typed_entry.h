@@ -37,6 +37,12 @@ public:
     void open(const QString& text, bool selected);
     bool isOpen() const;
 
+    // A command that acts on the window's values by a shortcut (Ctrl+Enter,
+    // Ctrl+S) leaves the focus where it is: a value still being typed in the
+    // window is taken first, as Enter takes it. False when it is refused;
+    // the edit then stays open for correcting and the command should stop.
+    static bool takeTypedValues(QWidget* window);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
