@@ -30,8 +30,9 @@ def schedule_file(s, text):
     return path
 
 
-def two_rows_typed(s, form1):
-    """OK; row 1 to 7:30 with 120 l, row 2 to 10 with 500 l, all typed."""
+def two_rows_typed(s, form1, last_enter=True):
+    """OK; row 1 to 7:30 with 120 l, row 2 to 10 with 500 l, all typed; the
+    last value left in its edit without Enter unless last_enter."""
     form1.click(*centre(OKI))
     s.keys("Tab")
     typed(s, "7:30")
@@ -43,7 +44,8 @@ def two_rows_typed(s, form1):
     typed(s, "10")
     s.keys("Return", "Tab")
     typed(s, "500")
-    s.keys("Return")
+    if last_enter:
+        s.keys("Return")
 
 
 def back_to_schedule(s, window):
@@ -123,19 +125,9 @@ def scenario_typed_then_done(s):
     and, without Enter, Ctrl+Enter (Hotovo): the volume being typed is taken
     first, and the result is the one of the schedule as typed."""
     form1 = accept_notice(s)
-    with step("OK; row 1 to 7:30 with 120 l, Enter after each; row 2 to 10 h"):
-        form1.click(*centre(OKI))
-        s.keys("Tab")
-        typed(s, "7:30")
-        s.keys("Return", "Tab")
-        typed(s, "120")
-        s.keys("Return")
-        form1.click(*next_box(1))
-        s.keys("Tab")
-        typed(s, "10")
-        s.keys("Return", "Tab")
-    with step("500 typed for row 2's volume, then Ctrl+Enter without Enter opens the heater window; Výpočet"):
-        typed(s, "500")
+    with step("two rows typed: 00,00–07,50 120 l, 07,50–10,00 with 500 l left in its edit, no Enter"):
+        two_rows_typed(s, form1, last_enter=False)
+    with step("Ctrl+Enter takes the 500 l and opens the heater window; Výpočet"):
         s.keys("ctrl+Return")
         form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
         form2.click(*CALCULATE)
