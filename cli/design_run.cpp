@@ -8,11 +8,6 @@
 
 namespace termiva::cli {
 
-std::string_view withoutLeadingBlank(std::string_view message)
-{
-    return message.starts_with(' ') ? message.substr(1) : message;
-}
-
 std::string programLine(std::string_view message)
 {
     return std::string(programName) + ": " + std::string(message);

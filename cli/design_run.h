@@ -22,9 +22,6 @@ inline constexpr int exitBadInput = 2;     // options, schedule or calculation
 // "termiva-calc: message", the form of every fault line not about a file's line.
 std::string programLine(std::string_view message);
 
-// The core's messages start with a blank that suits a message box, not a line.
-std::string_view withoutLeadingBlank(std::string_view message);
-
 // One design, everything the reports show.
 struct DesignRun {
     std::string source;  // "předvolba 1", the schedule or design file's name

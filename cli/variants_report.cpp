@@ -1,6 +1,5 @@
 #include "cli/variants_report.h"
 
-#include "core/heat_demand.h"
 #include "core/heating_variants.h"
 #include "core/number_format.h"
 #include "core/json_writer.h"
@@ -63,15 +62,12 @@ std::variant<std::string, Failure> variantsReport(const Options& options)
     DesignRun run;
     if (auto failure = loadDesign(options, run))
         return *failure;
-    Navrh navrh;
-    navrh.objemCelkem = designTotalVolume(run.design);
-    navrh.pridanKonec = run.design.pridanKonec;
     // From a design file or the options alike; the heating times are what varies.
-    const auto all = computeHeatingVariants(run.design.schedule, navrh, run.design, totalVolumeText(run));
+    const auto all = computeDesignVariants(run.design);
     if (!all) {
-        const std::string& message = all.problem().message;
-        const bool check = message == messages::coldNotColderThanOutlet;
-        return Failure{check ? exitCheckFailed : exitBadInput, programLine(withoutLeadingBlank(message))};
+        const Problem& problem = all.problem();
+        return Failure{problem.failedCheck ? exitCheckFailed : exitBadInput,
+                       programLine(withoutLeadingBlank(problem.message))};
     }
     return options.json ? jsonReport(run, *all) : csvReport(*all);
 }

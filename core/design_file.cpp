@@ -232,11 +232,7 @@ std::optional<Problem> DesignReader::readItems()
 
     const Item& step = *item("krok");
     const auto krok = readNumber(step.value);
-    bool settable = false;
-    for (int minutes = parameters::shortestStepMinutes; krok && minutes <= parameters::longestStepMinutes && !settable;
-         ++minutes)
-        settable = parseFixed4(schedule_entry::stepHoursText(minutes)) == krok->value;
-    if (!settable)
+    if (!krok || !schedule_entry::stepMinutes(krok->value))
         return lineProblem(step.line, "krok: " + quoted(step.value) + " h nelze nastavit, krok je " +
                                           std::to_string(parameters::shortestStepMinutes) + " až " +
                                           std::to_string(parameters::longestStepMinutes) + " minut, " +

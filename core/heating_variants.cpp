@@ -1,6 +1,7 @@
 #include "heating_variants.h"
 
 #include "axis_step.h"
+#include "design.h"
 #include "heater_entry.h"
 #include "number_format.h"
 #include "number_parse.h"
@@ -31,6 +32,17 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
     return computeHeatingVariants(schedule, navrh, designTexts(parameters, totalVolume).texts());
 }
 
+Outcome<HeatingVariants> computeDesignVariants(const Design& design)
+{
+    if (auto problem = checkScheduleOrder(design.schedule))
+        return *problem;
+    Navrh navrh;
+    navrh.krok = design.krok;
+    navrh.objemCelkem = designTotalVolume(design);
+    navrh.pridanKonec = design.pridanKonec;
+    return computeHeatingVariants(design.schedule, navrh, design, plainText(std::int64_t{navrh.objemCelkem}));
+}
+
 Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh,
                                                 const HeaterTexts& parameters)
 {
@@ -57,8 +69,10 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
         HeaterTexts texts = parameters;
         texts.heatStart = textOf(limits->min);
         texts.heatEnd = textOf(limits->max);
-        if (const auto problem = checkParameters(checked, texts))
+        if (auto problem = checkParameters(checked, texts)) {
+            problem->failedCheck = true;
             return *problem;
+        }
     }
     std::vector<Fixed4> times;
     for (const std::string& text : timeTexts)

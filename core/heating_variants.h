@@ -58,14 +58,20 @@ std::optional<int> parseLengthText(std::string_view text);
 // Every window whose start and end lie on half hours within the period,
 // start before end, each run through the heater window's parameter check and
 // the result window's calculation exactly as "Výpočet" runs them; the heating
-// times of the texts are not read. A failing check, a period without a
-// window or a calculation that cannot be made gives the problem instead.
+// times of the texts are not read. A failing check (marked failedCheck), a
+// period without a window or a calculation that cannot be made gives the
+// problem instead.
 Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh,
                                                 const HeaterTexts& parameters);
 // The same for a design's parameters, with the total volume the heater
 // window shows.
 Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh, const Design& parameters,
                                                 std::string_view totalVolume);
+// Every window of a whole design, with its own rows and total, as the
+// calculator and the page list them: rows that do not follow one another
+// are named first. A failing parameter check is marked as computeDesign
+// marks it.
+Outcome<HeatingVariants> computeDesignVariants(const Design& design);
 
 // Marks the windows that no other window beats: none has a volume and a power
 // both at most its own and one of them smaller. Windows that show the same

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -14,6 +15,13 @@ struct Problem {
     bool failedCheck = false;
     friend bool operator==(const Problem&, const Problem&) = default;
 };
+
+// A message box shows the core's messages after a blank; a line of text
+// (the calculator's, the page's) shows them without it.
+inline std::string_view withoutLeadingBlank(std::string_view message)
+{
+    return message.starts_with(' ') ? message.substr(1) : message;
+}
 
 // Either the value of a step or the problem that stopped it.
 template <typename T> class Outcome {

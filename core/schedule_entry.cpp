@@ -34,6 +34,14 @@ std::string stepHoursText(int minutes)
     return formatPattern(static_cast<float>(minutes) / 60.0f, patterns::stepHours);
 }
 
+std::optional<int> stepMinutes(Fixed4 krok)
+{
+    for (int minutes = parameters::shortestStepMinutes; minutes <= parameters::longestStepMinutes; ++minutes)
+        if (parseFixed4(stepHoursText(minutes)) == krok)
+            return minutes;
+    return std::nullopt;
+}
+
 // A bar's position lies within limits that are 16-bit numbers (stepsIn), so
 // the exact product with the step cannot overflow.
 std::string timeText(int position, Fixed4 krok)

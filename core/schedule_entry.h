@@ -28,6 +28,10 @@ std::optional<int> stepsIn(std::string_view timeText, Fixed4 krok);
 // of an hour, in the "##0.000" pattern. 7 minutes is "0,117".
 std::string stepHoursText(int minutes);
 
+// The minutes whose hours text stands for the step: 0,117 h is 7 minutes.
+// Empty for a step the settings window cannot set.
+std::optional<int> stepMinutes(Fixed4 krok);
+
 // A time bar's position times the step, exactly, in the "00.00" pattern.
 std::string timeText(int position, Fixed4 krok);
 

@@ -74,13 +74,9 @@ void StepSettingsWindow::showEvent(QShowEvent* event)
 
 void StepSettingsWindow::showStepInForce()
 {
-    const Fixed4 krok = m_shell.navrh().krok;
-    for (int minutes = parameters::shortestStepMinutes; minutes <= parameters::longestStepMinutes; ++minutes) {
-        if (parseFixed4(schedule_entry::stepHoursText(minutes)) == krok) {
-            m_step->place(minutes);
-            onStepChanged();
-            return;
-        }
+    if (const auto minutes = schedule_entry::stepMinutes(m_shell.navrh().krok)) {
+        m_step->place(*minutes);
+        onStepChanged();
     }
 }
 

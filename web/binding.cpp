@@ -5,7 +5,6 @@
 
 #include "core/design.h"
 #include "core/design_file.h"
-#include "core/heat_demand.h"
 #include "core/heater_entry.h"
 #include "core/heating_variants.h"
 #include "core/number_format.h"
@@ -28,11 +27,6 @@ using emscripten::val;
 
 namespace termiva::web {
 namespace {
-
-std::string_view withoutLeadingBlank(std::string_view message)
-{
-    return message.starts_with(' ') ? message.substr(1) : message;
-}
 
 val problemValue(const Problem& problem)
 {
@@ -359,11 +353,7 @@ val setParameter(const val& state, const std::string& key, const std::string& ty
 // The entry step in whole minutes, as the settings window shows it.
 int stepMinutes(const val& state)
 {
-    const Fixed4 krok = designOf(state).krok;
-    for (int minutes = parameters::shortestStepMinutes; minutes <= parameters::longestStepMinutes; ++minutes)
-        if (parseFixed4(schedule_entry::stepHoursText(minutes)) == krok)
-            return minutes;
-    return parameters::defaultStepMinutes;
+    return schedule_entry::stepMinutes(designOf(state).krok).value_or(parameters::defaultStepMinutes);
 }
 
 std::string clockTip(const std::string& timeText)
@@ -374,15 +364,7 @@ std::string clockTip(const std::string& timeText)
 // Every heating window of the design, as "Varianty" lists them.
 val variants(const val& state)
 {
-    const Design design = designOf(state);
-    Navrh navrh;
-    navrh.krok = design.krok;
-    navrh.objemCelkem = designTotalVolume(design);
-    navrh.pridanKonec = design.pridanKonec;
-    const std::string totalVolume = plainText(std::int64_t{navrh.objemCelkem});
-    if (auto problem = checkScheduleOrder(design.schedule))
-        return problemValue(*problem);
-    const auto all = computeHeatingVariants(design.schedule, navrh, design, totalVolume);
+    const auto all = computeDesignVariants(designOf(state));
     if (!all)
         return problemValue(all.problem());
     // A thousand windows and more go to the page as one JSON text: a member
