@@ -44,6 +44,7 @@ ChartGeometry chartGeometry(const ResultTable& table, const Sizing& sizing, cons
     const double raise = sizing.posunDodavky;
     chart.supplyFrom = {navrh.zacOhrevu.toDouble(), raise};
     chart.supplyTo = {navrh.konOhrevu.toDouble(), navrh.teploCelkem.toDouble() + raise};
+    chart.supply = {chart.supplyFrom, chart.supplyTo};
 
     chart.totalHeatCaption = formatPattern(navrh.teploCelkem, patterns::totalHeat);
     chart.totalHeatLevel = heat;

@@ -35,6 +35,9 @@ struct ChartGeometry {
     std::vector<ChartValue> demand;   // from 0 h, 0 kWh through each row's end
     ChartValue supplyFrom;            // the raised supply line, heating start
     ChartValue supplyTo;              // to heating end
+    // The raised supply line as drawn: the two ends for one window; for
+    // blocks every block's edges, rising in a block and flat between.
+    std::vector<ChartValue> supply;
     std::string totalHeatCaption;     // "745,77 kWh"
     double totalHeatLevel = 0;        // the heat the total-heat captions stand over
 };

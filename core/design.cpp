@@ -1,6 +1,9 @@
 #include "design.h"
 
+#include "block_sizing.h"
 #include "heat_demand.h"
+#include "heater_entry.h"
+#include "schedule_entry.h"
 #include "int16.h"
 #include "number_format.h"
 #include "number_parse.h"
@@ -18,6 +21,25 @@ std::int16_t designTotalVolume(const Design& design)
     return total;
 }
 
+Design withHeatingBlocks(Design design, std::vector<HeatingBlock> blocks)
+{
+    if (blocks.size() == 1 && !blocks.front().acrossMidnight()) {
+        design.heatStart = schedule_entry::halfHoursText(blocks.front().start);
+        design.heatEnd = schedule_entry::halfHoursText(blocks.front().end);
+        blocks.clear();
+    }
+    design.heatingBlocks = std::move(blocks);
+    return design;
+}
+
+std::optional<int> periodHalfHours(const Schedule& schedule)
+{
+    const auto limits = heater_entry::heatingLimits(schedule.periodStart, schedule.periodEnd);
+    if (!limits)
+        return std::nullopt;
+    return limits->max - limits->min;
+}
+
 Outcome<DesignResult> calculateResult(const Schedule& schedule, const Navrh& navrh)
 {
     auto table = buildResultTable(schedule, navrh);
@@ -27,11 +49,61 @@ Outcome<DesignResult> calculateResult(const Schedule& schedule, const Navrh& nav
     if (!sizing)
         return sizing.problem();
     ChartGeometry chart = chartGeometry(*table, *sizing, navrh);
-    return DesignResult{navrh, std::move(table).value(), std::move(sizing).value(), std::move(chart)};
+    return DesignResult{navrh, std::move(table).value(), std::move(sizing).value(), std::move(chart), {}, 0};
 }
+
+namespace {
+
+// The blocks checked over the design's period, then the heater window's
+// check on the rest (its heating is then the whole period, which passes).
+Outcome<DesignResult> computeInBlocks(const Design& design)
+{
+    const auto period = periodHalfHours(design.schedule);
+    if (!period)
+        return Problem{"Perioda odběru vody není zadána číslem."};
+    if (auto problem = checkHeatingBlocks(design.heatingBlocks, *period)) {
+        problem->failedCheck = true;
+        return *problem;
+    }
+    if (design.heatingBlocks.size() == 1 && !design.heatingBlocks.front().acrossMidnight())
+        return computeDesign(withHeatingBlocks(design, design.heatingBlocks));
+
+    Navrh navrh;
+    navrh.krok = design.krok;
+    navrh.objemCelkem = designTotalVolume(design);
+    navrh.pridanKonec = design.pridanKonec;
+    Design wholePeriod = design;
+    wholePeriod.heatStart = schedule_entry::halfHoursText(0);
+    wholePeriod.heatEnd = schedule_entry::halfHoursText(*period);
+    if (auto problem = checkParameters(navrh, wholePeriod, plainText(std::int64_t{navrh.objemCelkem}))) {
+        problem->failedCheck = true;
+        return *problem;
+    }
+    if (auto problem = checkScheduleOrder(design.schedule))
+        return *problem;
+    const auto values = readScheduleValues(design.schedule);
+    if (!values)
+        return values.problem();
+    auto blocks = calculateInBlocks(design.schedule, *values, navrh, design.heatingBlocks);
+    if (!blocks)
+        return blocks.problem();
+    BlocksCalculation& calculation = blocks.value();
+    navrh.zacOhrevu = calculation.heatingStart;
+    navrh.konOhrevu = calculation.heatingEnd;
+    return DesignResult{navrh,
+                        std::move(calculation.table),
+                        std::move(calculation.sizing),
+                        std::move(calculation.chart),
+                        std::move(calculation.blocks),
+                        calculation.dayStart};
+}
+
+}  // namespace
 
 Outcome<DesignResult> computeDesign(const Design& design)
 {
+    if (!design.heatingBlocks.empty())
+        return computeInBlocks(design);
     Navrh navrh;
     navrh.krok = design.krok;
     navrh.objemCelkem = designTotalVolume(design);

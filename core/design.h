@@ -3,6 +3,7 @@
 #include "chart_geometry.h"
 #include "design_state.h"
 #include "fixed4.h"
+#include "heating_blocks.h"
 #include "outcome.h"
 #include "parameters.h"
 #include "result_table.h"
@@ -10,6 +11,8 @@
 #include "storage_sizing.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 #include <string>
 
 namespace termiva {
@@ -29,6 +32,9 @@ struct Design {
     int losses = parameters::losses.defaultValue;  // %
     std::string heatStart = "00,00";
     std::string heatEnd = "24,0";
+    // Heating in tariff blocks; empty for the one window above. One block
+    // within the period is that window (withHeatingBlocks makes it so).
+    std::vector<HeatingBlock> heatingBlocks;
 
     friend bool operator==(const Design&, const Design&) = default;
 };
@@ -37,6 +43,16 @@ struct Design {
 // reading of a design has checked never overflow it.
 std::int16_t designTotalVolume(const Design& design);
 
+// The design heated in the given blocks. One block that does not cross
+// midnight is the one window of the heater window's bars, so it becomes
+// that window, and the design, its file and its figures are those of that
+// window.
+Design withHeatingBlocks(Design design, std::vector<HeatingBlock> blocks);
+
+// The period of a design's schedule in half hours (48 for 24 h); empty when
+// its texts hold no number.
+std::optional<int> periodHalfHours(const Schedule& schedule);
+
 // Everything one design gives: the heat of the parameter check, the result
 // table, the sizing with its texts and the chart.
 struct DesignResult {
@@ -44,6 +60,11 @@ struct DesignResult {
     ResultTable table;
     Sizing sizing;
     ChartGeometry chart;
+    // Heating in blocks: the blocks in the order of the day, and the clock
+    // time in half hours where that day starts (a block across midnight
+    // starts it). Empty and 0 for the one window.
+    std::vector<HeatingBlock> heatingBlocks;
+    int dayStart = 0;
 };
 
 // The result window's calculation in one pass, after a passing parameter

@@ -6,8 +6,15 @@
 
 namespace termiva {
 
-std::vector<InputEntry> calculationInputs(const Schedule& schedule, const Navrh& navrh)
+std::vector<InputEntry> calculationInputs(const Schedule& schedule, const Navrh& navrh,
+                                          const std::vector<HeatingBlock>& heatingBlocks)
 {
+    if (!heatingBlocks.empty()) {
+        std::vector<InputEntry> entries = calculationInputs(schedule, navrh);
+        entries.back() = {"Ohřev v blocích",
+                          heatingBlocksText(heatingBlocks) + " (" + heatingHoursText(heatingBlocks) + " h)"};
+        return entries;
+    }
     return {
         {"Perioda odběru", schedule.periodStart + " až " + schedule.periodEnd + " h"},
         {"Celková potřeba vody", plainText(std::int64_t{navrh.objemCelkem}) + " l"},

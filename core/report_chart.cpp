@@ -240,14 +240,16 @@ ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, c
     chart.hoursEnd = geometry.spanHours;
     for (const ChartTime& time : geometry.times)
         chart.hoursEnd = std::max(chart.hoursEnd, time.hours);
-    chart.hoursEnd = std::max(chart.hoursEnd, geometry.supplyTo.hours);
+    for (const ChartValue& value : geometry.supply)
+        chart.hoursEnd = std::max(chart.hoursEnd, value.hours);
 
     // The heat scale: up to the raised supply line's end, which is the
     // highest point of either line; a design without heat gets 1 kWh.
     double highest = 0;
     for (const ChartValue& value : geometry.demand)
         highest = std::max(highest, value.heat);
-    highest = std::max({highest, geometry.supplyFrom.heat, geometry.supplyTo.heat});
+    for (const ChartValue& value : geometry.supply)
+        highest = std::max(highest, value.heat);
     if (!(highest > 0))
         highest = 1;
     const int heatSteps = std::max(1, static_cast<int>((chart.bottom - chart.top) / minHeatSpacing));
@@ -281,7 +283,9 @@ ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, c
     }
     for (int k = 0; k * hourStep <= chart.hoursEnd + 1e-9; ++k) {
         const double value = k * hourStep;
-        chart.hourValues.push_back({value, chart.xAt(value), valueText(value, hourStep)});
+        // A day started by a block across midnight keeps the clock's hours.
+        const double clock = result.dayStart == 0 ? value : std::fmod(value + result.dayStart / 2.0, 24.0);
+        chart.hourValues.push_back({value, chart.xAt(value), valueText(clock, hourStep)});
     }
 
     chart.unitCaptions.push_back({{chart.left, box.top + 9}, "kWh", TextStyle::Small, TextAlign::Centre});
@@ -291,7 +295,8 @@ ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, c
     auto point = [&](ChartValue value) { return PagePoint{chart.xAt(value.hours), chart.yAt(value.heat)}; };
     for (const ChartValue& value : geometry.demand)
         chart.demand.push_back(point(value));
-    chart.supply = {point(geometry.supplyFrom), point(geometry.supplyTo), LineStyle::Supply};
+    for (const ChartValue& value : geometry.supply)
+        chart.supply.push_back(point(value));
 
     const std::vector<TimeCaption> times = tableTimes(chart, geometry);
     for (const TimeCaption& time : times)
@@ -302,7 +307,7 @@ ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, c
     if (energyRow > 0 && result.sizing.energieZasobniku > 0 &&
         static_cast<std::size_t>(energyRow) < chart.demand.size()) {
         const PagePoint demand = chart.demand[static_cast<std::size_t>(energyRow)];
-        const double supplyY = heightAt({chart.supply.from, chart.supply.to}, demand.x);
+        const double supplyY = heightAt(chart.supply, demand.x);
         chart.energyGap = PageLine{demand, {demand.x, supplyY}, LineStyle::Gap};
         chart.energyCaption = placeEnergyCaption(chart, "E = " + reportEnergyText(result.sizing), width);
     }
@@ -334,7 +339,7 @@ void drawReportChart(const ReportChart& chart, ReportPage& page)
     page.lines.push_back({{chart.left, chart.bottom}, {chart.right, chart.bottom}, LineStyle::Axis});
 
     page.polylines.push_back({chart.demand, LineStyle::Demand});
-    page.lines.push_back(chart.supply);
+    page.polylines.push_back({chart.supply, LineStyle::Supply});
     if (chart.energyGap) {
         const PageLine& gap = *chart.energyGap;
         page.lines.push_back(gap);

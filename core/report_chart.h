@@ -48,7 +48,7 @@ struct ReportChart {
     std::vector<double> timeGuides;  // x of every distinct time of the table
 
     std::vector<PagePoint> demand;  // from the origin through each row's end
-    PageLine supply;                // the raised supply line
+    std::vector<PagePoint> supply;  // the raised supply line, flat between blocks
     // E: from the demand at the row of E straight up to the raised supply
     // line, with its caption; none when E is 0.
     std::optional<PageLine> energyGap;

@@ -39,13 +39,14 @@ double writeEntries(ReportPage& page, double x, double valueX, double y, std::st
     return y;
 }
 
-std::vector<Entry> inputEntries(const Schedule& schedule, const Navrh& navrh, const ReportInputs& inputs,
+std::vector<Entry> inputEntries(const Schedule& schedule, const Navrh& navrh,
+                                const std::vector<HeatingBlock>& heatingBlocks, const ReportInputs& inputs,
                                 const TextWidth& width)
 {
     const std::string krok = navrh.krok > Fixed4{} ? formatPattern(navrh.krok, patterns::stepHours) + " h" : "–";
     // A long path keeps its end, where the file's own name is.
     std::vector<Entry> entries{{"Rozpis odběru", elideText(inputs.source, valueWidth, TextStyle::Body, width, true)}};
-    for (InputEntry& entry : calculationInputs(schedule, navrh))
+    for (InputEntry& entry : calculationInputs(schedule, navrh, heatingBlocks))
         entries.push_back(std::move(entry));
     entries.push_back({"Krok zadávání", krok});
     return entries;
@@ -111,7 +112,7 @@ std::vector<ReportPage> layoutReport(const DesignResult& result, const Schedule&
     // The inputs on the left, the heats and the results on the right.
     const double rightColumn = marginLeft + 262;
     const double left = writeEntries(*page, marginLeft, marginLeft + 112, y, "Vstupní údaje",
-                                     inputEntries(schedule, navrh, inputs, width));
+                                     inputEntries(schedule, navrh, result.heatingBlocks, inputs, width));
     const Sizing& sizing = result.sizing;
     double right = writeEntries(*page, rightColumn, rightColumn + 112, y, "Potřeba tepla",
                                 {{"Teplo pro ohřev vody", reportHeatText(navrh.teploVody)},

@@ -8,6 +8,8 @@
 namespace termiva {
 namespace {
 
+double halfHoursInHours(int halfHours) { return halfHours / 2.0; }
+
 constexpr int jsonFormatVersion = 1;
 
 // A text's number beside it, for programs; null where the text holds none.
@@ -52,6 +54,8 @@ void writeHeaterTexts(JsonWriter& json, const Design& design)
     json.field("totalVolume", plainText(std::int64_t{designTotalVolume(design)}));
     json.field("heatStart", design.heatStart);
     json.field("heatEnd", design.heatEnd);
+    if (!design.heatingBlocks.empty())
+        json.field("heatingBlocks", heatingBlocksText(design.heatingBlocks));
     json.endObject();
 }
 
@@ -129,7 +133,7 @@ void writePoint(JsonWriter& json, ChartPoint point)
     json.endObject();
 }
 
-void writeChart(JsonWriter& json, const WindowChart& chart)
+void writeChart(JsonWriter& json, const WindowChart& chart, bool blocks)
 {
     json.beginObject();
     json.key("yTicks");
@@ -158,6 +162,13 @@ void writeChart(JsonWriter& json, const WindowChart& chart)
     json.key("to");
     writePoint(json, chart.supply.to);
     json.endObject();
+    if (blocks) {
+        json.key("supplyLine");
+        json.beginArray();
+        for (ChartPoint point : chart.supplyLine)
+            writePoint(json, point);
+        json.endArray();
+    }
     json.field("totalHeatCaption", chart.totalHeatCaption);
     json.field("totalHeatTop", chart.totalHeatTop);
     json.endObject();
@@ -175,6 +186,23 @@ std::string designResultJson(const Design& design, const DesignResult& result, s
     writeSchedule(json, design);
     json.key("heaterTexts");
     writeHeaterTexts(json, design);
+    if (!result.heatingBlocks.empty()) {
+        // The blocks in the order of the day, which starts at dayStart (h):
+        // the table, the sizing's times and the chart run from there.
+        json.key("heatingBlocks");
+        json.beginArray();
+        for (const HeatingBlock& block : result.heatingBlocks) {
+            json.beginObject();
+            json.field("start", halfHoursInHours(block.start));
+            json.field("end", halfHoursInHours(block.end));
+            json.field("acrossMidnight", block.acrossMidnight());
+            json.field("text", heatingBlockText(block));
+            json.endObject();
+        }
+        json.endArray();
+        json.field("heatedHours", halfHoursInHours(heatedHalfHours(result.heatingBlocks)));
+        json.field("dayStart", halfHoursInHours(result.dayStart));
+    }
     json.key("navrh");
     writeNavrh(json, result.navrh);
     json.key("table");
@@ -182,7 +210,7 @@ std::string designResultJson(const Design& design, const DesignResult& result, s
     json.key("sizing");
     writeSizing(json, result.sizing);
     json.key("chart");
-    writeChart(json, windowChart(result.chart));
+    writeChart(json, windowChart(result.chart), !result.heatingBlocks.empty());
     json.endObject();
     return json.text();
 }

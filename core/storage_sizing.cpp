@@ -19,12 +19,26 @@ Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh)
 {
     if (!(navrh.zacOhrevu < navrh.konOhrevu))
         return Problem{std::string(messages::heatingStartNotBeforeEnd)};
+    std::vector<Fixed4> rowEnds(table.rows.size());
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const auto end = parseFixed4(table.rows[r].end);
+        if (!end)
+            return Problem{"Výsledná tabulka obsahuje čas „" + table.rows[r].end + "“, který není číslo."};
+        rowEnds[r] = *end;
+    }
+    const SupplyLine line{[&](Fixed4 time) { return supplyAt(navrh, time); }, navrh.zacOhrevu, navrh.konOhrevu,
+                          (navrh.konOhrevu - navrh.zacOhrevu).toDouble()};
+    return sizeStorage(table, rowEnds, line, navrh);
+}
+
+Outcome<Sizing> sizeStorage(const ResultTable& table, const std::vector<Fixed4>& rowEnds, const SupplyLine& line,
+                            const Navrh& navrh)
+{
     if (!(navrh.teplotaStudena < navrh.teplotaVystupni))
         return Problem{std::string(messages::coldNotColderThanOutlet)};
 
     Sizing sizing;
     sizing.rows.resize(table.rows.size());
-    std::vector<Fixed4> rowEnds(table.rows.size());
 
     double water = 0;
     double losses = 0;
@@ -34,16 +48,12 @@ Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh)
         losses = losses + row.teploZtrat;
         sizing.rows[r].soucetOdberu = water + losses;
 
-        const auto end = parseFixed4(row.end);
-        if (!end)
-            return Problem{"Výsledná tabulka obsahuje čas „" + row.end + "“, který není číslo."};
-        rowEnds[r] = *end;
-        const auto supply = supplyAt(navrh, *end);
+        const auto supply = line.at(rowEnds[r]);
         if (!supply)
             return Problem{"Dodávka tepla vychází mimo rozsah, se kterým program počítá."};
         sizing.rows[r].dodavka = *supply;
         sizing.rows[r].krokyDeficitu =
-            *end < navrh.zacOhrevu ? 0 : countDeficitSteps(sizing.rows[r].soucetOdberu, *supply);
+            rowEnds[r] < line.heatingStart ? 0 : countDeficitSteps(sizing.rows[r].soucetOdberu, *supply);
     }
 
     // The first row with the strictly largest count raises the line, by its
@@ -71,7 +81,7 @@ Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh)
         SizingRow& row = sizing.rows[r];
         row.ostnavsude = (sizing.posunDodavky + row.dodavka) - row.soucetOdberu;
         // Rows that end after the heating have no say in E.
-        if (rowEnds[r] <= navrh.konOhrevu && *row.ostnavsude > sizing.energieZasobniku) {
+        if (rowEnds[r] <= line.heatingEnd && *row.ostnavsude > sizing.energieZasobniku) {
             sizing.energieZasobniku = *row.ostnavsude;
             sizing.radekEnergie = static_cast<int>(r) + 1;
         }
@@ -79,7 +89,7 @@ Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh)
 
     const double rise = (navrh.teplotaVystupni - navrh.teplotaStudena).toDouble();
     sizing.objemZasobniku = sizing.energieZasobniku / (1.163 * rise) * 1000;
-    sizing.vykonOhrevu = navrh.teploCelkem.toDouble() / (navrh.konOhrevu - navrh.zacOhrevu).toDouble();
+    sizing.vykonOhrevu = navrh.teploCelkem.toDouble() / line.heatedHours;
     sizing.zeroTotalHeat = navrh.teploCelkem == Fixed4{};
 
     sizing.energyText = "E = " + formatPattern(sizing.energieZasobniku, patterns::storageEnergy);

@@ -4,6 +4,7 @@
 #include "outcome.h"
 #include "result_table.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,5 +52,20 @@ std::optional<double> supplyAt(const Navrh& navrh, Fixed4 time);
 // teplotaStudena < teplotaVystupni (the parameter check); otherwise, or when
 // a time text is not a number, the result is a problem.
 Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh);
+
+// The supply the demand is set against: its value at a row's end, where its
+// heating starts (rows ending earlier have no deficit) and ends (rows ending
+// later have no say in E), and the hours it heats, which give the power.
+struct SupplyLine {
+    std::function<std::optional<double>(Fixed4)> at;
+    Fixed4 heatingStart;
+    Fixed4 heatingEnd;
+    double heatedHours = 0;
+};
+
+// The same rule against any supply line, with the rows' ends on its time
+// axis; rows from table.prvniRadekOhrevu are the candidates for E.
+Outcome<Sizing> sizeStorage(const ResultTable& table, const std::vector<Fixed4>& rowEnds, const SupplyLine& line,
+                            const Navrh& navrh);
 
 }  // namespace termiva

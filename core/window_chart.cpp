@@ -24,6 +24,9 @@ WindowChart windowChart(const ChartGeometry& chart)
     for (const ChartValue& value : chart.demand)
         window.demand.push_back(point(value));
     window.supply = {point(chart.supplyFrom), point(chart.supplyTo)};
+    window.supplyLine.reserve(chart.supply.size());
+    for (const ChartValue& value : chart.supply)
+        window.supplyLine.push_back(point(value));
     window.totalHeatCaption = chart.totalHeatCaption;
     window.totalHeatTop = static_cast<float>(yAtHeat(chart.totalHeatLevel) - 100);
     return window;

@@ -42,6 +42,9 @@ struct WindowChart {
     std::vector<TimeMark> timeMarks;  // one per time label b = 1 .. 2R
     std::vector<ChartPoint> demand;   // from the origin through each row's end
     ChartLine supply;                 // the raised supply line, heating start to end
+    // The same line as drawn, through every block's edges when the heating
+    // is in blocks (flat between them); the two ends for one window.
+    std::vector<ChartPoint> supplyLine;
     std::string totalHeatCaption;     // "745,77 kWh"
     float totalHeatTop = 0;           // top of both total-heat labels
 };

@@ -186,8 +186,8 @@ TEST(ReportChart, EnergyIsTheGapUnderTheRaisedSupply)
     const double heatPerPoint = chart.heatTop / (chart.bottom - chart.top);
     EXPECT_NEAR((gap.from.y - gap.to.y) * heatPerPoint, 356.5322, 0.05);
     // The raised line starts 56,70 kWh up at the heating start.
-    EXPECT_NEAR(chart.supply.from.y, chart.yAt(56.6963), 0.01);
-    EXPECT_NEAR(chart.supply.to.y, chart.yAt(745.7737 + 56.6963), 0.01);
+    EXPECT_NEAR(chart.supply.front().y, chart.yAt(56.6963), 0.01);
+    EXPECT_NEAR(chart.supply.back().y, chart.yAt(745.7737 + 56.6963), 0.01);
     ASSERT_TRUE(chart.energyCaption);
     EXPECT_EQ(chart.energyCaption->text, "E = 356,5 kWh");
 }

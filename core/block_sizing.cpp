@@ -1,0 +1,202 @@
+#include "block_sizing.h"
+
+#include "number_format.h"
+#include "number_parse.h"
+#include "parameters.h"
+
+#include <algorithm>
+
+namespace termiva {
+namespace {
+
+Fixed4 timeOf(int halfHours) { return Fixed4::fromRaw(std::int64_t{halfHours} * parameters::halfHour.raw()); }
+
+// One part of a schedule interval between two cuts.
+struct Part {
+    Fixed4 from;
+    Fixed4 to;
+    std::string fromText;
+    std::string toText;
+    double fromHours = 0;
+    double toHours = 0;
+};
+
+// A block on the day's axis.
+struct Span {
+    Fixed4 from;
+    Fixed4 to;
+};
+
+}  // namespace
+
+Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const ScheduleValues& values,
+                                             const Navrh& navrh, const std::vector<HeatingBlock>& blocks)
+{
+    BlocksCalculation result;
+    result.blocks = blocksInDayOrder(blocks);
+    const auto across = std::find_if(blocks.begin(), blocks.end(), [](const HeatingBlock& b) { return b.acrossMidnight(); });
+    result.dayStart = across == blocks.end() ? 0 : across->start;
+    const Fixed4 dayStart = timeOf(result.dayStart);
+    const Fixed4 day = timeOf(dayHalfHours);
+
+    // Every block's edges cut the rows, and so does the day's start.
+    std::vector<Fixed4> cuts{dayStart};
+    std::vector<Span> spans;
+    Fixed4 heated;
+    for (const HeatingBlock& block : result.blocks) {
+        cuts.push_back(timeOf(block.start));
+        cuts.push_back(timeOf(block.end));
+        const int from = (block.start - result.dayStart + dayHalfHours) % dayHalfHours;
+        spans.push_back({timeOf(from), timeOf(from + block.lengthHalfHours())});
+        heated = heated + timeOf(block.lengthHalfHours());
+    }
+    if (result.dayStart == 0) {
+        // Without a block across midnight the blocks keep their own times,
+        // whatever the period's length.
+        spans.clear();
+        for (const HeatingBlock& block : result.blocks)
+            spans.push_back({timeOf(block.start), timeOf(block.end)});
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    result.heatingStart = spans.front().from;
+    result.heatingEnd = spans.back().to;
+
+    ResultTable& table = result.table;
+    table.delkaPeriody = values.delkaPeriody;
+    const double lossPerHour = navrh.teploZtrat.toDouble() / table.delkaPeriody;
+    const double rise = (navrh.teplotaVystupni - navrh.teplotaStudena).toDouble();
+    std::optional<Problem> problem;
+    auto readDouble = [&](const std::string& text) {
+        const auto value = parseDouble(text);
+        if (!value && !problem)
+            problem = Problem{"Rozpis odběru obsahuje údaj „" + text + "“, který není číslo."};
+        return value.value_or(0);
+    };
+    auto addRow = [&](const Part& part, std::string volumeText, double litres) {
+        ResultRow& row = table.rows.emplace_back();
+        row.start = part.fromText;
+        row.end = part.toText;
+        row.volume = std::move(volumeText);
+        row.startHours = part.fromHours;
+        row.endHours = part.toHours;
+        row.teploZtrat = lossPerHour * (part.toHours - part.fromHours);
+        row.teploVody = litres * rise * 1.163 / 1000;
+    };
+
+    // The schedule in clock order, each interval cut at every cut strictly
+    // inside it. The parts before the last share the volume in proportion to
+    // duration (one decimal), the last takes what remains of the rounded
+    // texts, so that the parts add up to the interval.
+    std::vector<Fixed4> rowStarts;
+    std::vector<Part> parts;
+    for (std::size_t i = 0; i < schedule.intervals.size(); ++i) {
+        const ScheduleInterval& interval = schedule.intervals[i];
+        const ScheduleValues::Interval& value = values.intervals[i];
+        parts.clear();
+        Part part{value.start, value.start, interval.start, interval.start, value.startHours, value.startHours};
+        for (const Fixed4 cut : cuts) {
+            if (!(value.start < cut && cut < value.end))
+                continue;
+            const std::string text = plainText(cut);
+            part.to = cut;
+            part.toText = text;
+            part.toHours = readDouble(text);
+            parts.push_back(part);
+            part = Part{cut, cut, text, text, part.toHours, part.toHours};
+        }
+        part.to = value.end;
+        part.toText = interval.end;
+        part.toHours = value.endHours;
+
+        double remaining = value.volume;
+        std::string remainingText = interval.volume;
+        const double perHour = value.volume / (value.endHours - value.startHours);
+        for (const Part& cutPart : parts) {
+            const std::string volume = formatPattern(perHour * (cutPart.to - cutPart.from).toDouble(), patterns::rowVolume);
+            const double litres = readDouble(volume);
+            rowStarts.push_back(cutPart.from);
+            addRow(cutPart, volume, litres);
+            remainingText = formatPattern(remaining - litres, patterns::rowVolume);
+            remaining = readDouble(remainingText);
+        }
+        rowStarts.push_back(part.from);
+        addRow(part, remainingText, remaining);
+    }
+    if (problem)
+        return *problem;
+
+    // The day from its start: the rows from the day's start to the period
+    // end first, those from 0 h after them, each on the day's axis.
+    std::vector<Fixed4> rowEnds(table.rows.size());
+    if (result.dayStart != 0) {
+        const auto first = static_cast<std::size_t>(
+            std::find_if(rowStarts.begin(), rowStarts.end(), [&](Fixed4 start) { return start >= dayStart; }) -
+            rowStarts.begin());
+        std::rotate(table.rows.begin(), table.rows.begin() + static_cast<std::ptrdiff_t>(first), table.rows.end());
+        std::rotate(rowStarts.begin(), rowStarts.begin() + static_cast<std::ptrdiff_t>(first), rowStarts.end());
+        const double shift = dayStart.toDouble();
+        const double dayHours = day.toDouble();
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            ResultRow& row = table.rows[r];
+            const bool afterMidnight = r >= table.rows.size() - first;
+            row.startHours = row.startHours - shift + (afterMidnight ? dayHours : 0);
+            row.endHours = row.endHours - shift + (afterMidnight ? dayHours : 0);
+        }
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const bool afterMidnight = r >= table.rows.size() - first;
+            const auto end = parseFixed4(table.rows[r].end);
+            if (!end)
+                return Problem{"Výsledná tabulka obsahuje čas „" + table.rows[r].end + "“, který není číslo."};
+            rowEnds[r] = *end - dayStart + (afterMidnight ? day : Fixed4{});
+        }
+    } else {
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const auto end = parseFixed4(table.rows[r].end);
+            if (!end)
+                return Problem{"Výsledná tabulka obsahuje čas „" + table.rows[r].end + "“, který není číslo."};
+            rowEnds[r] = *end;
+        }
+    }
+    // The first row that reaches the heating start shows the excess first.
+    const auto firstHeated =
+        std::find_if(rowEnds.begin(), rowEnds.end(), [&](Fixed4 end) { return end >= result.heatingStart; });
+    table.prvniRadekOhrevu = firstHeated == rowEnds.end() ? 1 : static_cast<int>(firstHeated - rowEnds.begin()) + 1;
+
+    // Hours heated up to a time of the day, then the supply as the one
+    // window has it: an exact Fixed4 product divided in doubles.
+    const double heatedHours = heated.toDouble();
+    auto supplyAt = [&](Fixed4 time) -> std::optional<double> {
+        Fixed4 hours;
+        for (const Span& span : spans)
+            hours = hours + std::clamp(time, span.from, span.to) - span.from;
+        const auto delivered = multiply(navrh.teploCelkem, hours);
+        if (!delivered)
+            return std::nullopt;
+        return delivered->toDouble() / heatedHours;
+    };
+    auto sizing = sizeStorage(table, rowEnds, SupplyLine{supplyAt, result.heatingStart, result.heatingEnd, heatedHours},
+                              navrh);
+    if (!sizing)
+        return sizing.problem();
+    result.sizing = std::move(sizing).value();
+
+    Navrh onTheDay = navrh;
+    onTheDay.zacOhrevu = result.heatingStart;
+    onTheDay.konOhrevu = result.heatingEnd;
+    result.chart = chartGeometry(table, result.sizing, onTheDay);
+    // The raised line through every block's edges: rising in the blocks,
+    // flat between them.
+    result.chart.supply.clear();
+    const double raise = result.sizing.posunDodavky;
+    for (const Span& span : spans) {
+        for (const Fixed4 edge : {span.from, span.to}) {
+            const ChartValue point{edge.toDouble(), supplyAt(edge).value_or(0) + raise};
+            if (result.chart.supply.empty() || !(result.chart.supply.back() == point))
+                result.chart.supply.push_back(point);
+        }
+    }
+    return result;
+}
+
+}  // namespace termiva
