@@ -5,7 +5,9 @@
 
 #include "core/design.h"
 #include "core/design_file.h"
+#include "core/design_inputs.h"
 #include "core/heater_entry.h"
+#include "core/heating_blocks.h"
 #include "core/heating_variants.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
@@ -75,6 +77,14 @@ Design designOf(const val& state)
         const val row = rows[r];
         design.schedule.intervals.push_back({textOf(row, "start"), textOf(row, "end"), textOf(row, "volume")});
     }
+    // The blocks as the design file's line holds them, empty for the one
+    // window; a text not written here is a block outside every period.
+    const std::string blocks = textOf(state, "heatingBlocks");
+    if (!blocks.empty()) {
+        auto read = parseHeatingBlocks(blocks);
+        design = withHeatingBlocks(std::move(design), read ? std::move(read).value()
+                                                           : std::vector<HeatingBlock>{{-1, 0}});
+    }
     return design;
 }
 
@@ -89,6 +99,7 @@ val stateOf(const Design& design)
     state.set("heatStart", design.heatStart);
     state.set("heatEnd", design.heatEnd);
     state.set("pridanKonec", design.pridanKonec);
+    state.set("heatingBlocks", heatingBlocksText(design.heatingBlocks));
     val rows = val::array();
     for (const ScheduleInterval& interval : design.schedule.intervals) {
         val row = val::object();
@@ -130,6 +141,19 @@ void closeSchedule(Design& design)
     intervals = std::move(closed);
 }
 
+// The first fault of a design's blocks over its period, marked as a failing
+// check as the calculation marks it.
+std::optional<Problem> blocksProblem(const Design& design)
+{
+    const auto period = periodHalfHours(design.schedule);
+    if (!period)
+        return std::nullopt;  // the schedule's own check names it
+    auto problem = checkHeatingBlocks(design.heatingBlocks, *period);
+    if (problem)
+        problem->failedCheck = true;
+    return problem;
+}
+
 // A design calculated, with what it was calculated from.
 struct Calculated {
     std::string text;  // the design file's text
@@ -142,12 +166,21 @@ struct Calculated {
 // read back, then checked and calculated.
 Outcome<Calculated> calculated(const val& state)
 {
-    auto text = writeDesignText(designOf(state));
+    const Design entered = designOf(state);
+    // Blocks the heating cannot run in are named as the calculation names
+    // them, before the file's writer refuses them in its own words.
+    if (!entered.heatingBlocks.empty()) {
+        if (auto problem = blocksProblem(entered))
+            return *problem;
+    }
+    auto text = writeDesignText(entered);
     if (!text)
         return text.problem();
     auto design = readDesignText(*text);
     if (!design)
         return design.problem();
+    // The blocks go with the design even where its file leaves them out.
+    design.value().heatingBlocks = entered.heatingBlocks;
     auto result = computeDesign(*design);
     if (!result)
         return result.problem();
@@ -176,6 +209,36 @@ val calculate(const val& state)
         rows.call<void>("push", shown);
     }
     out.set("rows", rows);
+    const DesignResult& result = run->result;
+    val blocks = val::array();
+    for (const HeatingBlock& block : result.heatingBlocks) {
+        val shown = val::object();
+        shown.set("start", block.start);
+        shown.set("end", block.end);
+        shown.set("acrossMidnight", block.acrossMidnight());
+        shown.set("text", heatingBlockText(block));
+        blocks.call<void>("push", shown);
+    }
+    out.set("heatingBlocks", blocks);
+    out.set("heatedHoursText", heatingHoursText(result.heatingBlocks));
+    out.set("dayStart", result.dayStart);  // half hours on the clock
+    // The raised supply line along the day, in hours and kWh: flat between blocks.
+    val supply = val::array();
+    for (const ChartValue& point : result.chart.supply) {
+        val shown = val::object();
+        shown.set("hours", point.hours);
+        shown.set("heat", point.heat);
+        supply.call<void>("push", shown);
+    }
+    out.set("supply", supply);
+    val inputs = val::array();
+    for (const InputEntry& entry : calculationInputs(run->design.schedule, result.navrh, result.heatingBlocks)) {
+        val shown = val::object();
+        shown.set("label", entry.label);
+        shown.set("value", entry.value);
+        inputs.call<void>("push", shown);
+    }
+    out.set("inputs", inputs);
     return out;
 }
 
@@ -347,6 +410,102 @@ val setParameter(const val& state, const std::string& key, const std::string& ty
         return problemValue(*problem);
     val out = val::object();
     out.set("state", stateOf(design));
+    return out;
+}
+
+// ---- Heating in blocks ----
+
+val blockRow(const std::string& start, const std::string& end)
+{
+    val row = val::object();
+    row.set("start", start);
+    row.set("end", end);
+    return row;
+}
+
+// The blocks' times as their fields show them; the one window as one block.
+val heatingBlockRows(const val& state)
+{
+    const Design design = designOf(state);
+    val rows = val::array();
+    if (design.heatingBlocks.empty())
+        rows.call<void>("push", blockRow(schedule_entry::halfHoursText(heater_entry::heatingTimePosition(design.heatStart)),
+                                         schedule_entry::halfHoursText(heater_entry::heatingTimePosition(design.heatEnd))));
+    for (const HeatingBlock& block : design.heatingBlocks)
+        rows.call<void>("push", blockRow(schedule_entry::halfHoursText(block.start),
+                                         schedule_entry::halfHoursText(block.end)));
+    return rows;
+}
+
+// The blocks' fields as typed, {start, end} each, read on half hours up to
+// the longest period; where a block lies against the period, or overlaps
+// another, the calculation says. A block with both fields still empty is
+// one just added and not yet there. A refusal names the field: index and
+// "start" or "end" (index -1 when no block is there at all).
+val setHeatingBlocks(const val& state, const val& rows)
+{
+    std::vector<HeatingBlock> blocks;
+    val shown = val::array();  // the fields as they are to show the times read
+    const auto refused = [](const Problem& problem, int index, const char* field) {
+        val out = problemValue(problem);
+        out.set("index", index);
+        out.set("field", std::string(field));
+        return out;
+    };
+    const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
+    const int count = rows["length"].as<int>();
+    for (int r = 0; r < count; ++r) {
+        const std::string start = textOf(rows[r], "start");
+        const std::string end = textOf(rows[r], "end");
+        if (blank(start) && blank(end)) {
+            shown.call<void>("push", blockRow("", ""));
+            continue;
+        }
+        const std::string n = std::to_string(r + 1);
+        HeatingBlock block;
+        for (const bool isStart : {true, false}) {
+            const char* field = isStart ? "start" : "end";
+            const std::string& typed = isStart ? start : end;
+            if (blank(typed))
+                return refused(Problem{std::string(isStart ? "Zadejte začátek" : "Zadejte konec") + " bloku " + n + "."},
+                               r, field);
+            const std::string what = std::string(isStart ? "Začátek" : "Konec") + " bloku " + n;
+            const auto position = typed_value::timePosition(
+                typed, {parameters::halfHour, 0, 2 * dayHalfHours, patterns::halfHour, what});
+            if (!position)
+                return refused(position.problem(), r, field);
+            (isStart ? block.start : block.end) = *position;
+        }
+        blocks.push_back(block);
+        shown.call<void>("push", blockRow(schedule_entry::halfHoursText(block.start),
+                                          schedule_entry::halfHoursText(block.end)));
+    }
+    if (blocks.empty())
+        return refused(checkHeatingBlocks(blocks, dayHalfHours).value_or(Problem{}), -1, "");
+    val out = val::object();
+    out.set("text", heatingBlocksText(blocks));
+    out.set("hoursText", heatingHoursText(blocks));
+    out.set("rows", shown);
+    out.set("state", stateOf(withHeatingBlocks(designOf(state), std::move(blocks))));
+    return out;
+}
+
+// Back to the one window of the heating start and end.
+val oneWindow(const val& state)
+{
+    Design design = designOf(state);
+    design.heatingBlocks.clear();
+    val out = val::object();
+    out.set("state", stateOf(design));
+    return out;
+}
+
+// A heating window in half hours, as a variant gives it: an end before the
+// start is a block across midnight, any other the one window.
+val setHeatingWindow(const val& state, int start, int end)
+{
+    val out = val::object();
+    out.set("state", stateOf(withHeatingBlocks(designOf(state), {{start, end}})));
     return out;
 }
 
@@ -616,6 +775,10 @@ EMSCRIPTEN_BINDINGS(termiva)
     emscripten::function("addRow", &addRow);
     emscripten::function("removeRow", &removeRow);
     emscripten::function("setParameter", &setParameter);
+    emscripten::function("heatingBlockRows", &heatingBlockRows);
+    emscripten::function("setHeatingBlocks", &setHeatingBlocks);
+    emscripten::function("oneWindow", &oneWindow);
+    emscripten::function("setHeatingWindow", &setHeatingWindow);
     emscripten::function("stepMinutes", &stepMinutes);
     emscripten::function("clockTip", &clockTip);
     emscripten::function("variants", &variants);

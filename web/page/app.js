@@ -8,6 +8,7 @@
   const svgNs = 'http://www.w3.org/2000/svg';
   const hashKey = '#navrh=';
   const parameterKeys = ['periodEnd', 'step', 'cold', 'outlet', 'losses', 'heatStart', 'heatEnd'];
+  const maxBlocks = 4;
   const fontFamily = '"Liberation Sans", Arial, Helvetica, sans-serif';
 
   let core = null;
@@ -19,6 +20,9 @@
   let variantsShown = false;
   let variantsSort = { key: null, ascending: true };
   let variantsData = null;
+  let blockRows = null;  // the blocks' fields as typed, {start, end} each; null for the one window
+  let blocksRead = null;  // the core's last reading of them that held: text, hours, the times as shown
+  let blocksRefused = false;  // the latest reading refused a field
 
   // ---- Measuring and drawing what the core lays out ----
 
@@ -124,6 +128,17 @@
     return input;
   }
 
+  // A table cell with its field and the place for the field's message.
+  function inputCell(input) {
+    const td = document.createElement('td');
+    td.appendChild(input);
+    const error = document.createElement('span');
+    error.className = 'error';
+    error.id = input.id + '-error';
+    td.appendChild(error);
+    return td;
+  }
+
   function renderSchedule() {
     const body = $('schedule').tBodies[0];
     const focused = document.activeElement && document.activeElement.id;
@@ -153,13 +168,7 @@
           tr.className = 'pause';
         for (const [field, label] of [['start', `Začátek intervalu ${n} [h]`], ['end', `Konec intervalu ${n} [h]`],
                                       ['volume', `Potřeba vody v intervalu ${n} [l]`]]) {
-          const td = document.createElement('td');
-          td.appendChild(cellInput(index, field, row[field], label));
-          const error = document.createElement('span');
-          error.className = 'error';
-          error.id = `row-${index}-${field}-error`;
-          td.appendChild(error);
-          tr.appendChild(td);
+          tr.appendChild(inputCell(cellInput(index, field, row[field], label)));
         }
         const td = document.createElement('td');
         const remove = document.createElement('button');
@@ -206,12 +215,155 @@
     input.addEventListener('blur', () => { editBase = null; });
   }
 
+  // ---- Heating in blocks ----
+
+  function clearBlockErrors() {
+    for (const id of [...fieldErrors.keys()])
+      if (id.startsWith('block-') || id === 'blocks')
+        clearError(id);
+  }
+
+  function blockInput(index, field, label) {
+    const input = document.createElement('input');
+    const id = `block-${index}-${field}`;
+    input.id = id;
+    input.value = blockRows[index][field];
+    input.autocomplete = 'off';
+    input.inputMode = 'decimal';
+    input.setAttribute('aria-label', label);
+    input.setAttribute('aria-describedby', id + '-error');
+    input.addEventListener('input', () => {
+      blockRows[index][field] = input.value;
+      readBlocks(true);
+      renderBlocksSummary();
+      update();
+    });
+    // Leaving a field shows the times as the core read them.
+    input.addEventListener('change', () => {
+      if (blocksRefused || !blocksRead)
+        return;
+      blockRows = blocksRead.rows.map((row) => ({ ...row }));
+      blockRows.forEach((row, i) => {
+        for (const key of ['start', 'end'])
+          $(`block-${i}-${key}`).value = row[key];
+      });
+    });
+    return input;
+  }
+
+  // The blocks as typed, read by the core; with `take`, the design follows
+  // them, otherwise they only show what they are (the editor just opened on
+  // the one window leaves its texts as they stand).
+  function readBlocks(take) {
+    const answer = core.setHeatingBlocks(state, blockRows);
+    clearBlockErrors();
+    blocksRefused = Boolean(answer.problem);
+    if (answer.problem) {
+      setError(answer.index >= 0 ? `block-${answer.index}-${answer.field}` : 'blocks', answer.problem);
+      return;
+    }
+    blocksRead = answer;
+    if (take) {
+      state = answer.state;
+      fileSource = '';
+    }
+  }
+
+  function renderBlocksSummary() {
+    const shown = blocksRead && blockRows;
+    $('blocks-summary').textContent = shown ? 'Ohřev v blocích: ' + blocksRead.text : '';
+    $('blocks-hours').textContent = shown ? blocksRead.hoursText : '';
+  }
+
+  function renderBlocks() {
+    const open = blockRows !== null;
+    $('blocks-editor').hidden = !open;
+    for (const field of document.querySelectorAll('.window-field'))
+      field.hidden = open;
+    $('show-blocks').setAttribute('aria-expanded', String(open));
+    renderBlocksSummary();
+    const body = $('blocks-table').tBodies[0];
+    const focused = document.activeElement && document.activeElement.id;
+    body.textContent = '';
+    if (!open)
+      return;
+    blockRows.forEach((row, index) => {
+      const n = index + 1;
+      const tr = document.createElement('tr');
+      const number = document.createElement('th');
+      number.scope = 'row';
+      number.textContent = String(n);
+      tr.appendChild(number);
+      for (const [field, label] of [['start', `Začátek bloku ${n} [h]`], ['end', `Konec bloku ${n} [h]`]]) {
+        tr.appendChild(inputCell(blockInput(index, field, label)));
+      }
+      const td = document.createElement('td');
+      if (blockRows.length > 1) {
+        const remove = document.createElement('button');
+        remove.type = 'button';
+        remove.textContent = 'Odebrat';
+        remove.setAttribute('aria-label', `Odebrat blok ${n}`);
+        remove.addEventListener('click', () => {
+          blockRows.splice(index, 1);
+          readBlocks(true);
+          render();
+          $(`block-${Math.min(index, blockRows.length - 1)}-start`).focus();
+        });
+        td.appendChild(remove);
+      }
+      tr.appendChild(td);
+      body.appendChild(tr);
+    });
+    for (const [id, message] of fieldErrors)
+      if (id.startsWith('block-') || id === 'blocks')
+        showError(id, message);
+    $('add-block').disabled = blockRows.length >= maxBlocks;
+    if (focused && $(focused) && focused.startsWith('block-'))
+      $(focused).focus();
+  }
+
+  // The blocks of the design as it now stands: its own, or none.
+  function blocksFromState() {
+    clearBlockErrors();
+    blockRows = state.heatingBlocks ? core.heatingBlockRows(state) : null;
+    blocksRead = blockRows ? core.setHeatingBlocks(state, blockRows) : null;
+    blocksRefused = false;
+  }
+
+  function openBlocks() {
+    clearError('heatStart');
+    clearError('heatEnd');
+    blockRows = core.heatingBlockRows(state);
+    readBlocks(false);
+    render();
+    $('block-0-start').focus();
+  }
+
+  function addBlock() {
+    blockRows.push({ start: '', end: '' });
+    render();
+    $(`block-${blockRows.length - 1}-start`).focus();
+  }
+
+  function backToOneWindow() {
+    clearBlockErrors();
+    blockRows = null;
+    blocksRead = null;
+    blocksRefused = false;
+    state = core.oneWindow(state).state;
+    fileSource = '';
+    render();
+    $('heatStart').focus();
+  }
+
   // ---- Results ----
 
   // Which field a failing check belongs beside.
   function problemPlace(answer) {
+    if (answer.failedCheck && answer.problem.includes('ohřevu'))
+      return blockRows ? 'blocks' : 'heatEnd';
     if (answer.failedCheck)
-      return answer.problem.includes('ohřevu') ? 'heatEnd' : 'cold';
+      return 'cold';
     return 'schedule';
   }
 
@@ -241,8 +393,9 @@
     const width = 520;
     const height = 300;
     const drawing = core.chart(state, width, height, measure);
+    const supply = result.heatingBlocks.length ? 'dodávka v blocích ohřevu' : 'přímka dodávky';
     if (!drawing.problem)
-      chart.appendChild(pageSvg(drawing, width, height, 'Graf: součtová křivka odběru, přímka dodávky a ' + result.energyText));
+      chart.appendChild(pageSvg(drawing, width, height, `Graf: součtová křivka odběru, ${supply} a ${result.energyText}`));
   }
 
   function updateLink(designText) {
@@ -256,7 +409,7 @@
   function update() {
     const place = $('schedule-error');
     place.textContent = '';
-    for (const key of ['cold', 'heatEnd'])
+    for (const key of ['cold', 'heatEnd', 'blocks'])
       if (!fieldErrors.has(key))
         showError(key, '');
     $('problem').textContent = '';
@@ -296,6 +449,7 @@
   function render() {
     renderParameters();
     renderSchedule();
+    renderBlocks();
     update();
   }
 
@@ -338,6 +492,7 @@
     fileSource = name;
     $('preset-warning').textContent = '';
     state = answer.state;
+    blocksFromState();
     render();
   }
 
@@ -384,6 +539,7 @@
     fieldErrors.clear();
     fileSource = '';
     state = answer.state;
+    blocksFromState();
     return true;
   }
 
@@ -396,6 +552,7 @@
     volume: (v) => v.volumeTenths,
     power: (v) => v.powerTenths,
     front: (v) => (v.front ? 1 : 0),
+    midnight: (v) => (v.acrossMidnight ? 1 : 0),
   };
 
   function chosenLength() {
@@ -449,6 +606,9 @@
       const sign = variantsSort.ascending ? 1 : -1;
       indices.sort((a, b) => sign * (value(answer.variants[a]) - value(answer.variants[b])) || a - b);
     }
+    // Windows across midnight are marked where the core tells them.
+    const marks = answer.variants.some((v) => v.acrossMidnight !== undefined);
+    $('midnight-column').hidden = !marks;
     for (const th of $('variants-table').tHead.rows[0].cells) {
       const button = th.querySelector('button');
       if (button)
@@ -459,6 +619,7 @@
       const v = answer.variants[i];
       return `<tr${i === best ? ' class="best"' : ''}><td>${v.window}</td><td>${v.length}</td><td>${v.energy}</td>` +
         `<td>${v.volume}</td><td>${v.power}</td><td>${v.front ? 'ano' : ''}</td>` +
+        (marks ? `<td>${v.acrossMidnight ? 'ano' : ''}</td>` : '') +
         `<td><button type="button" data-variant="${i}" aria-label="Použít okno ohřevu ${v.window} h">Použít</button></td></tr>`;
     }).join('');
     drawVariantsChart(answer, length, best);
@@ -497,18 +658,15 @@
       `aria-label="Graf variant: objem zásobníku proti výkonu ohřevu">${parts.join('')}</svg>`;
   }
 
+  // A window across midnight becomes a block; any other the one window.
   function applyVariant(v) {
-    let answer = core.setParameter(state, 'heatStart', v.start);
-    if (!answer.problem)
-      answer = core.setParameter(answer.state, 'heatEnd', v.end);
-    if (answer.problem)
-      return;
     clearError('heatStart');
     clearError('heatEnd');
     fileSource = '';
-    state = answer.state;
+    state = core.setHeatingWindow(state, v.startPosition, v.endPosition).state;
+    blocksFromState();
     render();
-    $('heatStart').focus();
+    $(blockRows ? 'block-0-start' : 'heatStart').focus();
   }
 
   // ---- Report ----
@@ -558,7 +716,7 @@
   function start(loaded) {
     core = loaded;
     const blank = { periodEnd: '24,0', krok: '0,500', cold: '10', outlet: '55', losses: '50',
-      heatStart: '00,00', heatEnd: '24,0', pridanKonec: false, rows: [] };
+      heatStart: '00,00', heatEnd: '24,0', heatingBlocks: '', pridanKonec: false, rows: [] };
     state = core.loadPreset(blank, 1).state;
     designFromLink();
 
@@ -589,6 +747,9 @@
       document.body.classList.remove('dropping');
       openFile(event.dataTransfer.files[0]);
     });
+    $('show-blocks').addEventListener('click', openBlocks);
+    $('add-block').addEventListener('click', addBlock);
+    $('one-window').addEventListener('click', backToOneWindow);
     $('save-design').addEventListener('click', saveDesign);
     $('print').addEventListener('click', () => window.print());
     window.addEventListener('beforeprint', buildReport);
