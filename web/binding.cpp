@@ -490,10 +490,14 @@ val setHeatingBlocks(const val& state, const val& rows)
     return out;
 }
 
-// Back to the one window of the heating start and end.
-val oneWindow(const val& state)
+// Back to the one window the heating start and end held in the design
+// `before` the blocks: one block typed within the day moved them.
+val oneWindow(const val& state, const val& before)
 {
     Design design = designOf(state);
+    const Design window = designOf(before);
+    design.heatStart = window.heatStart;
+    design.heatEnd = window.heatEnd;
     design.heatingBlocks.clear();
     val out = val::object();
     out.set("state", stateOf(design));

@@ -17,6 +17,11 @@ function loadCore() {
 const blank = { periodEnd: '24,0', krok: '0,500', cold: '10', outlet: '55', losses: '50',
   heatStart: '00,00', heatEnd: '24,0', pridanKonec: false, rows: [] };
 
+// The blocks' fields typed as [start, end] pairs.
+function typedBlocks(core, state, rows) {
+  return core.setHeatingBlocks(state, rows.map(([start, end]) => ({ start, end })));
+}
+
 function coreAnswer(core, designText) {
   const opened = core.openDesign(new TextEncoder().encode(designText));
   if (opened.problem)
@@ -169,4 +174,78 @@ test('a shorter period takes the heating times within it', async () => {
   state = core.setParameter(core.loadPreset(blank, 1).state, 'periodEnd', '30').state;
   assert.deepEqual([state.heatStart, state.heatEnd, state.pridanKonec], ['00,00', '30,0', true]);
   assert.deepEqual(state.rows.at(-1), { start: '24', end: '30,0', volume: '0' });
+});
+
+test('heating in blocks: figures, the day from a block across midnight, the supply flat between blocks', async () => {
+  const core = await loadCore();
+  const state = core.loadPreset(blank, 1).state;
+  const inBlocks = (rows, base = state) => typedBlocks(core, base, rows);
+  const cases = [
+    // typed, as read, figures, day start (half hours), supply hours, last input
+    [[['22', '6']], '22,0–06,0', ['E = 645,5kWh', '12333,4  l', '93,2 kW'], 44, [0, 8], '22,0–06,0 (8,0 h)'],
+    [[['13', '15'], ['0', '6']], '13,0–15,0; 00,0–06,0', ['E = 546,8kWh', '10447,9  l', '93,2 kW'], 0,
+      [0, 6, 13, 15], '00,0–06,0; 13,0–15,0 (8,0 h)'],
+  ];
+  for (const [typed, text, figures, dayStart, supplyHours, input] of cases) {
+    const answer = inBlocks(typed);
+    assert.deepEqual([answer.text, answer.hoursText, answer.state.heatingBlocks], [text, '8,0', text]);
+    const result = core.calculate(answer.state);
+    assert.deepEqual([result.energyText, result.volumeText, result.powerText], figures, text);
+    assert.equal(result.dayStart, dayStart);
+    assert.deepEqual(result.supply.map((p) => p.hours), supplyHours);
+    assert.deepEqual(result.inputs.at(-1), { label: 'Ohřev v blocích', value: input });
+    assert.deepEqual(core.heatingBlockRows(answer.state), answer.rows);
+  }
+  // Rising in each block, flat between.
+  const [, end, resume, last] = core.calculate(inBlocks([['0', '6'], ['13', '15']]).state).supply;
+  assert.equal(end.heat, resume.heat);
+  assert.ok(last.heat > resume.heat);
+  // The day from 22 h: the table's rows in that order with their clock times.
+  const night = inBlocks([['22', '6']]).state;
+  assert.deepEqual(core.calculate(night).rows.slice(0, 2).map((r) => [r.start, r.end]), [['22', '24'], ['0', '5']]);
+  // Other edits keep the blocks; "Jedno okno" gives the window back as it was.
+  assert.equal(core.loadPreset(night, 2).state.heatingBlocks, '22,0–06,0');
+  assert.deepEqual(core.oneWindow(night, state).state, state);
+  assert.deepEqual(core.heatingBlockRows(state), [{ start: '00,0', end: '24,0' }]);
+
+  // One block within the day is the one window, file and figures alike.
+  const window = core.setParameter(core.setParameter(state, 'heatStart', '6').state, 'heatEnd', '22').state;
+  const oneBlock = inBlocks([['6', '22'], ['', '']]);
+  assert.equal(oneBlock.state.heatingBlocks, '');
+  assert.deepEqual(oneBlock.rows, [{ start: '06,0', end: '22,0' }, { start: '', end: '' }]);
+  assert.deepEqual(core.calculate(oneBlock.state), core.calculate(window));
+  assert.equal(core.calculate(window).energyText, 'E = 350,8kWh');
+  assert.deepEqual(core.oneWindow(oneBlock.state, state).state, state);
+  // A variant's window: across midnight a block, otherwise the window.
+  assert.equal(core.setHeatingWindow(state, 44, 12).state.heatingBlocks, '22,0–06,0');
+  assert.deepEqual(core.setHeatingWindow(night, 12, 44).state, window);
+});
+
+test('heating in blocks: typed times refused beside their field, the blocks\' faults from the check', async () => {
+  const core = await loadCore();
+  const state = core.loadPreset(blank, 1).state;
+  const inBlocks = (rows, base = state) => typedBlocks(core, base, rows);
+  const refused = [
+    [[['22', '6,3']], 0, 'end', 'Konec bloku 1 „6,3“ neleží na kroku: zadejte násobek 0,5 h.'],
+    [[['0', '6'], ['50', '2']], 1, 'start', 'Začátek bloku 2 „50“ leží mimo rozsah: zadejte čas od 00,0 do 48,0 h.'],
+    [[['0', '6'], ['13', ' ']], 1, 'end', 'Zadejte konec bloku 2.'],
+    [[['', '']], -1, '', 'Zadejte aspoň jeden blok ohřevu.'],
+  ];
+  for (const [typed, index, field, problem] of refused)
+    assert.deepEqual(inBlocks(typed), { problem, failedCheck: false, index, field });
+  const longer = core.setParameter(state, 'periodEnd', '30').state;
+  const faults = [
+    [[['0', '6'], ['5', '15']], state, 'Bloky ohřevu 00,0–06,0 a 05,0–15,0 se překrývají.'],
+    [[['22', '6'], ['13', '13']], state, 'Blok ohřevu 13,0–13,0 nemá žádnou délku: začátek a konec jsou stejné.'],
+    [[['0', '6'], ['20', '30']], state, 'Blok ohřevu 20,0–30,0 leží mimo periodu odběru 00,00–24,0.'],
+    [[['22', '6']], longer, /^Blok ohřevu 22,0–06,0: .* Přes půlnoc lze ohřívat jen při periodě 24 hodin\.$/],
+  ];
+  for (const [typed, base, problem] of faults) {
+    const answer = core.calculate(inBlocks(typed, base).state);
+    assert.equal(answer.failedCheck, true);
+    if (typeof problem === 'string')
+      assert.equal(answer.problem, problem);
+    else
+      assert.match(answer.problem, problem);
+  }
 });

@@ -56,6 +56,14 @@ async function shown(page) {
   });
 }
 
+// A field typed over key by key, then left with Tab.
+async function typeInto(page, selector, text) {
+  await page.focus(selector);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Tab');
+}
+
 async function linkedDesign(page) {
   return page.evaluate(() => decodeURIComponent(location.hash.slice('#navrh='.length)));
 }
@@ -112,12 +120,7 @@ test('typing a schedule and parameters by keyboard recalculates at once', async 
   const page = await openPage();
   // Key by key, each keystroke read afresh: "2" alone lies before the
   // row's start and is refused until "22" follows.
-  const typeOver = async (selector, text) => {
-    await page.focus(selector);
-    await page.keyboard.press('Control+A');
-    await page.keyboard.type(text);
-    await page.keyboard.press('Tab');
-  };
+  const typeOver = (selector, text) => typeInto(page, selector, text);
   // Row 4 ends at 22 h: the rest of the period is appended.
   await typeOver('#row-3-end', '22');
   assert.equal(await page.textContent('#schedule tbody tr:last-child td:last-child'), 'doplněno do konce periody');
@@ -228,6 +231,86 @@ test('a variant applied sets the heating window', async () => {
   assert.equal(await page.getAttribute('#variants-table th:nth-child(4)', 'aria-sort'), 'ascending');
 });
 
+test('heating in blocks typed by keyboard and mouse, refused where they overlap, and back to one window', async () => {
+  const page = await openPage();
+  const typeOver = (selector, text) => typeInto(page, selector, text);
+  const figures = () => page.evaluate(() => ['energy', 'volume', 'power'].map((id) =>
+    document.getElementById(id).textContent.replace(/^(Objem|Výkon): /, '')));
+  const supplyPoints = () => page.$eval('#chart svg polyline.line-supply',
+    (line) => line.getAttribute('points').split(' ').map((p) => p.split(',').map(Number)));
+
+  // By keyboard: the blocks open on the one window, typed over to 22–6.
+  await page.focus('#show-blocks');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'block-0-start');
+  assert.equal(await page.isVisible('#heatStart'), false);
+  await typeOver('#block-0-start', '22');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'block-0-end');
+  await typeOver('#block-0-end', '6');
+  assert.deepEqual(await figures(), ['E = 645,5kWh', '12333,4  l', '93,2 kW']);
+  assert.equal(await page.textContent('#blocks-summary'), 'Ohřev v blocích: 22,0–06,0');
+  assert.equal(await page.textContent('#blocks-hours'), '8,0');
+  assert.equal(await page.inputValue('#block-0-end'), '06,0');
+  // The day starts at 22 h: the table's first row, the supply one straight rise.
+  assert.equal(await page.textContent('#result-table tbody tr:first-child td'), '22 – 24');
+  assert.equal((await supplyPoints()).length, 2);
+
+  // By mouse: 0–6 and a second block 13–15.
+  await page.click('#block-0-start');
+  await page.fill('#block-0-start', '0');
+  await page.click('#add-block');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'block-1-start');
+  await typeOver('#block-1-start', '13');
+  await typeOver('#block-1-end', '15');
+  assert.deepEqual(await figures(), ['E = 546,8kWh', '10447,9  l', '93,2 kW']);
+  assert.equal(await page.textContent('#blocks-summary'), 'Ohřev v blocích: 00,0–06,0; 13,0–15,0');
+  // Flat between the blocks.
+  const [, ends, resumes] = await supplyPoints();
+  assert.equal(ends[1], resumes[1]);
+  assert.ok(resumes[0] > ends[0]);
+
+  // The printed report names the blocks.
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  await withTempDir(async (dir) => {
+    const file = path.join(dir, 'protokol.pdf');
+    await page.emulateMedia({ media: 'print' });
+    fs.writeFileSync(file, await page.pdf({ preferCSSPageSize: true }));
+    await page.emulateMedia({ media: 'screen' });
+    const text = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' });
+    assert.ok(text.includes('00,0–06,0; 13,0–15,0 (8,0 h)'), text);
+  });
+
+  // Overlapping blocks: the core's message beside the blocks and no figures;
+  // a time off the half hours beside its field.
+  await typeOver('#block-1-start', '5');
+  const overlap = 'Bloky ohřevu 00,0–06,0 a 05,0–15,0 se překrývají.';
+  assert.equal(await page.textContent('#blocks-error'), overlap);
+  assert.equal(await page.textContent('#problem'), overlap);
+  assert.equal(await page.textContent('#energy'), '');
+  await typeOver('#block-1-start', '13,2');
+  assert.equal(await page.textContent('#block-1-start-error'),
+    'Začátek bloku 2 „13,2“ neleží na kroku: zadejte násobek 0,5 h.');
+  assert.equal(await page.getAttribute('#block-1-start', 'aria-invalid'), 'true');
+  await typeOver('#block-1-start', '13');
+  assert.equal(await page.textContent('#energy'), 'E = 546,8kWh');
+
+  const link = page.url().slice(page.url().indexOf('#'));
+
+  // "Jedno okno": the two fields again, with the window they held.
+  await page.click('#one-window');
+  assert.equal(await page.isVisible('#blocks-editor'), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'heatStart');
+  assert.deepEqual([await page.inputValue('#heatStart'), await page.inputValue('#heatEnd')], ['00,00', '24,0']);
+  assert.deepEqual(await shown(page), expectedShown(calcPresetAnswer(1)));
+  assert.deepEqual(page.errors, []);
+
+  // The link held the blocks and opens them again.
+  const again = await openPage(link);
+  assert.equal(await again.textContent('#blocks-summary'), 'Ohřev v blocích: 00,0–06,0; 13,0–15,0');
+  assert.equal(await again.inputValue('#block-1-start'), '13,0');
+  assert.equal(await again.textContent('#energy'), 'E = 546,8kWh');
+});
+
 test('Print gives one A4 page with the report', async () => {
   const page = await openPage();
   await page.fill('#caption', 'Bytový dům Lipová 12');
@@ -250,6 +333,9 @@ test('axe-core finds no serious violation', async () => {
   const page = await openPage();
   await page.click('#show-variants');
   await page.fill('#cold', '70');
+  await page.click('#show-blocks');
+  await page.click('#add-block');
+  await page.fill('#block-1-start', '7,3');
   await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
   const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
   const serious = result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');

@@ -23,6 +23,7 @@
   let blockRows = null;  // the blocks' fields as typed, {start, end} each; null for the one window
   let blocksRead = null;  // the core's last reading of them that held: text, hours, the times as shown
   let blocksRefused = false;  // the latest reading refused a field
+  let beforeBlocks = null;  // the design as it was when the blocks took over, for its one window
 
   // ---- Measuring and drawing what the core lays out ----
 
@@ -327,6 +328,7 @@
     clearBlockErrors();
     blockRows = state.heatingBlocks ? core.heatingBlockRows(state) : null;
     blocksRead = blockRows ? core.setHeatingBlocks(state, blockRows) : null;
+    beforeBlocks = state;
     blocksRefused = false;
   }
 
@@ -334,6 +336,7 @@
     clearError('heatStart');
     clearError('heatEnd');
     blockRows = core.heatingBlockRows(state);
+    beforeBlocks = state;
     readBlocks(false);
     render();
     $('block-0-start').focus();
@@ -350,7 +353,7 @@
     blockRows = null;
     blocksRead = null;
     blocksRefused = false;
-    state = core.oneWindow(state).state;
+    state = core.oneWindow(state, beforeBlocks || state).state;
     fileSource = '';
     render();
     $('heatStart').focus();
