@@ -270,9 +270,21 @@
     }
   }
 
+  // Each block kept on one line where the summary wraps.
   function renderBlocksSummary() {
     const shown = blocksRead && blockRows;
-    $('blocks-summary').textContent = shown ? 'Ohřev v blocích: ' + blocksRead.text : '';
+    const summary = $('blocks-summary');
+    summary.textContent = shown ? 'Ohřev v blocích: ' : '';
+    if (shown) {
+      blocksRead.text.split('; ').forEach((block, index) => {
+        if (index > 0)
+          summary.append('; ');
+        const span = document.createElement('span');
+        span.className = 'block-text';
+        span.textContent = block;
+        summary.appendChild(span);
+      });
+    }
     $('blocks-hours').textContent = shown ? blocksRead.hoursText : '';
   }
 
