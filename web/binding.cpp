@@ -346,6 +346,20 @@ val removeRow(const val& state, int rowIndex)
     return out;
 }
 
+// The heating times after the period end moved from `previous`: heating
+// over the whole period stays over the whole period; a heating time beyond
+// the new end moves to it, as the heater window's bars move into their
+// limits.
+void followPeriodEnd(Design& design, const std::string& previous)
+{
+    const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.schedule.periodEnd)
+                            .value_or(heater_entry::HalfHourLimits{});
+    if (design.heatEnd == previous || heater_entry::heatingTimePosition(design.heatEnd) > limits.max)
+        design.heatEnd = design.schedule.periodEnd;
+    if (heater_entry::heatingTimePosition(design.heatStart) > limits.max)
+        design.heatStart = design.schedule.periodEnd;
+}
+
 // A parameter typed over its field, read as the heater window and the
 // settings window read it; the schedule follows a new period end.
 val setParameter(const val& state, const std::string& key, const std::string& typed)
@@ -385,15 +399,7 @@ val setParameter(const val& state, const std::string& key, const std::string& ty
         } else {
             const std::string previous = design.schedule.periodEnd;
             design.schedule.periodEnd = schedule_entry::halfHoursText(*position);
-            // Heating over the whole period stays over the whole period; a
-            // heating time beyond the new end moves to it, as the heater
-            // window's bars move into their limits.
-            const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.schedule.periodEnd)
-                                    .value_or(heater_entry::HalfHourLimits{});
-            if (design.heatEnd == previous || heater_entry::heatingTimePosition(design.heatEnd) > limits.max)
-                design.heatEnd = design.schedule.periodEnd;
-            if (heater_entry::heatingTimePosition(design.heatStart) > limits.max)
-                design.heatStart = design.schedule.periodEnd;
+            followPeriodEnd(design, previous);
             closeSchedule(design);
         }
     } else if (key == "step") {
@@ -491,13 +497,17 @@ val setHeatingBlocks(const val& state, const val& rows)
 }
 
 // Back to the one window the heating start and end held in the design
-// `before` the blocks: one block typed within the day moved them.
+// `before` the blocks (one block typed within the day moved them), as a
+// period end moved since then has moved it.
 val oneWindow(const val& state, const val& before)
 {
     Design design = designOf(state);
     const Design window = designOf(before);
+    const std::string periodEnd = design.schedule.periodEnd;
     design.heatStart = window.heatStart;
     design.heatEnd = window.heatEnd;
+    if (window.schedule.periodEnd != periodEnd)
+        followPeriodEnd(design, window.schedule.periodEnd);
     design.heatingBlocks.clear();
     val out = val::object();
     out.set("state", stateOf(design));

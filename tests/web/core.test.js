@@ -216,6 +216,9 @@ test('heating in blocks: figures, the day from a block across midnight, the supp
   assert.deepEqual(core.calculate(oneBlock.state), core.calculate(window));
   assert.equal(core.calculate(window).energyText, 'E = 350,8kWh');
   assert.deepEqual(core.oneWindow(oneBlock.state, state).state, state);
+  // ... as a period end moved since has moved it.
+  const longer = core.setParameter(oneBlock.state, 'periodEnd', '30').state;
+  assert.deepEqual(core.oneWindow(longer, state).state, core.setParameter(state, 'periodEnd', '30').state);
   // A variant's window: across midnight a block, otherwise the window.
   assert.equal(core.setHeatingWindow(state, 44, 12).state.heatingBlocks, '22,0–06,0');
   assert.deepEqual(core.setHeatingWindow(night, 12, 44).state, window);
