@@ -82,8 +82,8 @@ Design designOf(const val& state)
     const std::string blocks = textOf(state, "heatingBlocks");
     if (!blocks.empty()) {
         auto read = parseHeatingBlocks(blocks);
-        design = withHeatingBlocks(std::move(design), read ? std::move(read).value()
-                                                           : std::vector<HeatingBlock>{{-1, 0}});
+        design =
+            withHeatingBlocks(std::move(design), read ? std::move(read).value() : std::vector<HeatingBlock>{{-1, 0}});
     }
     return design;
 }
@@ -142,9 +142,11 @@ void closeSchedule(Design& design)
 }
 
 // The first fault of a design's blocks over its period, marked as a failing
-// check as the calculation marks it.
+// check as the calculation marks it; none for the one window.
 std::optional<Problem> blocksProblem(const Design& design)
 {
+    if (design.heatingBlocks.empty())
+        return std::nullopt;
     const auto period = periodHalfHours(design.schedule);
     if (!period)
         return std::nullopt;  // the schedule's own check names it
@@ -169,10 +171,8 @@ Outcome<Calculated> calculated(const val& state)
     const Design entered = designOf(state);
     // Blocks the heating cannot run in are named as the calculation names
     // them, before the file's writer refuses them in its own words.
-    if (!entered.heatingBlocks.empty()) {
-        if (auto problem = blocksProblem(entered))
-            return *problem;
-    }
+    if (auto problem = blocksProblem(entered))
+        return *problem;
     auto text = writeDesignText(entered);
     if (!text)
         return text.problem();
@@ -429,17 +429,21 @@ val blockRow(const std::string& start, const std::string& end)
     return row;
 }
 
+val blockRow(const HeatingBlock& block)
+{
+    return blockRow(schedule_entry::halfHoursText(block.start), schedule_entry::halfHoursText(block.end));
+}
+
 // The blocks' times as their fields show them; the one window as one block.
 val heatingBlockRows(const val& state)
 {
     const Design design = designOf(state);
     val rows = val::array();
     if (design.heatingBlocks.empty())
-        rows.call<void>("push", blockRow(schedule_entry::halfHoursText(heater_entry::heatingTimePosition(design.heatStart)),
-                                         schedule_entry::halfHoursText(heater_entry::heatingTimePosition(design.heatEnd))));
+        rows.call<void>("push", blockRow(HeatingBlock{heater_entry::heatingTimePosition(design.heatStart),
+                                                      heater_entry::heatingTimePosition(design.heatEnd)}));
     for (const HeatingBlock& block : design.heatingBlocks)
-        rows.call<void>("push", blockRow(schedule_entry::halfHoursText(block.start),
-                                         schedule_entry::halfHoursText(block.end)));
+        rows.call<void>("push", blockRow(block));
     return rows;
 }
 
@@ -473,18 +477,18 @@ val setHeatingBlocks(const val& state, const val& rows)
             const char* field = isStart ? "start" : "end";
             const std::string& typed = isStart ? start : end;
             if (blank(typed))
-                return refused(Problem{std::string(isStart ? "Zadejte začátek" : "Zadejte konec") + " bloku " + n + "."},
-                               r, field);
+                return refused(
+                    Problem{std::string(isStart ? "Zadejte začátek" : "Zadejte konec") + " bloku " + n + "."}, r,
+                    field);
             const std::string what = std::string(isStart ? "Začátek" : "Konec") + " bloku " + n;
-            const auto position = typed_value::timePosition(
-                typed, {parameters::halfHour, 0, 2 * dayHalfHours, patterns::halfHour, what});
+            const auto position =
+                typed_value::timePosition(typed, {parameters::halfHour, 0, 2 * dayHalfHours, patterns::halfHour, what});
             if (!position)
                 return refused(position.problem(), r, field);
             (isStart ? block.start : block.end) = *position;
         }
         blocks.push_back(block);
-        shown.call<void>("push", blockRow(schedule_entry::halfHoursText(block.start),
-                                          schedule_entry::halfHoursText(block.end)));
+        shown.call<void>("push", blockRow(block));
     }
     if (blocks.empty())
         return refused(checkHeatingBlocks(blocks, dayHalfHours).value_or(Problem{}), -1, "");
