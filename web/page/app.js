@@ -307,9 +307,8 @@
       number.scope = 'row';
       number.textContent = String(n);
       tr.appendChild(number);
-      for (const [field, label] of [['start', `Začátek bloku ${n} [h]`], ['end', `Konec bloku ${n} [h]`]]) {
+      for (const [field, label] of [['start', `Začátek bloku ${n} [h]`], ['end', `Konec bloku ${n} [h]`]])
         tr.appendChild(inputCell(blockInput(index, field, label)));
-      }
       const td = document.createElement('td');
       if (blockRows.length > 1) {
         const remove = document.createElement('button');
