@@ -20,7 +20,6 @@ namespace termiva {
 struct HeatingVariant {
     int startPosition = 0;  // half hours, as the heater window's bars hold them
     int endPosition = 0;    // before the start: the window crosses midnight
-    bool acrossMidnight = false;  // over a day of 24 h only: 22,0–06,0
     std::string startText;   // "22,0", the heater window's own texts
     std::string endText;     // "30,0", or "06,0" across midnight
     std::string lengthText;  // "8,0" h
@@ -35,7 +34,8 @@ struct HeatingVariant {
     std::int64_t energyTenths = 0;
     std::int64_t volumeTenths = 0;
     std::int64_t powerTenths = 0;
-    bool onFront = false;  // no other window beats it on both volume and power
+    bool onFront = false;         // no other window beats it on both volume and power
+    bool acrossMidnight = false;  // over a day of 24 h only: 22,0–06,0
 
     // Read from the positions alone, so that a window rebuilt from them
     // (start, end and volume) still has its length.

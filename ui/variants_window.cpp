@@ -160,9 +160,9 @@ void VariantsWindow::showVariants(const Schedule& schedule, const Navrh& navrh, 
     m_filter->setVariants(variants);
     m_model->setVariants(variants);
     // The column that marks windows across midnight only where there are some.
-    m_table->setColumnHidden(VariantsTableModel::AcrossMidnight,
-                             std::none_of(variants->begin(), variants->end(),
-                                          [](const HeatingVariant& v) { return v.acrossMidnight; }));
+    m_table->setColumnHidden(
+        VariantsTableModel::AcrossMidnight,
+        std::none_of(variants->begin(), variants->end(), [](const HeatingVariant& v) { return v.acrossMidnight; }));
 
     // Columns as wide as their longest text, measured once rather than row
     // by row: a result beyond its pattern's digits widens its column too.
