@@ -40,13 +40,10 @@ void BM_WholeDesign(benchmark::State& state)
 }
 BENCHMARK(BM_WholeDesign);
 
-// Every heating window of the largest design over a 48-hour period: 4656
-// windows, each through the parameter check, the table and the sizing.
-void BM_AllHeatingWindows(benchmark::State& state)
+// Every heating window, each through the parameter check, the table and
+// the sizing (across midnight in one block).
+void allHeatingWindows(benchmark::State& state, const LargestDesign& design)
 {
-    LargestDesign design;
-    design.schedule.periodEnd = "48,0";
-    design.schedule.intervals.back().end = "48,0";
     const HeaterTexts parameters{"2500", "160", "5", "32767", "", ""};
     for (auto _ : state) {
         auto variants = computeHeatingVariants(design.schedule, design.navrh, parameters);
@@ -55,11 +52,31 @@ void BM_AllHeatingWindows(benchmark::State& state)
     const auto variants = computeHeatingVariants(design.schedule, design.navrh, parameters);
     if (!variants)
         throw std::runtime_error(variants.problem().message);
+    const auto count = [&](auto which) {
+        return static_cast<double>(std::count_if(variants->variants.begin(), variants->variants.end(), which));
+    };
     state.counters["windows"] = static_cast<double>(variants->variants.size());
-    state.counters["front"] = static_cast<double>(
-        std::count_if(variants->variants.begin(), variants->variants.end(), [](const auto& v) { return v.onFront; }));
+    state.counters["front"] = count([](const auto& v) { return v.onFront; });
+    state.counters["acrossMidnight"] = count([](const auto& v) { return v.acrossMidnight; });
+}
+
+// The largest design over a 48-hour period: 4656 windows.
+void BM_AllHeatingWindows(benchmark::State& state)
+{
+    LargestDesign design;
+    design.schedule.periodEnd = "48,0";
+    design.schedule.intervals.back().end = "48,0";
+    allHeatingWindows(state, design);
 }
 BENCHMARK(BM_AllHeatingWindows)->Unit(benchmark::kMillisecond);
+
+// The largest design over its day of 24 hours: 1176 windows within the day
+// and 1081 across midnight (goal: within 30 ms).
+void BM_AllHeatingWindowsOfADay(benchmark::State& state)
+{
+    allHeatingWindows(state, LargestDesign{});
+}
+BENCHMARK(BM_AllHeatingWindowsOfADay)->Unit(benchmark::kMillisecond);
 
 // A deficit beyond 12500 kWh: the count stops at the cap.
 void BM_DeficitDirectAtCap(benchmark::State& state)

@@ -1,7 +1,8 @@
 // The variants window for the largest design over a 48-hour period (4656
-// heating windows): computed, filled and shown with its chart painted, as
-// the window comes up (goal: within 100 ms); and one hover over the chart,
-// the lookup and the repaint of a frame.
+// heating windows) and over its day of 24 hours (2257, across midnight
+// included): computed, filled and shown with its chart painted, as the
+// window comes up (goal: within 100 ms); and one hover over the chart, the
+// lookup and the repaint of a frame.
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/termiva_variants_window_bench
 
@@ -17,16 +18,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 using namespace termiva;
 using namespace termiva::ui;
 
-struct Design48 : bench::LargestDesign {
-    Design48()
+// The largest design over a period of 24 or 48 hours.
+struct VariedDesign : bench::LargestDesign {
+    explicit VariedDesign(const std::string& periodEnd = "48,0")
     {
-        schedule.periodEnd = "48,0";
-        schedule.intervals.back().end = "48,0";
+        schedule.periodEnd = periodEnd;
+        schedule.intervals.back().end = periodEnd;
     }
     const Design parameters = [] {
         Design d;
@@ -37,9 +41,8 @@ struct Design48 : bench::LargestDesign {
     }();
 };
 
-void BM_ShowWithChart(benchmark::State& state)
+void showWithChart(benchmark::State& state, const VariedDesign& design)
 {
-    const Design48 design;
     for (auto _ : state) {
         VariantsWindow window;
         window.showVariants(design.schedule, design.navrh, design.parameters, "32767");
@@ -48,13 +51,25 @@ void BM_ShowWithChart(benchmark::State& state)
         benchmark::DoNotOptimize(drawn.cacheKey());
     }
 }
+
+void BM_ShowWithChart(benchmark::State& state)
+{
+    showWithChart(state, VariedDesign{});
+}
 BENCHMARK(BM_ShowWithChart)->Unit(benchmark::kMillisecond);
+
+// Over its day of 24 hours: 2257 windows, 1081 of them across midnight.
+void BM_ShowWithChartOfADay(benchmark::State& state)
+{
+    showWithChart(state, VariedDesign{"24,0"});
+}
+BENCHMARK(BM_ShowWithChartOfADay)->Unit(benchmark::kMillisecond);
 
 // The pointer moves across the plot; each move finds its point and the
 // chart draws one frame.
 void BM_HoverFrame(benchmark::State& state)
 {
-    const Design48 design;
+    const VariedDesign design;
     VariantsWindow window;
     window.showVariants(design.schedule, design.navrh, design.parameters, "32767");
     window.show();

@@ -16,11 +16,12 @@ std::string decimalText(std::int64_t tenths)
 
 std::string csvReport(const HeatingVariants& all)
 {
-    std::string out = "zacatek_h,konec_h,delka_h,E_kWh,objem_l,vykon_kW,fronta\n";
+    std::string out = "zacatek_h,konec_h,delka_h,E_kWh,objem_l,vykon_kW,fronta,pres_pulnoc\n";
     for (const HeatingVariant& v : all.variants) {
         out += decimalText(halfHoursInTenths(v.startPosition)) + ',' + decimalText(halfHoursInTenths(v.endPosition)) + ',' +
                decimalText(halfHoursInTenths(v.lengthPositions())) + ',' + decimalText(v.energyTenths) + ',' +
-               decimalText(v.volumeTenths) + ',' + decimalText(v.powerTenths) + ',' + (v.onFront ? "1" : "0") + '\n';
+               decimalText(v.volumeTenths) + ',' + decimalText(v.powerTenths) + ',' + (v.onFront ? "1" : "0") + ',' +
+               (v.acrossMidnight ? "1" : "0") + '\n';
     }
     return out;
 }
@@ -48,6 +49,7 @@ std::string jsonReport(const DesignRun& run, const HeatingVariants& all)
         json.field("volumeText", v.volumeText);
         json.field("powerText", v.powerText);
         json.field("front", v.onFront);
+        json.field("acrossMidnight", v.acrossMidnight);
         json.endObject();
     }
     json.endArray();

@@ -1,6 +1,7 @@
 #include "heating_variants.h"
 
 #include "axis_step.h"
+#include "block_sizing.h"
 #include "design.h"
 #include "heater_entry.h"
 #include "number_format.h"
@@ -81,8 +82,30 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
     if (!values)
         return values.problem();
 
+    // A day of 24 h repeats, so a window may cross its midnight; ending at
+    // 0 h it is the one that ends at 24 h.
+    const bool day = limits->min == 0 && limits->max == dayHalfHours;
     const auto count = static_cast<std::size_t>(limits->max - limits->min);
-    result.variants.reserve(count * (count + 1) / 2);
+    result.variants.reserve(day ? count * (count - 1) + 1 : count * (count + 1) / 2);
+    auto add = [&](int start, int end, Sizing& sizing) {
+        result.zeroTotalHeat = sizing.zeroTotalHeat;
+        HeatingVariant& variant = result.variants.emplace_back();
+        variant.startPosition = start;
+        variant.endPosition = end;
+        variant.acrossMidnight = end < start;
+        variant.startText = textOf(start);
+        variant.endText = textOf(end);
+        variant.lengthText = tenthsText(halfHoursInTenths(variant.lengthPositions()));
+        variant.energieZasobniku = sizing.energieZasobniku;
+        variant.objemZasobniku = sizing.objemZasobniku;
+        variant.vykonOhrevu = sizing.vykonOhrevu;
+        variant.energyText = std::move(sizing.energyText);
+        variant.volumeText = std::move(sizing.volumeText);
+        variant.powerText = std::move(sizing.powerText);
+        variant.energyTenths = sizing.energyTenths;
+        variant.volumeTenths = sizing.volumeTenths;
+        variant.powerTenths = sizing.powerTenths;
+    };
     for (int start = limits->min; start < limits->max; ++start) {
         for (int end = start + 1; end <= limits->max; ++end) {
             checked.zacOhrevu = times[static_cast<std::size_t>(start - limits->min)];
@@ -93,23 +116,13 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
             auto sizing = sizeStorage(*table, checked);
             if (!sizing)
                 return sizing.problem();
-            result.zeroTotalHeat = sizing->zeroTotalHeat;
-
-            HeatingVariant& variant = result.variants.emplace_back();
-            variant.startPosition = start;
-            variant.endPosition = end;
-            variant.startText = textOf(start);
-            variant.endText = textOf(end);
-            variant.lengthText = tenthsText(halfHoursInTenths(end - start));
-            variant.energieZasobniku = sizing->energieZasobniku;
-            variant.objemZasobniku = sizing->objemZasobniku;
-            variant.vykonOhrevu = sizing->vykonOhrevu;
-            variant.energyText = std::move(sizing.value().energyText);
-            variant.volumeText = std::move(sizing.value().volumeText);
-            variant.powerText = std::move(sizing.value().powerText);
-            variant.energyTenths = sizing->energyTenths;
-            variant.volumeTenths = sizing->volumeTenths;
-            variant.powerTenths = sizing->powerTenths;
+            add(start, end, sizing.value());
+        }
+        for (int end = 1; day && end < start; ++end) {
+            auto blocks = calculateInBlocks(schedule, *values, checked, {HeatingBlock{start, end}});
+            if (!blocks)
+                return blocks.problem();
+            add(start, end, blocks.value().sizing);
         }
     }
     markFront(result.variants);
@@ -141,12 +154,13 @@ void markFront(std::vector<HeatingVariant>& variants)
     }
 }
 
-std::optional<std::size_t> bestStartForLength(const std::vector<HeatingVariant>& variants, int lengthPositions)
+std::optional<std::size_t> bestStartForLength(const std::vector<HeatingVariant>& variants, int lengthPositions,
+                                              bool acrossMidnightOnly)
 {
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         const HeatingVariant& variant = variants[i];
-        if (variant.lengthPositions() != lengthPositions)
+        if (variant.lengthPositions() != lengthPositions || (acrossMidnightOnly && !variant.acrossMidnight))
             continue;
         if (!best || variant.volumeTenths < variants[*best].volumeTenths ||
             (variant.volumeTenths == variants[*best].volumeTenths &&

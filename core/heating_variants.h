@@ -2,6 +2,7 @@
 
 #include "design_state.h"
 #include "heat_demand.h"
+#include "heating_blocks.h"
 #include "outcome.h"
 #include "schedule.h"
 
@@ -18,9 +19,9 @@ namespace termiva {
 // One heating window and what the result window would show for it.
 struct HeatingVariant {
     int startPosition = 0;  // half hours, as the heater window's bars hold them
-    int endPosition = 0;
+    int endPosition = 0;    // before the start: the window crosses midnight
     std::string startText;   // "22,0", the heater window's own texts
-    std::string endText;     // "30,0"
+    std::string endText;     // "30,0", or "06,0" across midnight
     std::string lengthText;  // "8,0" h
     double energieZasobniku = 0;  // kWh
     double objemZasobniku = 0;    // l
@@ -33,14 +34,19 @@ struct HeatingVariant {
     std::int64_t energyTenths = 0;
     std::int64_t volumeTenths = 0;
     std::int64_t powerTenths = 0;
-    bool onFront = false;  // no other window beats it on both volume and power
+    bool onFront = false;         // no other window beats it on both volume and power
+    bool acrossMidnight = false;  // over a day of 24 h only: 22,0–06,0
 
-    int lengthPositions() const { return endPosition - startPosition; }
-    std::string windowText() const { return startText + "–" + endText; }  // "22,0–30,0"
+    // Read from the positions alone, so that a window rebuilt from them
+    // (start, end and volume) still has its length.
+    int lengthPositions() const { return HeatingBlock{startPosition, endPosition}.lengthHalfHours(); }
+    std::string windowText() const { return startText + "–" + endText; }  // "22,0–30,0", "22,0–06,0"
 };
 
 struct HeatingVariants {
-    std::vector<HeatingVariant> variants;  // by start, then by end
+    // By start, then by length: those of a start that cross midnight after
+    // the ones that end on its day.
+    std::vector<HeatingVariant> variants;
     int firstPosition = 0;                 // the period in half hours
     int lastPosition = 0;
     bool zeroTotalHeat = false;  // nothing to heat: every window gives zeros
@@ -58,7 +64,9 @@ std::optional<int> parseLengthText(std::string_view text);
 // Every window whose start and end lie on half hours within the period,
 // start before end, each run through the heater window's parameter check and
 // the result window's calculation exactly as "Výpočet" runs them; the heating
-// times of the texts are not read. A failing check (marked failedCheck), a
+// times of the texts are not read. Over a day of 24 h from 0 h also every
+// window across midnight (start after end, end after 0 h), each computed as
+// computeDesign computes a design heated in that one block. A failing check (marked failedCheck), a
 // period without a window or a calculation that cannot be made gives the
 // problem instead.
 Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh,
@@ -80,8 +88,10 @@ void markFront(std::vector<HeatingVariant>& variants);
 
 // The index of the window of the given length with the smallest volume, the
 // earliest start among equals (every window of one length has one power);
-// empty when no window has that length.
-std::optional<std::size_t> bestStartForLength(const std::vector<HeatingVariant>& variants, int lengthPositions);
+// empty when no window has that length. Only those across midnight when
+// asked: what a night tariff can choose from.
+std::optional<std::size_t> bestStartForLength(const std::vector<HeatingVariant>& variants, int lengthPositions,
+                                              bool acrossMidnightOnly = false);
 
 // The windows on the front from the least power to the most: the line the
 // chart draws. Of windows that show the same volume and power, only the

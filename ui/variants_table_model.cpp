@@ -60,6 +60,8 @@ QVariant VariantsTableModel::data(const QModelIndex& index, int role) const
             return fromUtf8(tenthsText(v.powerTenths));
         case Front:
             return v.onFront ? u"ano"_s : QString();
+        case AcrossMidnight:
+            return v.acrossMidnight ? u"ano"_s : QString();
         default:
             return {};
         }
@@ -67,7 +69,8 @@ QVariant VariantsTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::UserRole) {
         switch (index.column()) {
         case Window:
-            return v.startPosition * 1000 + v.endPosition;
+            // By start, then by length, as the windows come.
+            return v.startPosition * 1000 + v.startPosition + v.lengthPositions();
         case Length:
             return v.lengthPositions();
         case Energy:
@@ -78,6 +81,8 @@ QVariant VariantsTableModel::data(const QModelIndex& index, int role) const
             return qlonglong{v.powerTenths};
         case Front:
             return v.onFront ? 1 : 0;
+        case AcrossMidnight:
+            return v.acrossMidnight ? 1 : 0;
         default:
             return {};
         }
@@ -104,6 +109,8 @@ QVariant VariantsTableModel::headerData(int section, Qt::Orientation orientation
         return u"Výkon (kW)"_s;
     case Front:
         return u"Fronta"_s;
+    case AcrossMidnight:
+        return u"Přes půlnoc"_s;
     default:
         return {};
     }

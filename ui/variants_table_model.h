@@ -12,13 +12,14 @@ struct HeatingVariant;
 
 namespace termiva::ui {
 
-// The heating windows as table rows: window, length, E, volume, power and
-// whether the window is on the front. Sorting goes by the numbers behind
-// the texts (Qt::UserRole), never by the texts themselves.
+// The heating windows as table rows: window, length, E, volume, power,
+// whether the window is on the front and whether it crosses midnight.
+// Sorting goes by the numbers behind the texts (Qt::UserRole), never by the
+// texts themselves.
 class VariantsTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Window, Length, Energy, Volume, Power, Front, ColumnCount };
+    enum Column { Window, Length, Energy, Volume, Power, Front, AcrossMidnight, ColumnCount };
 
     explicit VariantsTableModel(QObject* parent = nullptr);
 

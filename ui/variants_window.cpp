@@ -159,6 +159,10 @@ void VariantsWindow::showVariants(const Schedule& schedule, const Navrh& navrh, 
     m_chart->setVariants(variants, m_variants->zeroTotalHeat);
     m_filter->setVariants(variants);
     m_model->setVariants(variants);
+    // The column that marks windows across midnight only where there are some.
+    m_table->setColumnHidden(
+        VariantsTableModel::AcrossMidnight,
+        std::none_of(variants->begin(), variants->end(), [](const HeatingVariant& v) { return v.acrossMidnight; }));
 
     // Columns as wide as their longest text, measured once rather than row
     // by row: a result beyond its pattern's digits widens its column too.
@@ -207,10 +211,19 @@ void VariantsWindow::filterChanged()
     m_filter->setLength(length);
     std::optional<std::size_t> best;
     if (length) {
+        // Across midnight included; when a window of the day needs less,
+        // the least across midnight is named too, since a night tariff
+        // leaves no other choice.
         best = bestStartForLength(m_variants->variants, *length);
         const HeatingVariant& v = m_variants->variants[*best];
-        m_best->setText(u"Nejlepší začátek pro %1 h: %2 h, %3"_s.arg(fromUtf8(v.lengthText), fromUtf8(v.windowText()),
-                                                                      resultsText(v)));
+        QString text = u"Nejmenší zásobník pro %1 h: %2 h, %3"_s.arg(fromUtf8(v.lengthText), fromUtf8(v.windowText()),
+                                                                     resultsText(v));
+        const auto night = v.acrossMidnight ? std::nullopt : bestStartForLength(m_variants->variants, *length, true);
+        if (night) {
+            const HeatingVariant& n = m_variants->variants[*night];
+            text += u"\nNejmenší přes půlnoc: %1 h, %2"_s.arg(fromUtf8(n.windowText()), resultsText(n));
+        }
+        m_best->setText(text);
     }
     m_chart->setHighlightedLength(length, best);
 }

@@ -31,15 +31,31 @@ class Variants(unittest.TestCase):
     def test_csv_of_curve_one(self):
         rows = csv_rows()
         self.assertEqual(list(rows[0].keys()),
-                         ["zacatek_h", "konec_h", "delka_h", "E_kWh", "objem_l", "vykon_kW", "fronta"])
-        self.assertEqual(len(rows), 48 * 49 // 2)
+                         ["zacatek_h", "konec_h", "delka_h", "E_kWh", "objem_l", "vykon_kW", "fronta", "pres_pulnoc"])
+        # Within the day, and across its midnight up to 00,5 at the earliest.
+        within = {(a / 2, b / 2) for a in range(49) for b in range(a + 1, 49)}
+        across = {(a / 2, b / 2) for a in range(48) for b in range(1, a)}
+        self.assertEqual(len(rows), len(within) + len(across))
         windows = {(float(r["zacatek_h"]), float(r["konec_h"])) for r in rows}
-        self.assertEqual(windows, {(a / 2, b / 2) for a in range(49) for b in range(a + 1, 49)})
+        self.assertEqual(windows, within | across)
         for r in rows:
-            self.assertAlmostEqual(float(r["delka_h"]), float(r["konec_h"]) - float(r["zacatek_h"]))
+            start, end = float(r["zacatek_h"]), float(r["konec_h"])
+            self.assertEqual(r["pres_pulnoc"], "1" if end < start else "0", r)
+            self.assertAlmostEqual(float(r["delka_h"]), end - start + (24 if end < start else 0))
         whole = next(r for r in rows if r["zacatek_h"] == "0.0" and r["konec_h"] == "24.0")
         self.assertEqual((whole["E_kWh"], whole["objem_l"], whole["vykon_kW"], whole["fronta"]),
                          ("356.5", "6812.5", "31.1", "1"))
+        night = next(r for r in rows if r["zacatek_h"] == "22.0" and r["konec_h"] == "6.0")
+        self.assertEqual((night["delka_h"], night["E_kWh"], night["objem_l"], night["vykon_kW"], night["pres_pulnoc"]),
+                         ("8.0", "645.5", "12333.4", "93.2", "1"))
+
+    def test_no_window_across_midnight_unless_the_period_is_a_day(self):
+        for period in ["12", "48"]:
+            with self.subTest(period=period):
+                rows = csv_rows("--period-end", period)
+                self.assertEqual({r["pres_pulnoc"] for r in rows}, {"0"})
+                for r in rows:
+                    self.assertLess(float(r["zacatek_h"]), float(r["konec_h"]))
 
     def test_front_is_what_nothing_beats(self):
         rows = csv_rows("--preset", "3", "--period-end", "12")
@@ -64,6 +80,17 @@ class Variants(unittest.TestCase):
             self.assertEqual(v["volumeText"].replace(",", ".").removesuffix("  l"), r["objem_l"])
         night = next(v for v in variants if v["heatStart"] == "22,0" and v["heatEnd"] == "30,0")
         self.assertEqual(night["length"], 8)
+        self.assertFalse(any(v["acrossMidnight"] for v in variants))
+
+    def test_json_marks_the_windows_across_midnight(self):
+        done = run("--json")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        variants = json.loads(done.stdout)["variants"]
+        rows = csv_rows()
+        self.assertEqual([v["acrossMidnight"] for v in variants], [r["pres_pulnoc"] == "1" for r in rows])
+        night = next(v for v in variants if v["heatStart"] == "22,0" and v["heatEnd"] == "06,0")
+        self.assertEqual((night["start"], night["end"], night["length"], night["acrossMidnight"], night["volumeText"]),
+                         (22, 6, 8, True, "12333,4  l"))
 
     def test_half_hour_period_has_one_window(self):
         rows = csv_rows("--period-end", "0,5")

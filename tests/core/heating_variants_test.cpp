@@ -49,6 +49,19 @@ Design handDesign(const std::string& periodEnd)
     return design;
 }
 
+// The design as computeDesign takes it, heated in one block across midnight.
+termiva::Design inOneBlock(const Design& design, HeatingBlock block)
+{
+    termiva::Design whole;
+    whole.schedule = design.schedule;
+    whole.pridanKonec = design.navrh.pridanKonec;
+    whole.losses = std::stoi(design.settings.losses);
+    whole.outlet = std::stoi(design.settings.outlet);
+    whole.cold = std::stoi(design.settings.cold);
+    whole.heatingBlocks = {block};
+    return whole;
+}
+
 TEST(HeatingVariants, EveryWindowEqualsTheSingleDesignForIt)
 {
     std::vector<Design> designs;
@@ -62,27 +75,51 @@ TEST(HeatingVariants, EveryWindowEqualsTheSingleDesignForIt)
         const auto variants = computeHeatingVariants(design.schedule, design.navrh, textsOf(design.settings));
         ASSERT_TRUE(variants) << variants.problem().message;
         const int last = variants->lastPosition;
-        ASSERT_EQ(variants->variants.size(), static_cast<std::size_t>(last * (last + 1) / 2));
-        auto variant = variants->variants.begin();
+        // By start, then by length: a start's windows across midnight (a
+        // day of 24 h only) after those that end on its day.
+        std::vector<HeatingBlock> windows;
         for (int start = 0; start < last; ++start) {
-            for (int end = start + 1; end <= last; ++end, ++variant) {
-                // The heater window's bars as the command line would type them.
-                HeaterSettings settings = design.settings;
-                settings.heatStart = formatPattern(Fixed4::fromRaw(start * Fixed4::scale / 2), patterns::halfHour);
-                settings.heatEnd = formatPattern(Fixed4::fromRaw(end * Fixed4::scale / 2), patterns::halfHour);
-                SCOPED_TRACE(settings.heatStart + " až " + settings.heatEnd);
-                Navrh navrh = design.navrh;
-                ASSERT_FALSE(checkParameters(navrh, {settings.losses, settings.outlet, settings.cold,
-                                                     settings.totalVolume, settings.heatStart, settings.heatEnd}));
-                const auto single = calculateResult(design.schedule, navrh);
+            for (int end = start + 1; end <= last; ++end)
+                windows.push_back({start, end});
+            for (int end = 1; last == dayHalfHours && end < start; ++end)
+                windows.push_back({start, end});
+        }
+        ASSERT_EQ(variants->variants.size(), windows.size());
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const auto [start, end] = windows[i];
+            const HeatingVariant& variant = variants->variants[i];
+            ASSERT_EQ(variant.startPosition, start);
+            ASSERT_EQ(variant.endPosition, end);
+            ASSERT_EQ(variant.acrossMidnight, end < start);
+            if (variant.acrossMidnight) {
+                const HeatingBlock block{start, end};
+                SCOPED_TRACE(heatingBlockText(block));
+                const auto single = computeDesign(inOneBlock(design, block));
                 ASSERT_TRUE(single) << single.problem().message;
-                ASSERT_EQ(variant->startText, settings.heatStart);
-                ASSERT_EQ(variant->endText, settings.heatEnd);
-                ASSERT_EQ(variant->energyText, single->sizing.energyText);
-                ASSERT_EQ(variant->volumeText, single->sizing.volumeText);
-                ASSERT_EQ(variant->powerText, single->sizing.powerText);
-                ASSERT_EQ(variant->objemZasobniku, single->sizing.objemZasobniku);
+                ASSERT_EQ(variant.windowText(), heatingBlockText(block));
+                ASSERT_EQ(variant.lengthText, tenthsText(halfHoursInTenths(block.lengthHalfHours())));
+                ASSERT_EQ(variant.energyText, single->sizing.energyText);
+                ASSERT_EQ(variant.volumeText, single->sizing.volumeText);
+                ASSERT_EQ(variant.powerText, single->sizing.powerText);
+                ASSERT_EQ(variant.objemZasobniku, single->sizing.objemZasobniku);
+                continue;
             }
+            // The heater window's bars as the command line would type them.
+            HeaterSettings settings = design.settings;
+            settings.heatStart = formatPattern(Fixed4::fromRaw(start * Fixed4::scale / 2), patterns::halfHour);
+            settings.heatEnd = formatPattern(Fixed4::fromRaw(end * Fixed4::scale / 2), patterns::halfHour);
+            SCOPED_TRACE(settings.heatStart + " až " + settings.heatEnd);
+            Navrh navrh = design.navrh;
+            ASSERT_FALSE(checkParameters(navrh, {settings.losses, settings.outlet, settings.cold,
+                                                 settings.totalVolume, settings.heatStart, settings.heatEnd}));
+            const auto single = calculateResult(design.schedule, navrh);
+            ASSERT_TRUE(single) << single.problem().message;
+            ASSERT_EQ(variant.startText, settings.heatStart);
+            ASSERT_EQ(variant.endText, settings.heatEnd);
+            ASSERT_EQ(variant.energyText, single->sizing.energyText);
+            ASSERT_EQ(variant.volumeText, single->sizing.volumeText);
+            ASSERT_EQ(variant.powerText, single->sizing.powerText);
+            ASSERT_EQ(variant.objemZasobniku, single->sizing.objemZasobniku);
         }
     }
 }
@@ -158,6 +195,57 @@ TEST(HeatingVariants, ZeroTotalHeatGivesZerosEverywhere)
     }
 }
 
+// Curve 1 as the calculator and the page vary it: across midnight only over
+// a day of 24 h.
+TEST(HeatingVariants, WindowsAcrossMidnightByPeriod)
+{
+    struct Case {
+        const char* periodEnd;
+        std::size_t windows;
+        std::size_t acrossMidnight;
+    } cases[] = {{"12,0", 300, 0}, {"24,0", 2257, 1081}, {"48,0", 4656, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.periodEnd);
+        const PresetSchedule preset = termiva::presetSchedule(1, c.periodEnd);
+        termiva::Design design;
+        design.schedule = preset.schedule;
+        design.pridanKonec = preset.pridanKonec;
+        const auto variants = computeDesignVariants(design);
+        ASSERT_TRUE(variants) << variants.problem().message;
+        const auto& all = variants->variants;
+        EXPECT_EQ(all.size(), c.windows);
+        const auto count = [&](auto which) {
+            return static_cast<std::size_t>(std::count_if(all.begin(), all.end(), which));
+        };
+        EXPECT_EQ(count([](const HeatingVariant& v) { return v.acrossMidnight; }), c.acrossMidnight);
+        if (c.acrossMidnight == 0)
+            continue;
+        const auto night = std::find_if(all.begin(), all.end(), [](const HeatingVariant& v) {
+            return v.startPosition == 44 && v.endPosition == 12;
+        });
+        ASSERT_NE(night, all.end());
+        EXPECT_TRUE(night->acrossMidnight);
+        EXPECT_EQ(night->windowText(), "22,0–06,0");
+        EXPECT_EQ(night->lengthPositions(), 16);
+        EXPECT_EQ(night->lengthText, "8,0");
+        EXPECT_EQ(night->energyText, "E = 645,5kWh");
+        EXPECT_EQ(night->volumeText, "12333,4  l");
+        EXPECT_EQ(night->powerText, "93,2 kW");
+
+        // Eight hours: an afternoon window needs the least; of those across
+        // midnight the one that ends soonest after it.
+        const auto best = bestStartForLength(all, 16);
+        ASSERT_TRUE(best);
+        EXPECT_EQ(all[*best].windowText(), "14,5–22,5");
+        EXPECT_EQ(all[*best].volumeText, "4145,9  l");
+        const auto bestAcross = bestStartForLength(all, 16, true);
+        ASSERT_TRUE(bestAcross);
+        EXPECT_EQ(all[*bestAcross].windowText(), "16,5–00,5");
+        EXPECT_EQ(all[*bestAcross].volumeText, "6625,0  l");
+        EXPECT_EQ(count([](const HeatingVariant& v) { return v.lengthPositions() == 16; }), 48u);
+    }
+}
+
 HeatingVariant point(int start, int end, std::int64_t volumeTenths, std::int64_t powerTenths)
 {
     HeatingVariant variant;
@@ -205,6 +293,19 @@ TEST(HeatingVariants, BestStartForALength)
     EXPECT_EQ(bestStartForLength(variants, 16), 1u);  // least volume, the earlier of two
     EXPECT_EQ(bestStartForLength(variants, 8), 4u);
     EXPECT_EQ(bestStartForLength(variants, 3), std::nullopt);
+    EXPECT_EQ(bestStartForLength(variants, 16, true), std::nullopt);
+
+    // Across midnight: 22,0–06,0 is 16 half hours long, and beats the day's.
+    std::vector<HeatingVariant> withNight = variants;
+    withNight.push_back(point(44, 12, 600, 100));
+    withNight.push_back(point(46, 14, 750, 100));
+    for (std::size_t i = variants.size(); i < withNight.size(); ++i)
+        withNight[i].acrossMidnight = true;
+    EXPECT_EQ(bestStartForLength(withNight, 16), 5u);
+    EXPECT_EQ(bestStartForLength(withNight, 16, true), 5u);
+    withNight[5].volumeTenths = 800;  // now the day's 700 wins, the night's best is the other
+    EXPECT_EQ(bestStartForLength(withNight, 16), 1u);
+    EXPECT_EQ(bestStartForLength(withNight, 16, true), 6u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "toolkit/scroll_bar.h"
 #include "ui_test_support.h"
 #include "variants_chart.h"
+#include "variants_table_model.h"
 #include "variants_window.h"
 
 #ifndef Q_MOC_RUN
@@ -14,6 +15,7 @@
 #endif
 
 #include <QAbstractItemModel>
+#include <QAbstractProxyModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,10 +25,15 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace termiva::ui::testing {
+
+// The windows of a day of 24 h: 1176 within it, 1081 across its midnight.
+constexpr int dayWindows = 48 * 49 / 2 + 47 * 46 / 2;
 
 class VariantsWindowTest : public QObject {
     Q_OBJECT
@@ -44,6 +51,7 @@ private slots:
     void openedFromTheResultWindow();
     void widestTextsFitTheirColumns();
     void zeroTotalHeatDrawsEveryWindowAtNothing();
+    void windowAcrossMidnightMarkedAndConfirmed();
 
 private:
     // Accepts the notice, loads curve 1 and opens the variants from the
@@ -54,8 +62,8 @@ private:
     QTableView* table() { return find<QTableView>(&window(), u"tabulka"_s); }
     QString detail() { return find<QLabel>(&window(), u"podrobnosti"_s)->text(); }
     QString cell(int row, int column) { return table()->model()->index(row, column).data().toString(); }
-    // The index of a window in the variants' order: by start, then by end.
-    static std::size_t indexOf(int start, int end, int last);
+    // The index of a window in the variants' order, found by its text.
+    std::size_t indexOf(const QString& window);
     QPoint pointOf(std::size_t index) { return chart()->pointOf(index).toPoint(); }
     void clickHeader(int column);
     // The pointer comes to rest on a point; from the chart's corner, since a
@@ -88,12 +96,14 @@ void VariantsWindowTest::openFromHeater()
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
 }
 
-std::size_t VariantsWindowTest::indexOf(int start, int end, int last)
+std::size_t VariantsWindowTest::indexOf(const QString& window)
 {
-    std::size_t index = 0;
-    for (int s = 0; s < start; ++s)
-        index += static_cast<std::size_t>(last - s);
-    return index + static_cast<std::size_t>(end - start - 1);
+    const QAbstractItemModel* all = qobject_cast<QAbstractProxyModel*>(table()->model())->sourceModel();
+    for (int row = 0; row < all->rowCount(); ++row) {
+        if (all->index(row, 0).data().toString() == window)
+            return static_cast<std::size_t>(row);
+    }
+    qFatal("no window %s", qPrintable(window));
 }
 
 void VariantsWindowTest::hoverAt(QPoint point)
@@ -112,8 +122,8 @@ void VariantsWindowTest::clickHeader(int column)
 void VariantsWindowTest::hoverShowsAPointsWindowAndResults()
 {
     openFromHeater();
-    QCOMPARE(table()->model()->rowCount(), 48 * 49 / 2);
-    hoverAt(pointOf(indexOf(0, 48, 48)));
+    QCOMPARE(table()->model()->rowCount(), dayWindows);
+    hoverAt(pointOf(indexOf(u"00,0–24,0"_s)));
     QCOMPARE(detail(), u"Okno ohřevu 00,0–24,0 h (24,0 h): E = 356,5kWh, objem 6812,5  l, výkon 31,1 kW – na frontě"_s);
     // Off every point the detail goes blank again: nothing is chosen yet.
     QTest::mouseMove(chart(), QPoint(chart()->width() - 2, 2));
@@ -124,7 +134,7 @@ void VariantsWindowTest::hoverShowsAPointsWindowAndResults()
 void VariantsWindowTest::clickedPointConfirmedIsComputedAsVypocet()
 {
     openFromHeater();
-    QTest::mouseClick(chart(), Qt::LeftButton, {}, pointOf(indexOf(12, 44, 48)));
+    QTest::mouseClick(chart(), Qt::LeftButton, {}, pointOf(indexOf(u"06,0–22,0"_s)));
     QCOMPARE(detail(), u"Okno ohřevu 06,0–22,0 h (16,0 h): E = 350,8kWh, objem 6703,1  l, výkon 46,6 kW"_s);
     // The table follows the chart.
     const int row = table()->currentIndex().row();
@@ -170,24 +180,43 @@ void VariantsWindowTest::filterByLengthShowsTheBestStart()
     auto* length = find<QLineEdit>(&window(), u"délkaOhřevu"_s);
     QTest::mouseClick(length, Qt::LeftButton);
     QTest::keyClicks(length, u"8"_s);
+    // Every start of the day, 16,5–00,5 to 23,5–07,5 across midnight.
     const int rows = table()->model()->rowCount();
-    QCOMPARE(rows, 48 - 16 + 1);
-    const QString best = find<QLabel>(&window(), u"nejlepšíZačátek"_s)->text();
-    QVERIFY2(best.startsWith(u"Nejlepší začátek pro 8,0 h: "_s), qPrintable(best));
+    QCOMPARE(rows, 48);
+    auto* bestLabel = find<QLabel>(&window(), u"nejlepšíZačátek"_s);
+    const QStringList best = bestLabel->text().split(u'\n');
+    QCOMPARE(best.size(), 2);
+    QVERIFY2(best[0].startsWith(u"Nejmenší zásobník pro 8,0 h: "_s), qPrintable(best[0]));
+    QVERIFY2(best[1].startsWith(u"Nejmenší přes půlnoc: "_s), qPrintable(best[1]));
     double least = 1e300;
+    double leastAcross = 1e300;
     for (int row = 0; row < rows; ++row) {
         QCOMPARE(cell(row, 1), u"8,0"_s);
-        least = std::min(least, cell(row, 3).replace(u',', u'.').toDouble());
+        const double volume = cell(row, 3).replace(u',', u'.').toDouble();
+        least = std::min(least, volume);
+        if (cell(row, VariantsTableModel::AcrossMidnight) == u"ano"_s)
+            leastAcross = std::min(leastAcross, volume);
     }
-    // The best start names the least volume of the length.
-    QVERIFY2(best.contains(u"objem "_s + QString::number(least, 'f', 1).replace(u'.', u',') + u"  l"_s),
-             qPrintable(best));
+    // The least volume of the length, and the least a night tariff can have.
+    const auto volumeText = [](double volume) {
+        return u"objem "_s + QString::number(volume, 'f', 1).replace(u'.', u',') + u"  l"_s;
+    };
+    QVERIFY2(best[0].contains(volumeText(least)), qPrintable(best[0]));
+    QVERIFY2(best[1].contains(volumeText(leastAcross)), qPrintable(best[1]));
+    QVERIFY(leastAcross > least);
+    // Twelve hours: the least volume is across midnight itself, named once.
+    QTest::keyClick(length, Qt::Key_Backspace);
+    QTest::keyClicks(length, u"12"_s);
+    QCOMPARE(bestLabel->text(),
+             u"Nejmenší zásobník pro 12,0 h: 12,5–00,5 h, E = 263,3kWh, objem 5031,2  l, výkon 62,1 kW"_s);
+    QTest::keyClick(length, Qt::Key_Backspace);
+    QTest::keyClick(length, Qt::Key_Backspace);
 
     QTest::keyClick(length, Qt::Key_Backspace);
     QTest::keyClicks(length, u"8,25"_s);
     QCOMPARE(find<QLabel>(&window(), u"nejlepšíZačátek"_s)->text(),
              u"Délka ohřevu musí být násobkem 0,5 h od 0,5 do 24,0 h."_s);
-    QCOMPARE(table()->model()->rowCount(), 48 * 49 / 2);
+    QCOMPARE(table()->model()->rowCount(), dayWindows);
 }
 
 void VariantsWindowTest::failingCheckShowsOnlyWhy()
@@ -210,7 +239,7 @@ void VariantsWindowTest::failingCheckShowsOnlyWhy()
     dragTo(find<ScrollBar>(&heater, u"teplotaVS"_s), 10);
     QVERIFY(!problem->isVisible());
     QVERIFY(chart()->isVisible());
-    QCOMPARE(table()->model()->rowCount(), 48 * 49 / 2);
+    QCOMPARE(table()->model()->rowCount(), dayWindows);
 }
 
 void VariantsWindowTest::openedFromTheResultWindow()
@@ -278,14 +307,55 @@ void VariantsWindowTest::zeroTotalHeatDrawsEveryWindowAtNothing()
     shown.showVariants(schedule, {}, Design{}, "0");
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    QCOMPARE(table()->model()->rowCount(), 48 * 49 / 2);
+    QCOMPARE(table()->model()->rowCount(), dayWindows);
     const QPoint origin = pointOf(0);
-    for (std::size_t i = 1; i < 48 * 49 / 2; ++i)
+    for (std::size_t i = 1; i < static_cast<std::size_t>(dayWindows); ++i)
         QCOMPARE(pointOf(i), origin);
     // The first window stands for all of them under the pointer.
     hoverAt(origin);
     QCOMPARE(detail(), u"Okno ohřevu 00,0–00,5 h (0,5 h): E = 0,0kWh, objem 0,0  l, výkon 0,0 kW – na frontě"_s);
     QVERIFY(!chart()->grab().isNull());
+}
+
+// The night tariff's eight hours as a person finds them: the length typed,
+// the row marked as across midnight clicked, the window used.
+void VariantsWindowTest::windowAcrossMidnightMarkedAndConfirmed()
+{
+    openFromHeater();
+    QCOMPARE(table()->model()->headerData(VariantsTableModel::AcrossMidnight, Qt::Horizontal).toString(),
+             u"Přes půlnoc"_s);
+    QVERIFY(!table()->isColumnHidden(VariantsTableModel::AcrossMidnight));
+    std::optional<std::pair<int, int>> confirmed;
+    window().setConfirmHandler([&](int start, int end) { confirmed = {start, end}; });
+
+    QTest::keyClicks(find<QLineEdit>(&window(), u"délkaOhřevu"_s), u"8"_s);
+    const auto rowOf = [this](const QString& window) {
+        int row = 0;
+        while (row < table()->model()->rowCount() && cell(row, 0) != window)
+            ++row;
+        return row;
+    };
+    QCOMPARE(cell(rowOf(u"14,5–22,5"_s), VariantsTableModel::AcrossMidnight), QString());
+    const int row = rowOf(u"22,0–06,0"_s);
+    QVERIFY(row < table()->model()->rowCount());
+    QCOMPARE(cell(row, 1), u"8,0"_s);
+    QCOMPARE(cell(row, VariantsTableModel::AcrossMidnight), u"ano"_s);
+    const QModelIndex place = table()->model()->index(row, 2);
+    table()->scrollTo(place);
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->visualRect(place).center());
+    QCOMPARE(detail(), u"Okno ohřevu 22,0–06,0 h (8,0 h): E = 645,5kWh, objem 12333,4  l, výkon 93,2 kW"_s);
+    QTest::mouseClick(find<QPushButton>(&window(), u"použít"_s), Qt::LeftButton);
+    QVERIFY(!window().isVisible());
+    // The end before the start: the heater window takes it across midnight.
+    QCOMPARE(confirmed, (std::pair{44, 12}));
+
+    // A period of 12 h has no window across midnight, and no column for it.
+    Schedule half;
+    half.periodEnd = "12,0";
+    half.intervals = {{"0", "1", "100"}, {"1", "12,0", "0"}};
+    window().showVariants(half, {}, Design{}, "100");
+    QCOMPARE(table()->model()->rowCount(), 24 - 16 + 1);  // the 8 h typed still in force
+    QVERIFY(table()->isColumnHidden(VariantsTableModel::AcrossMidnight));
 }
 
 }  // namespace termiva::ui::testing

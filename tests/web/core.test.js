@@ -147,7 +147,8 @@ test('variants: every window, the front and the best start of a length', async (
   const state = core.loadPreset(blank, 1).state;
   const answer = core.variants(state);
   answer.variants = JSON.parse(answer.variantsJson);
-  assert.equal(answer.variants.length, 48 * 49 / 2);
+  // Within the day, and across its midnight.
+  assert.equal(answer.variants.length, 48 * 49 / 2 + 47 * 46 / 2);
   assert.equal(answer.variants.filter((v) => v.front).length > 0, true);
   assert.equal(answer.periodLengthText, '24,0');
   const eight = core.lengthPositions('8');

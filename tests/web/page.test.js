@@ -213,7 +213,8 @@ test('a variant applied sets the heating window', async () => {
   await page.fill('#length-filter', '8');
   const best = await page.textContent('#best-start');
   assert.match(best, /^Nejlepší začátek pro 8,0 h: /);
-  assert.equal(await page.locator('#variants-table tbody tr').count(), 48 - 16 + 1);
+  // Every start of the day: those from 16,5 h on cross midnight.
+  assert.equal(await page.locator('#variants-table tbody tr').count(), 48);
   await page.click('#variants-table tr.best button');
   const [, start, end] = best.match(/: (\S+)–(\S+) h/);
   assert.equal(await page.inputValue('#heatStart'), start);
