@@ -582,6 +582,7 @@ val variants(const val& state)
         // The window's place in the chart, as fractions of its axes.
         number("x", scale.powerFraction(fromTenths(v.powerTenths)));
         number("y", scale.volumeFraction(fromTenths(v.volumeTenths)));
+        json += v.acrossMidnight ? "\"acrossMidnight\":true," : "\"acrossMidnight\":false,";
         json += v.onFront ? "\"front\":true}" : "\"front\":false}";
     }
     json += "]";
@@ -616,8 +617,9 @@ int lengthPositions(const std::string& lengthText)
     return parseLengthText(lengthText).value_or(-1);
 }
 
-// The window of the given length with the smallest volume, -1 for none.
-int bestStart(const val& variants, int length)
+// The window of the given length with the smallest volume, only across
+// midnight when asked; -1 for none.
+int bestStart(const val& variants, int length, bool acrossMidnightOnly)
 {
     std::vector<HeatingVariant> list;
     const int count = variants["length"].as<int>();
@@ -627,9 +629,10 @@ int bestStart(const val& variants, int length)
         v.startPosition = item["startPosition"].as<int>();
         v.endPosition = item["endPosition"].as<int>();
         v.volumeTenths = static_cast<std::int64_t>(item["volumeTenths"].as<double>());
+        v.acrossMidnight = item["acrossMidnight"].as<bool>();
         list.push_back(v);
     }
-    const auto best = bestStartForLength(list, length);
+    const auto best = bestStartForLength(list, length, acrossMidnightOnly);
     return best ? static_cast<int>(*best) : -1;
 }
 

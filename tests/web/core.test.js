@@ -154,7 +154,7 @@ test('variants: every window, the front and the best start of a length', async (
   const eight = core.lengthPositions('8');
   assert.equal(eight, 16);
   assert.equal(core.lengthPositions('8,3'), -1);
-  const best = answer.variants[core.bestStart(answer.variants, eight)];
+  const best = answer.variants[core.bestStart(answer.variants, eight, false)];
   // Applied, the window gives the result window's figures for it.
   let applied = core.setParameter(state, 'heatStart', best.start).state;
   applied = core.setParameter(applied, 'heatEnd', best.end).state;

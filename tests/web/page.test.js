@@ -211,8 +211,10 @@ test('a variant applied sets the heating window', async () => {
   const page = await openPage();
   await page.click('#show-variants');
   await page.fill('#length-filter', '8');
-  const best = await page.textContent('#best-start');
-  assert.match(best, /^Nejlepší začátek pro 8,0 h: /);
+  // The least of the day is named, and the least across midnight beside it.
+  const [best, night] = (await page.textContent('#best-start')).split('\n');
+  assert.match(best, /^Nejmenší zásobník pro 8,0 h: 14,5–22,5 h, /);
+  assert.match(night, /^Nejmenší přes půlnoc: 16,5–00,5 h, E = /);
   // Every start of the day: those from 16,5 h on cross midnight.
   assert.equal(await page.locator('#variants-table tbody tr').count(), 48);
   await page.click('#variants-table tr.best button');

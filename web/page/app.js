@@ -601,7 +601,7 @@
     answer.variants = JSON.parse(answer.variantsJson);
     variantsData = answer;
     const length = chosenLength();
-    const best = length !== null && length >= 0 ? core.bestStart(answer.variants, length) : -1;
+    const best = length !== null && length >= 0 ? core.bestStart(answer.variants, length, false) : -1;
     const bestText = $('best-start');
     if (length === null) {
       bestText.textContent = 'Zadejte délku ohřevu, například 8 pro osmihodinové okno nízkého tarifu.';
@@ -609,8 +609,15 @@
       bestText.textContent = `Délka ohřevu musí být násobkem 0,5 h od 0,5 do ${answer.periodLengthText} h.`;
     } else if (best >= 0) {
       const v = answer.variants[best];
-      bestText.textContent = `Nejlepší začátek pro ${v.length} h: ${v.window} h, ` +
-        `${v.energyText}, objem ${v.volumeText}, výkon ${v.powerText}`;
+      // Across midnight included; when a window of the day needs less, the
+      // least across midnight is named too, since a night tariff leaves no
+      // other choice.
+      const results = (w) => `${w.energyText}, objem ${w.volumeText}, výkon ${w.powerText}`;
+      let text = `Nejmenší zásobník pro ${v.length} h: ${v.window} h, ${results(v)}`;
+      const night = v.acrossMidnight ? -1 : core.bestStart(answer.variants, length, true);
+      if (night >= 0)
+        text += `\nNejmenší přes půlnoc: ${answer.variants[night].window} h, ${results(answer.variants[night])}`;
+      bestText.textContent = text;
     }
     let indices = answer.variants.map((v, i) => i);
     if (length !== null && length >= 0)
