@@ -8,9 +8,11 @@ usage: blocks_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
 """
 
 import os
+import subprocess
 import sys
 
-from drive_termiva import CALCULATE, StepFailed, accept_notice, centre, load_curve, main, save_report, step
+from drive_termiva import (CALCULATE, StepFailed, accept_notice, centre, compare_result, load_curve, main,
+                           save_report, step)
 
 BLOCKS_BUTTON = (5280, 2520, 1695, 495)
 BLOCKS_HEIGHT = 3600
@@ -58,6 +60,21 @@ def accept_blocks(s, blocks, form2):
         s.wait_for(" Graf TUV")
 
 
+def calc_knows_blocks(s):
+    shown = subprocess.run([s.calc, "--help"], env=s.env, capture_output=True, text=True)
+    return "--heating" in shown.stdout + shown.stderr
+
+
+def result_as_calc_draws(s, heating, name):
+    """The result window against termiva-calc --chart for the same blocks,
+    where the calculator takes blocks (--heating)."""
+    if calc_knows_blocks(s):
+        args = ["--preset", "1"]
+        for block in heating:
+            args += ["--heating", block]
+        compare_result(s, args, name)
+
+
 def report_states(s, expected):
     report = os.path.join(s.dir, "protokol.pdf")
     with step("the report saved from the result window"):
@@ -77,6 +94,7 @@ def scenario_night(s):
         type_over(s, blocks, start_label(1), "22")
         type_over(s, blocks, end_label(1), "6")
     accept_blocks(s, blocks, form2)
+    result_as_calc_draws(s, ["22-6"], "night")
     report_states(s, ["22,0–06,0 (8,0 h)", "E = 645,5 kWh", "12333,4 l", "93,2 kW"])
 
 
@@ -97,6 +115,7 @@ def scenario_two_blocks(s):
         type_over(s, blocks, end_label(2), "15")
         type_over(s, blocks, start_label(2), "13")
     accept_blocks(s, blocks, form2)
+    result_as_calc_draws(s, ["0-6", "13-15"], "two")
     report_states(s, ["00,0–06,0; 13,0–15,0 (8,0 h)", "E = 546,8 kWh", "10447,9 l", "93,2 kW"])
 
 
