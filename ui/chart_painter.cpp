@@ -50,7 +50,17 @@ void paintChart(QPainter& painter, const WindowChart& chart)
 
     drawDemand(painter, chart, 2);
     painter.setPen(QPen(output::supplyLineColor(), 2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(pixels(chart.supply.from), pixels(chart.supply.to));
+    if (chart.supplyLine.size() > 2) {
+        // Heating in blocks: through every block's edges, flat between them.
+        QPolygonF supply;
+        supply.reserve(static_cast<qsizetype>(chart.supplyLine.size()));
+        for (const ChartPoint& point : chart.supplyLine)
+            supply.append(pixels(point));
+        painter.setPen(QPen(output::supplyLineColor(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(supply);
+    } else {
+        painter.drawLine(pixels(chart.supply.from), pixels(chart.supply.to));
+    }
     // The thin stroke over the thick one keeps the demand readable where the
     // supply line crosses it.
     drawDemand(painter, chart, 1);

@@ -11,6 +11,7 @@
 #include "core/schedule_entry.h"
 #include "core/typed_value.h"
 #include "design_files.h"
+#include "heating_blocks_window.h"
 #include "schedule_window.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
@@ -89,6 +90,10 @@ void HeaterWindow::createControls()
         {Kind::ScrollBar, u"VSkon"_s, 4440, 3720, 255, 375},
         {Kind::Button, u"Command1"_s, 5280, 3720, 1695, 495, u"Výpočet"_s, false},
         {Kind::Button, u"Varianty"_s, 5280, 3120, 1695, 495, u"Varianty ohřevu"_s},
+        {Kind::Button, u"blokyOhrevu"_s, 5280, 2520, 1695, 495, u"Bloky ohřevu…"_s},
+        // In place of the heating bars while blocks are in force.
+        {Kind::Label, u"ohrevVBlocich"_s, 360, 3180, 4800, 480, {}, false},
+        {Kind::Button, u"jednoOkno"_s, 360, 3720, 1695, 495, u"Jedno okno"_s, false},
     };
     for (const ControlLayout& entry : layout)
         createControl(*this, entry);
@@ -108,6 +113,12 @@ void HeaterWindow::createControls()
     m_heatEndBar = bar(u"VSkon"_s);
     m_calculate = client()->findChild<QPushButton*>(u"Command1"_s);
     m_variants = client()->findChild<QPushButton*>(u"Varianty"_s);
+    m_blocksButton = client()->findChild<QPushButton*>(u"blokyOhrevu"_s);
+    m_blocksText = label(u"ohrevVBlocich"_s);
+    m_oneWindow = client()->findChild<QPushButton*>(u"jednoOkno"_s);
+    for (const QString& name : {u"Label11(0)"_s, u"kWh"_s, u"zac"_s, u"VSzac"_s, u"Label11(1)"_s, u"Label9"_s,
+                                u"kon"_s, u"VSkon"_s})
+        m_windowControls.push_back(client()->findChild<QWidget*>(name));
     auto* icon = label(u"Picture1"_s);
     icon->setPixmap(iconPicture(icon->width(), devicePixelRatioF()));
 
@@ -138,6 +149,11 @@ void HeaterWindow::connectEvents()
     connect(this, &Form::rightButtonPressed, this, &HeaterWindow::onRightButton);
     connect(m_calculate, &QPushButton::clicked, this, &HeaterWindow::onCalculate);
     connect(m_variants, &QPushButton::clicked, this, [this] { m_shell.showVariantsWindow(); });
+    connect(m_blocksButton, &QPushButton::clicked, this, &HeaterWindow::onHeatingBlocks);
+    connect(m_oneWindow, &QPushButton::clicked, this, [this] {
+        setHeatingBlocks({});
+        parameterChanged();
+    });
 }
 
 // Every parameter can be typed over its label instead; it goes through the
@@ -202,6 +218,7 @@ void HeaterWindow::readParameters(Design& design) const
     design.outlet = whole(m_outlet);
     design.heatStart = utf8(m_heatStart->text());
     design.heatEnd = utf8(m_heatEnd->text());
+    design.heatingBlocks = m_blocks;
 }
 
 std::string HeaterWindow::totalVolumeText() const
@@ -219,6 +236,7 @@ void HeaterWindow::showParameters(const Design& design)
     m_heatStart->setText(fromUtf8(design.heatStart));
     m_heatEnd->setText(fromUtf8(design.heatEnd));
     placeBarsAtLabels();
+    setHeatingBlocks(design.heatingBlocks);
     parameterChanged();
 }
 
@@ -242,6 +260,12 @@ void HeaterWindow::placeBarsAtLabels()
 
 void HeaterWindow::calculateHeatingWindow(int startPosition, int endPosition)
 {
+    if (endPosition < startPosition) {
+        setHeatingBlocks({HeatingBlock{startPosition, endPosition}});
+        onCalculate();
+        return;
+    }
+    setHeatingBlocks({});
     // The limits first, so that neither bar's old range cuts the position;
     // the texts are written even where a bar already stood there.
     for (auto [bar, time, position] : {std::tuple{m_heatStartBar, m_heatStart, startPosition},
@@ -251,6 +275,59 @@ void HeaterWindow::calculateHeatingWindow(int startPosition, int endPosition)
         onHeatingTimeChanged(bar, time);
     }
     onCalculate();
+}
+
+HeatingBlocksWindow& HeaterWindow::heatingBlocksWindow()
+{
+    if (!m_blocksWindow) {
+        m_blocksWindow = new HeatingBlocksWindow(this);
+        connect(m_blocksWindow, &HeatingBlocksWindow::accepted, this, &HeaterWindow::onBlocksAccepted);
+    }
+    return *m_blocksWindow;
+}
+
+int HeaterWindow::periodHalfHours() const
+{
+    const ScheduleWindow& schedule = m_shell.scheduleWindow();
+    const auto limits = heater_entry::heatingLimits(utf8(schedule.periodStartText()), utf8(schedule.periodEndText()))
+                            .value_or(heater_entry::HalfHourLimits{});
+    return limits.max - limits.min;
+}
+
+void HeaterWindow::onHeatingBlocks()
+{
+    // The one window of the bars is where the blocks start from.
+    std::vector<HeatingBlock> blocks = m_blocks;
+    if (blocks.empty())
+        blocks.push_back({heater_entry::heatingTimePosition(utf8(m_heatStart->text())),
+                          heater_entry::heatingTimePosition(utf8(m_heatEnd->text()))});
+    heatingBlocksWindow().edit(blocks, periodHalfHours());
+}
+
+void HeaterWindow::onBlocksAccepted()
+{
+    Design design;
+    readParameters(design);
+    design = withHeatingBlocks(std::move(design), m_blocksWindow->blocks());
+    // One block within the period is the one window: the bars go to it.
+    if (design.heatingBlocks.empty()) {
+        m_heatStart->setText(fromUtf8(design.heatStart));
+        m_heatEnd->setText(fromUtf8(design.heatEnd));
+        placeBarsAtLabels();
+    }
+    setHeatingBlocks(design.heatingBlocks);
+    parameterChanged();
+}
+
+void HeaterWindow::setHeatingBlocks(std::vector<HeatingBlock> blocks)
+{
+    m_blocks = std::move(blocks);
+    const bool inBlocks = !m_blocks.empty();
+    for (QWidget* control : m_windowControls)
+        control->setVisible(!inBlocks);
+    m_blocksText->setText(inBlocks ? u"Ohřev v blocích: %1"_s.arg(fromUtf8(heatingBlocksText(m_blocks))) : QString());
+    m_blocksText->setVisible(inBlocks);
+    m_oneWindow->setVisible(inBlocks);
 }
 
 void HeaterWindow::onLoad()
@@ -306,6 +383,16 @@ void HeaterWindow::onCalculate()
 {
     Design shown;
     readParameters(shown);
+    if (!m_blocks.empty()) {
+        const int period = periodHalfHours();
+        if (const auto problem = checkHeatingBlocks(m_blocks, period)) {
+            showMessage(this, fromUtf8(problem->message));
+            return;
+        }
+        // The blocks passed; the rest is checked as for heating the whole period.
+        shown.heatStart = schedule_entry::halfHoursText(0);
+        shown.heatEnd = schedule_entry::halfHoursText(period);
+    }
     const auto problem = checkParameters(navrh(), shown, totalVolumeText());
     // The check reads the total afresh, unless the heating times stop it first.
     if (!problem || problem->message != messages::heatingStartNotBeforeEnd)

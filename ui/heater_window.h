@@ -2,9 +2,15 @@
 
 #include "toolkit/form.h"
 
+// moc cannot read the core's C++20 headers; it does not need them.
+#ifndef Q_MOC_RUN
+#include "core/heating_blocks.h"
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QPushButton;
 
@@ -15,6 +21,7 @@ struct Navrh;
 
 namespace termiva::ui {
 
+class HeatingBlocksWindow;
 class Label;
 class ScrollBar;
 class Shell;
@@ -23,7 +30,10 @@ class Shell;
 // volume and lets the user set the losses, the cold and outlet temperatures
 // and the heating window with scroll bars; "Výpočet" checks them and hands
 // over to the result window. The labels are the values: every calculation
-// reads their texts, never the bars behind them.
+// reads their texts, never the bars behind them. The heating may instead run
+// in tariff blocks ("Bloky ohřevu…"): the two heating bars then give way to
+// the blocks in force and "Jedno okno", which brings the bars back as they
+// were.
 class HeaterWindow : public Form {
     Q_OBJECT
 public:
@@ -34,18 +44,23 @@ public:
     void setTotalVolume(std::int16_t litres);
 
     // The parameters as the labels show them, what "Výpočet" reads: the
-    // losses, the temperatures and the heating times of the design.
+    // losses, the temperatures and the heating times of the design, with
+    // the blocks in force (none for the one window of the bars).
     void readParameters(Design& design) const;
     // The total volume as Label2 shows it, "9500".
     std::string totalVolumeText() const;
 
     // An opened design's parameters: the labels show the design's own
-    // values, then the bars move to them.
+    // values, then the bars move to them; its blocks, if any, are in force.
     void showParameters(const Design& design);
 
     // Moves the heating bars to a window, in half hours within the period,
-    // and runs "Výpočet" on it.
+    // and runs "Výpočet" on it. An end before the start is a block across
+    // midnight, which is then the heating in force.
     void calculateHeatingWindow(int startPosition, int endPosition);
+
+    // The blocks window, made on the first "Bloky ohřevu…".
+    HeatingBlocksWindow& heatingBlocksWindow();
 
 protected:
     void onLoad() override;
@@ -62,6 +77,11 @@ private:
     void onHeatingTimeChanged(ScrollBar* bar, Label* time);
     void onRightButton();
     void onCalculate();
+    void onHeatingBlocks();
+    void onBlocksAccepted();
+    // The blocks in force, or the bars of the one window when there are none.
+    void setHeatingBlocks(std::vector<HeatingBlock> blocks);
+    int periodHalfHours() const;
 
     // Every bar where its label's value stands, so that a click moves one
     // step from what the window shows.
@@ -91,6 +111,12 @@ private:
     ScrollBar* m_heatEndBar = nullptr;    // VSkon
     QPushButton* m_calculate = nullptr;   // Command1
     QPushButton* m_variants = nullptr;    // every heating window at once
+    QPushButton* m_blocksButton = nullptr;  // blokyOhrevu
+    Label* m_blocksText = nullptr;          // ohrevVBlocich
+    QPushButton* m_oneWindow = nullptr;     // jednoOkno
+    std::vector<QWidget*> m_windowControls;  // the heating bars with their labels
+    std::vector<HeatingBlock> m_blocks;      // in force; empty for the one window
+    HeatingBlocksWindow* m_blocksWindow = nullptr;
 };
 
 }  // namespace termiva::ui

@@ -299,10 +299,11 @@ void ResultWindow::createInputsPanel()
     m_inputs->setGeometry(twipsRect(120, 3120, panelWidth - 240, 3600));
 }
 
-void ResultWindow::showInputs(const Schedule& schedule, const Navrh& navrh)
+void ResultWindow::showInputs(const Schedule& schedule, const Navrh& navrh,
+                              const std::vector<HeatingBlock>& heatingBlocks)
 {
     QString rows;
-    for (const InputEntry& entry : calculationInputs(schedule, navrh))
+    for (const InputEntry& entry : calculationInputs(schedule, navrh, heatingBlocks))
         rows += u"<tr><td>%1</td><td style=\"padding-left: 8px\">%2</td></tr>"_s.arg(
             fromUtf8(entry.label).toHtmlEscaped(), fromUtf8(entry.value).toHtmlEscaped());
     m_inputs->setText(u"<b>Vstupy výpočtu</b><table cellspacing=\"0\" cellpadding=\"1\">%1</table>"_s.arg(rows));
@@ -333,7 +334,7 @@ void ResultWindow::onLoad()
 void ResultWindow::showDesign(const Schedule& schedule, const DesignResult& result)
 {
     showResult(result);
-    showInputs(schedule, result.navrh);
+    showInputs(schedule, result.navrh, result.heatingBlocks);
     m_shown = std::make_unique<ShownDesign>(ShownDesign{schedule, result.navrh, result, std::nullopt});
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QPainter;
@@ -12,6 +13,7 @@ class QPainter;
 namespace termiva {
 struct WindowChart;
 struct DesignResult;
+struct HeatingBlock;
 struct Navrh;
 struct ResultTable;
 struct Schedule;
@@ -73,7 +75,7 @@ private:
     void showResult(const DesignResult& result);
     void showTable(const ResultTable& table);
     void showChartLabels(const WindowChart& chart);
-    void showInputs(const Schedule& schedule, const Navrh& navrh);
+    void showInputs(const Schedule& schedule, const Navrh& navrh, const std::vector<HeatingBlock>& heatingBlocks);
     void paintSurface(QPainter& painter) const;
 
     Shell& m_shell;

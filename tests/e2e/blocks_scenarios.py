@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Heating in tariff blocks, entered in the blocks window by real input:
+the times typed over their values with double clicks, Přidat, a refused
+overlap answered in its message box, OK; then Výpočet and the figures as
+the report saved from the result window states them.
+
+usage: blocks_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
+"""
+
+import os
+import subprocess
+import sys
+
+from drive_termiva import (CALCULATE, StepFailed, accept_notice, centre, compare_result, load_curve, main,
+                           save_report, step)
+
+BLOCKS_BUTTON = (5280, 2520, 1695, 495)
+BLOCKS_HEIGHT = 3600
+ADD = (240, 3000, 1200, 420)
+OK = (4080, 3000, 1200, 420)
+
+
+def start_label(k):
+    return (1080, 600 + 480 * (k - 1), 555, 255)
+
+
+def end_label(k):
+    return (3960, 600 + 480 * (k - 1), 555, 255)
+
+
+def type_over(s, window, label, text):
+    """A double click on the time opens its edit with the text selected;
+    the new time typed over it and Enter."""
+    s.xdo("windowfocus", window.wid)
+    x, y = window.point(*centre(label))
+    s.xdo("mousemove", x, y, settle=0.02)
+    s.xdo("click", "--repeat", "2", "--delay", "80", "1")
+    s.xdo("type", "--delay", "40", text)
+    s.keys("Return")
+
+
+def curve_one(s):
+    form1 = accept_notice(s)
+    with step("a right-click on the schedule window; curve 1 loaded from the preset panel"):
+        form1.click(1500, 900, button=3)
+        return load_curve(s, form1, 1)
+
+
+def open_blocks(s, form2):
+    with step("Bloky ohřevu… opens the blocks window over the heater window"):
+        form2.click(*centre(BLOCKS_BUTTON))
+        return s.wait_for("Bloky ohřevu").client(BLOCKS_HEIGHT)
+
+
+def accept_blocks(s, blocks, form2):
+    with step("OK closes the blocks window; Výpočet"):
+        blocks.click(*centre(OK))
+        s.wait_gone("Bloky ohřevu")
+        form2.click(*CALCULATE)
+        s.wait_for(" Graf TUV")
+
+
+def calc_knows_blocks(s):
+    shown = subprocess.run([s.calc, "--help"], env=s.env, capture_output=True, text=True)
+    return "--heating" in shown.stdout + shown.stderr
+
+
+def result_as_calc_draws(s, heating, name):
+    """The result window against termiva-calc --chart for the same blocks,
+    where the calculator takes blocks (--heating)."""
+    if calc_knows_blocks(s):
+        args = ["--preset", "1"]
+        for block in heating:
+            args += ["--heating", block]
+        compare_result(s, args, name)
+
+
+def report_states(s, expected):
+    report = os.path.join(s.dir, "protokol.pdf")
+    with step("the report saved from the result window"):
+        save_report(s, report, "Bloky")
+    with step("the report states the blocks and the figures"):
+        text = " ".join(s.run("pdftotext", report, "-").split())
+        for wanted in expected:
+            if wanted not in text:
+                raise StepFailed(f"{wanted!r} is not in the report {report}")
+
+
+def scenario_night(s):
+    """Curve 1 heated at night, 22,0 to 06,0 across midnight."""
+    form2 = curve_one(s)
+    blocks = open_blocks(s, form2)
+    with step("the one window's row: 22 typed over its start, 6 over its end"):
+        type_over(s, blocks, start_label(1), "22")
+        type_over(s, blocks, end_label(1), "6")
+    accept_blocks(s, blocks, form2)
+    result_as_calc_draws(s, ["22-6"], "night")
+    report_states(s, ["22,0–06,0 (8,0 h)", "E = 645,5 kWh", "12333,4 l", "93,2 kW"])
+
+
+def scenario_two_blocks(s):
+    """Curve 1 heated 00,0 to 06,0 and 13,0 to 15,0; an overlap is refused
+    first and the blocks window stays for correcting it."""
+    form2 = curve_one(s)
+    blocks = open_blocks(s, form2)
+    with step("row 1 ends at 6; Přidat adds row 2, whose start 5 overlaps row 1"):
+        type_over(s, blocks, end_label(1), "6")
+        blocks.click(*centre(ADD))
+        type_over(s, blocks, start_label(2), "5")
+    with step("OK: the overlap is refused in a message box, answered with Enter; the window stays"):
+        blocks.click(*centre(OK))
+        s.answer_box("Termiva")
+        s.wait_for("Bloky ohřevu")
+    with step("row 2 corrected to 13 to 15"):
+        type_over(s, blocks, end_label(2), "15")
+        type_over(s, blocks, start_label(2), "13")
+    accept_blocks(s, blocks, form2)
+    result_as_calc_draws(s, ["0-6", "13-15"], "two")
+    report_states(s, ["00,0–06,0; 13,0–15,0 (8,0 h)", "E = 546,8 kWh", "10447,9 l", "93,2 kW"])
+
+
+SCENARIOS = {
+    "blocks-night": scenario_night,
+    "blocks-two": scenario_two_blocks,
+}
+for scenario in SCENARIOS.values():
+    scenario.screen = "1366x768x24"
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv, SCENARIOS))
