@@ -3,10 +3,10 @@
 #include "cli/input_number.h"
 #include "core/visible_text.h"
 #include "cli/report_file.h"
+#include "core/heating_blocks.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
 #include "core/parameters.h"
-#include "core/heating_blocks.h"
 #include "core/preset_curves.h"
 #include "core/report_page.h"
 
@@ -167,10 +167,10 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return Problem{"nečekaný argument " + quotedTyped(arg) + " (nápovědu vypíše --help)"};
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        static constexpr std::string_view known[] = {"--json",       "--variants",    "--chart",      "--preset",
-                                                     "--schedule",   "--design",      "--save-design", "--period-end",
-                                                     "--heat-start", "--heat-end",    "--cold",        "--outlet",
-                                                     "--losses",     "--report",      "--caption",     "--heating"};
+        static constexpr std::string_view known[] = {"--json",       "--variants", "--chart",       "--preset",
+                                                     "--schedule",   "--design",   "--save-design", "--period-end",
+                                                     "--heat-start", "--heat-end", "--cold",        "--outlet",
+                                                     "--losses",     "--report",   "--caption",     "--heating"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
             return Problem{"neznámá volba " + quotedTyped(name) + " (nápovědu vypíše --help)"};
         // Each heating block comes with its own --heating.

@@ -128,11 +128,6 @@ constexpr std::array itemKeys = {std::string_view{"konec periody"}, std::string_
                                  std::string_view{"ztráty"},        std::string_view{"začátek ohřevu"},
                                  std::string_view{"konec ohřevu"}};
 
-std::string versionText(int version)
-{
-    return std::to_string(version);
-}
-
 std::optional<Problem> DesignReader::readLines(std::string_view text)
 {
     bool headerSeen = false;
@@ -153,10 +148,10 @@ std::optional<Problem> DesignReader::readLines(std::string_view text)
                                                    ", soubor není návrh zásobníku");
             const std::string_view version = trimBlanks(line.substr(header.size()));
             // Version 2 differs only by the blocks line, which version 1 may carry as well.
-            if (version != versionText(designFormatVersion) && version != versionText(designBlocksFormatVersion))
+            if (version != std::to_string(designFormatVersion) && version != std::to_string(designBlocksFormatVersion))
                 return lineProblem(lineNumber, "verzi " + quoted(version) + " tento program nezná, čte verze " +
-                                                   versionText(designFormatVersion) + " a " +
-                                                   versionText(designBlocksFormatVersion));
+                                                   std::to_string(designFormatVersion) + " a " +
+                                                   std::to_string(designBlocksFormatVersion));
             headerSeen = true;
             continue;
         }
@@ -366,7 +361,8 @@ Outcome<std::string> writeDesignText(const Design& given)
         return *problem;
     std::string text;
     // A file without blocks stays version 1, which every earlier build opens.
-    text += std::string(header) + " " + versionText(inBlocks ? designBlocksFormatVersion : designFormatVersion) + "\n";
+    text +=
+        std::string(header) + " " + std::to_string(inBlocks ? designBlocksFormatVersion : designFormatVersion) + "\n";
     text += "# Návrh zásobníku teplé užitkové vody (Termiva)\n";
     text += "konec periody: " + design.schedule.periodEnd + "\n";
     text += "krok: " + formatPattern(design.krok, patterns::stepHours) + "\n";
