@@ -42,6 +42,12 @@ std::optional<Failure> loadDesign(const Options& options, DesignRun& run)
         if (const auto warning = presetPeriodWarning(number, periodEnd.text))
             run.warnings.push_back(programLine("upozornění: " + *warning));
     }
+    if (!options.heatingBlocks.empty()) {
+        // As the heater window checks them, before one block within the period becomes its window.
+        if (auto problem = checkHeatingBlocks(options.heatingBlocks, periodHalfHours(run.design.schedule).value_or(0)))
+            return Failure{exitCheckFailed, programLine(problem->message)};
+        run.design = withHeatingBlocks(std::move(run.design), options.heatingBlocks);
+    }
     return std::nullopt;
 }
 

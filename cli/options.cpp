@@ -3,6 +3,7 @@
 #include "cli/input_number.h"
 #include "core/visible_text.h"
 #include "cli/report_file.h"
+#include "core/heating_blocks.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
 #include "core/parameters.h"
@@ -35,6 +36,10 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "  --period-end H     konec periody odběru v hodinách, 0,5 až 48 po půlhodinách (24)\n"
                                "  --heat-start H     začátek ohřevu, v periodě po půlhodinách (začátek periody)\n"
                                "  --heat-end H       konec ohřevu, v periodě po půlhodinách (konec periody)\n"
+                               "  --heating OD-DO    ohřev jen v bloku nízkého tarifu, v hodinách po půlhodinách:\n"
+                               "                     --heating 22-6, nebo --heating 0-6 --heating 13-15;\n"
+                               "                     až 4 bloky, každý svou volbou, bez překrytí; přes půlnoc\n"
+                               "                     jen při periodě 24 h; nelze spojit s --heat-start ani --heat-end\n"
                                "  --cold C           teplota studené vody ve °C, 5 až 60 (10)\n"
                                "  --outlet C         teplota výstupní vody ve °C, 40 až 160 (55)\n"
                                "  --losses P         tepelné ztráty v %, 0 až 2500 (50)\n"
@@ -45,7 +50,8 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "                     E, objem a výkon jako CSV s desetinnou tečkou (s --json\n"
                                "                     jako JSON); fronta = 1 u oken, která žádné jiné nepřekoná\n"
                                "                     objemem i výkonem zároveň; --heat-start a --heat-end se nečtou,\n"
-                               "                     --chart, --save-design, --report ani --caption s ní nejdou\n"
+                               "                     --heating, --chart, --save-design, --report ani --caption\n"
+                               "                     s ní nejdou\n"
                                "  --chart SOUBOR     graf, tabulka a výsledky okna výsledku jako obrázek;\n"
                                "                     formát podle přípony: .png, .svg nebo .pdf\n"
                                "  --save-design SOUBOR\n"
@@ -161,13 +167,14 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             return Problem{"nečekaný argument " + quotedTyped(arg) + " (nápovědu vypíše --help)"};
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        static constexpr std::string_view known[] = {"--json",       "--variants",    "--chart",      "--preset",
-                                                     "--schedule",   "--design",      "--save-design", "--period-end",
-                                                     "--heat-start", "--heat-end",    "--cold",        "--outlet",
-                                                     "--losses",     "--report",      "--caption"};
+        static constexpr std::string_view known[] = {"--json",       "--variants", "--chart",       "--preset",
+                                                     "--schedule",   "--design",   "--save-design", "--period-end",
+                                                     "--heat-start", "--heat-end", "--cold",        "--outlet",
+                                                     "--losses",     "--report",   "--caption",     "--heating"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
             return Problem{"neznámá volba " + quotedTyped(name) + " (nápovědu vypíše --help)"};
-        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+        // Each heating block comes with its own --heating.
+        if (name != "--heating" && std::find(seen.begin(), seen.end(), name) != seen.end())
             return optionProblem(name, "volba je zadána víckrát");
         seen.push_back(name);
 
@@ -231,6 +238,13 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             (name == "--heat-start" ? options.design.heatStart : options.design.heatEnd) =
                 formatPattern(*time, patterns::halfHour);
             heatingTimes.push_back({name, typed, *time});
+        } else if (name == "--heating") {
+            // Their number, lengths, overlaps and period are the heater
+            // window's check, once the design is loaded.
+            const auto block = parseHeatingBlock(typed);
+            if (!block)
+                return optionProblem(name, block.problem().message);
+            options.heatingBlocks.push_back(*block);
         } else {
             struct WholeOption {
                 std::string_view name;
@@ -255,17 +269,22 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
         return Problem{"volby --preset a --schedule nelze použít zároveň"};
     // A design brings its schedule and every parameter along.
     if (options.designFile) {
-        for (std::string_view name : {"--preset", "--schedule", "--period-end", "--heat-start", "--heat-end", "--cold",
-                                      "--outlet", "--losses"})
+        for (std::string_view name : {"--preset", "--schedule", "--period-end", "--heat-start", "--heat-end",
+                                      "--heating", "--cold", "--outlet", "--losses"})
             if (std::find(seen.begin(), seen.end(), name) != seen.end())
                 return optionProblem(name, "nelze spojit s --design: rozpis i parametry má návrh v sobě");
     }
+    // Blocks are the whole heating: no window beside them.
+    if (!options.heatingBlocks.empty())
+        for (std::string_view name : {"--heat-start", "--heat-end"})
+            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+                return Problem{"volby --heating a " + std::string(name) + " nelze použít zároveň"};
     // Standard output carries the report.
     if (options.saveDesignFile == "-")
         return optionProblem("--save-design", "návrh se ukládá do souboru, ne na standardní výstup");
     // An option the run would not use is refused rather than dropped without a word.
     if (options.variants)
-        for (std::string_view name : {"--chart", "--save-design", "--report", "--caption"})
+        for (std::string_view name : {"--heating", "--chart", "--save-design", "--report", "--caption"})
             if (std::find(seen.begin(), seen.end(), name) != seen.end())
                 return Problem{"volby --variants a " + std::string(name) + " nelze použít zároveň"};
     if (!options.reportFile && std::find(seen.begin(), seen.end(), "--caption") != seen.end())

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace termiva::cli {
 
@@ -31,6 +32,8 @@ struct Options {
     std::optional<std::string> saveDesignFile;  // --save-design: the design as a file
     // The heating runs over the whole period until --heat-start and --heat-end.
     Design design;
+    // --heating, as typed and in their order; checked once the design is loaded.
+    std::vector<HeatingBlock> heatingBlocks;
 };
 
 // The period end the options give, as a value beside its text.

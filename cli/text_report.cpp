@@ -1,9 +1,11 @@
 #include "cli/text_report.h"
 
+#include "core/heating_blocks.h"
 #include "core/number_format.h"
 #include "core/visible_text.h"
 
 #include <string_view>
+#include <vector>
 
 namespace termiva::cli {
 namespace {
@@ -46,7 +48,12 @@ std::string textReport(const DesignRun& run)
     // A file's name is shown as error lines show it: a newline in it would split the line.
     out += "Rozpis odběru: " + visibleText(run.source, 4096) + "\n";
     out += "Perioda odběru: " + schedule.periodStart + " až " + schedule.periodEnd + " h\n";
-    out += "Ohřev: " + design.heatStart + " až " + design.heatEnd + " h\n";
+    // The blocks in the order of the day, as the table runs and the report names them.
+    const std::vector<HeatingBlock>& blocks = run.result.heatingBlocks;
+    if (blocks.empty())
+        out += "Ohřev: " + design.heatStart + " až " + design.heatEnd + " h\n";
+    else
+        out += "Ohřev v blocích: " + heatingBlocksText(blocks) + " (" + heatingHoursText(blocks) + " h)\n";
     out += "Teplota studené vody: " + plainText(std::int64_t{design.cold}) + " °C\n";
     out += "Teplota výstupní vody: " + plainText(std::int64_t{design.outlet}) + " °C\n";
     out += "Tepelné ztráty: " + plainText(std::int64_t{design.losses}) + " %\n";

@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view header = "termiva-navrh";
 constexpr std::string_view scheduleKey = "rozpis";
 constexpr std::string_view appendedMark = "doplněno";
+constexpr std::string_view blocksKey = "ohřev v blocích";
 
 Problem lineProblem(int line, const std::string& message)
 {
@@ -106,6 +107,7 @@ public:
 private:
     std::optional<Problem> readLines(std::string_view text);
     std::optional<Problem> readItems();
+    std::optional<Problem> readBlocks();
     std::optional<Problem> readRows();
     std::optional<Problem> readRow(const Row& row, bool last, ScheduleRows& rows) const;
     const Item* item(std::string_view key) const;
@@ -145,9 +147,11 @@ std::optional<Problem> DesignReader::readLines(std::string_view text)
                 return lineProblem(lineNumber, "chybí záhlaví " + quoted(std::string(header) + " 1") +
                                                    ", soubor není návrh zásobníku");
             const std::string_view version = trimBlanks(line.substr(header.size()));
-            if (version != std::to_string(designFormatVersion))
-                return lineProblem(lineNumber, "verzi " + quoted(version) + " tento program nezná, čte verzi " +
-                                                   std::to_string(designFormatVersion));
+            // Version 2 differs only by the blocks line, which version 1 may carry as well.
+            if (version != std::to_string(designFormatVersion) && version != std::to_string(designBlocksFormatVersion))
+                return lineProblem(lineNumber, "verzi " + quoted(version) + " tento program nezná, čte verze " +
+                                                   std::to_string(designFormatVersion) + " a " +
+                                                   std::to_string(designBlocksFormatVersion));
             headerSeen = true;
             continue;
         }
@@ -167,7 +171,7 @@ std::optional<Problem> DesignReader::readLines(std::string_view text)
             inSchedule = true;
             continue;
         }
-        if (std::find(itemKeys.begin(), itemKeys.end(), key) == itemKeys.end())
+        if (key != blocksKey && std::find(itemKeys.begin(), itemKeys.end(), key) == itemKeys.end())
             return lineProblem(lineNumber, "neznámý údaj " + quoted(key));
         if (const Item* earlier = item(key))
             return lineProblem(lineNumber, "údaj " + quoted(key) + " už stojí na řádku " + std::to_string(earlier->line));
@@ -251,6 +255,23 @@ std::optional<Problem> DesignReader::readItems()
     const auto end = halfHours(*item("konec ohřevu"), Fixed4{}, m_periodEnd, m_design.heatEnd);
     if (!end)
         return end.problem();
+    return readBlocks();
+}
+
+// The blocks replace the window of the two lines above, which stays in the
+// file as the bars' window the heater window goes back to.
+std::optional<Problem> DesignReader::readBlocks()
+{
+    const Item* blocksItem = item(blocksKey);
+    if (!blocksItem)
+        return std::nullopt;
+    const auto blocks = parseHeatingBlocks(blocksItem->value);
+    if (!blocks)
+        return lineProblem(blocksItem->line, blocks.problem().message);
+    // The period has been read and checked: it holds a number.
+    if (auto problem = checkHeatingBlocks(*blocks, periodHalfHours(m_design.schedule).value_or(0)))
+        return lineProblem(blocksItem->line, problem->message);
+    m_design = withHeatingBlocks(std::move(m_design), *blocks);
     return std::nullopt;
 }
 
@@ -329,14 +350,19 @@ Outcome<Design> DesignReader::read(std::string_view text)
 
 }  // namespace
 
-Outcome<std::string> writeDesignText(const Design& design)
+Outcome<std::string> writeDesignText(const Design& given)
 {
+    // One block within the period is written as the one window it is.
+    const Design design = given.heatingBlocks.empty() ? given : withHeatingBlocks(given, given.heatingBlocks);
+    const bool inBlocks = !design.heatingBlocks.empty();
     // Rows that do not follow one another are told by their row, not by a
     // line of a file the user never sees.
     if (auto problem = checkScheduleOrder(design.schedule))
         return *problem;
     std::string text;
-    text += std::string(header) + " " + std::to_string(designFormatVersion) + "\n";
+    // A file without blocks stays version 1, which every earlier build opens.
+    text +=
+        std::string(header) + " " + std::to_string(inBlocks ? designBlocksFormatVersion : designFormatVersion) + "\n";
     text += "# Návrh zásobníku teplé užitkové vody (Termiva)\n";
     text += "konec periody: " + design.schedule.periodEnd + "\n";
     text += "krok: " + formatPattern(design.krok, patterns::stepHours) + "\n";
@@ -345,6 +371,8 @@ Outcome<std::string> writeDesignText(const Design& design)
     text += "ztráty: " + plainText(std::int64_t{design.losses}) + "\n";
     text += "začátek ohřevu: " + design.heatStart + "\n";
     text += "konec ohřevu: " + design.heatEnd + "\n";
+    if (inBlocks)
+        text += std::string(blocksKey) + ": " + heatingBlocksText(design.heatingBlocks) + "\n";
     text += "rozpis:\n";
     text += "# začátek;konec;litry\n";
     const auto& intervals = design.schedule.intervals;

@@ -30,7 +30,18 @@ namespace termiva {
 // "#" starts a comment, blank lines are ignored, the keys may come in any
 // order before "rozpis:". The last row may carry "doplněno": the interval of
 // no draw up to the period end that closing the schedule appends.
+//
+// A design heated in tariff blocks has the header "termiva-navrh 2" and one
+// more line, the blocks as the heater window names them:
+//
+//   ohřev v blocích: 22,0–06,0; 13,0–15,0
+//
+// ("22-6; 13-15" reads as well). The heating start and end lines stay: they
+// are the window the heater window's bars return to. A design with the one
+// window is written as version 1, so that earlier builds open it; a
+// version-1 file with the blocks line is read all the same.
 inline constexpr int designFormatVersion = 1;
+inline constexpr int designBlocksFormatVersion = 2;
 inline constexpr std::string_view designFileExtension = ".tuv";
 inline constexpr std::string_view designMimeType = "application/x-termiva-navrh";
 

@@ -6,7 +6,6 @@
 
 #include "core/design.h"
 #include "core/design_file.h"
-#include "core/heat_demand.h"
 #include "fuzz_check.h"
 
 #include <cmath>
@@ -31,14 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = readDesignText(*written);
     FUZZ_CHECK(again.ok() && again->schedule.intervals == design->schedule.intervals &&
                again->pridanKonec == design->pridanKonec && again->krok == design->krok &&
-               writeDesignText(*again).value() == *written);
+               again->heatingBlocks == design->heatingBlocks && writeDesignText(*again).value() == *written);
 
-    Navrh navrh;
-    navrh.pridanKonec = design->pridanKonec;
-    const std::string total = std::to_string(designTotalVolume(*design));
-    if (checkParameters(navrh, *design, total))
-        return 0;
-    const auto result = calculateResult(design->schedule, navrh);
+    const auto result = computeDesign(*design);
     if (result)
         FUZZ_CHECK(std::isfinite(result->sizing.energieZasobniku) && std::isfinite(result->sizing.objemZasobniku));
     return 0;

@@ -23,6 +23,9 @@ runs = [
     (["--schedule", family, "--period-end", "30"], 0),  # appended interval
     (["--schedule", "-"], 0, "0;5;0\n"),  # no heat at all
     (["--design", f"{data_dir}/navrh_rodina.tuv"], 0),
+    (["--heating", "22-6", "--heating", "13-15"], 0),  # blocks, one across midnight
+    (["--heating", "0-6", "--heating", "13-15", "--period-end", "30"], 0),
+    (["--heating", "0-6", "--heating", "5-7"], 1),
     (["--cold", "60", "--outlet", "45"], 1),
     (["--preset", "9"], 2),
     (["--schedule", "-"], 2, "5;6;1.000\n"),
@@ -51,5 +54,34 @@ for args, status, *stdin in runs:
         failures += 1
     if not status and "error" in document:
         print(f"{where}: a result reported as an error")
+        failures += 1
+
+# The members of heating in blocks come all together or not at all: a
+# document with only some of them is refused.
+def output(*args):
+    return json.loads(subprocess.run([calc, "--json", *args], capture_output=True, text=True).stdout)
+
+
+def without(document, *path):
+    *parents, key = path
+    holder = document
+    for parent in parents:
+        holder = holder[parent]
+    del holder[key]
+    return document
+
+
+one_window, blocks = output(), output("--heating", "22-6")
+broken = {
+    "blocks without the chart's supply line": without(output("--heating", "22-6"), "chart", "supplyLine"),
+    "blocks without the heater text": without(output("--heating", "22-6"), "heaterTexts", "heatingBlocks"),
+    "blocks without dayStart": without(output("--heating", "22-6"), "dayStart"),
+    "one window with a supply line": {**one_window, "chart": {**one_window["chart"],
+                                                             "supplyLine": blocks["chart"]["supplyLine"]}},
+    "one window with a heated time": {**one_window, "heatedHours": 8},
+}
+for name, document in broken.items():
+    if validators["report"].is_valid(document):
+        print(f"{name}: the schema takes it")
         failures += 1
 sys.exit(1 if failures else 0)

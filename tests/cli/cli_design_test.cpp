@@ -76,6 +76,20 @@ TEST(CliDesign, PresetAsADesignKeepsItsTexts)
     EXPECT_EQ(withoutSource(opened.out), withoutSource(saved.out));
 }
 
+TEST(CliDesign, HeatingBlocksAsADesign)
+{
+    const TempDir dir;
+    const CalcRun saved =
+        runCalc({"--preset", "1", "--heating", "13-15", "--heating", "22-6", "--save-design", "bloky.tuv"}, dir.path());
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const std::string file = readFile(dir.path() / "bloky.tuv");
+    EXPECT_TRUE(file.starts_with("termiva-navrh 2\n")) << file;
+    EXPECT_NE(file.find("\nkonec ohřevu: 24,0\nohřev v blocích: 13,0–15,0; 22,0–06,0\n"), std::string::npos) << file;
+    const CalcRun opened = runCalc({"--design", "bloky.tuv"}, dir.path());
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(withoutSource(opened.out), withoutSource(saved.out));
+}
+
 // A design file typed by hand with the rows of no draw left out runs as the
 // same rows do from a schedule file: filled in, never computed as it stands.
 TEST(CliDesign, TypedDesignWithGapsRunsAsTheScheduleFile)
@@ -146,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "standardní vstup: řádek 11: konec 4 je dřív než začátek 5"},
         DesignError{"WithParameters", {"--design", "a.tuv", "--heat-start", "6"}, "",
                     "termiva-calc: --heat-start: nelze spojit s --design: rozpis i parametry má návrh v sobě"},
+        DesignError{"WithHeatingBlocks", {"--heating", "22-6", "--design", "a.tuv"}, "",
+                    "termiva-calc: --heating: nelze spojit s --design: rozpis i parametry má návrh v sobě"},
         DesignError{"WithSchedule", {"--schedule", "r.txt", "--design", "a.tuv"}, "",
                     "termiva-calc: --schedule: nelze spojit s --design: rozpis i parametry má návrh v sobě"},
         DesignError{"SaveToStandardOutput", {"--save-design", "-"}, "",

@@ -143,7 +143,18 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EmptyScheduleName", {"--schedule="}, nullptr, 2, "termiva-calc: --schedule: chybí název souboru"},
         ErrorCase{"ValueForJson", {"--json=ano"}, nullptr, 2, "termiva-calc: --json: volba nemá hodnotu"},
         ErrorCase{"RepeatedOption", {"--cold", "10", "--cold=12"}, nullptr, 2,
-                  "termiva-calc: --cold: volba je zadána víckrát"}),
+                  "termiva-calc: --cold: volba je zadána víckrát"},
+        ErrorCase{"HeatingWithHeatStart", {"--heating", "22-6", "--heat-start", "6"}, nullptr, 2,
+                  "termiva-calc: volby --heating a --heat-start nelze použít zároveň"},
+        ErrorCase{"HeatEndWithHeating", {"--heat-end", "22", "--heating", "0-6"}, nullptr, 2,
+                  "termiva-calc: volby --heating a --heat-end nelze použít zároveň"},
+        ErrorCase{"HeatingWithVariants", {"--variants", "--heating", "22-6"}, nullptr, 2,
+                  "termiva-calc: volby --variants a --heating nelze použít zároveň"},
+        ErrorCase{"HeatingNotABlock", {"--heating", "22"}, nullptr, 2,
+                  "termiva-calc: --heating: Blok ohřevu „22“ nemá tvar začátek-konec, například 22-6."},
+        ErrorCase{"HeatingOffHalfHour", {"--heating", "6,25-8"}, nullptr, 2,
+                  "termiva-calc: --heating: Blok ohřevu „6,25-8“: začátek i konec se zadávají v hodinách na celé nebo "
+                  "půl hodiny."}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 // The heater window's own check: its messages, and status 1.
@@ -156,7 +167,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"ColdAsWarmAsOutlet", {"--cold", "55"}, nullptr, 1,
                               "termiva-calc: Je zvykem, že studená je chladnější než teplá"},
                     ErrorCase{"ColdWarmerThanOutlet", {"--cold", "60", "--outlet", "40"}, nullptr, 1,
-                              "termiva-calc: Je zvykem, že studená je chladnější než teplá"}),
+                              "termiva-calc: Je zvykem, že studená je chladnější než teplá"},
+                    ErrorCase{"FiveHeatingBlocks",
+                              {"--heating", "0-1", "--heating", "2-3", "--heating", "4-5", "--heating", "6-7",
+                               "--heating", "8-9"},
+                              nullptr, 1, "termiva-calc: Ohřev lze rozdělit nejvýš do 4 bloků."},
+                    ErrorCase{"HeatingBlocksOverlap", {"--heating", "22-6", "--heating", "5-7"}, nullptr, 1,
+                              "termiva-calc: Bloky ohřevu 22,0–06,0 a 05,0–07,0 se překrývají."},
+                    // One block is checked as a block, not as the window it would become.
+                    ErrorCase{"HeatingBlockBeyondPeriod", {"--heating", "6-22", "--period-end", "20"}, nullptr, 1,
+                              "termiva-calc: Blok ohřevu 06,0–22,0 leží mimo periodu odběru 00,00–20,0."},
+                    ErrorCase{"HeatingAcrossMidnightInALongerPeriod", {"--period-end", "30", "--heating", "22-6"},
+                              nullptr, 1,
+                              "termiva-calc: Blok ohřevu 22,0–06,0: začátek ohřevu by měl být dřív, než konec "
+                              "ohřevu. Přes půlnoc lze ohřívat jen při periodě 24 hodin."}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 // NUL bytes and bytes that are not UTF-8 reach the line escaped, like the

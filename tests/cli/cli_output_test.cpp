@@ -160,6 +160,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {"40", "48,0", "0,0"}},
                   "termiva-calc: upozornění: řádky předvolby 1 běží do 24 h, perioda však končí v 48,0 h, "
                   "ztráty a E se proto berou za periodu do 48,0 h\n"},
+        // Eight night hours: the day starts at 22 h, the rows keep their clock times.
+        KnownCase{"HeatingInANightBlock",
+                  {"--preset", "1", "--heating", "22-6"},
+                  nullptr,
+                  {"Ohřev v blocích: 22,0–06,0 (8,0 h)\n", "E = 645,5kWh\nObjem: 12333,4  l\nVýkon: 93,2 kW\n"},
+                  {{"22", "24", "250,0"},
+                   {"0", "5", "0"},
+                   {"5", "6", "83,3"},
+                   {"6", "17", "916,7"},
+                   {"17", "20", "8000"},
+                   {"20", "22", "250,0"}}},
+        // Blocks given out of order are named in the order of the day.
+        KnownCase{"HeatingInTwoBlocks",
+                  {"--preset", "1", "--heating", "13-15", "--heating=0-6"},
+                  nullptr,
+                  {"Ohřev v blocích: 00,0–06,0; 13,0–15,0 (8,0 h)\n",
+                   "E = 546,8kWh\nObjem: 10447,9  l\nVýkon: 93,2 kW\n"},
+                  {}},
         KnownCase{"MoreRowsThanTheWindowShows",
                   {},
                   "0;1;10\n2;3;10\n4;5;10\n6;7;10\n8;9;10\n10;11;10\n12;13;10\n14;15;10\n",
@@ -216,6 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceptedCase{"PresetFiveRepeatsTwo", {"--preset", "5"}, "Celková potřeba vody: 5750 l\n"}),
     [](const testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
 
+// One block within the period is the one window: the same report, the same file.
+TEST(CliHeating, OneBlockIsTheOneWindow)
+{
+    const TempDir dir;
+    const CalcRun block = runCalc({"--heating", "6-22", "--save-design", "blok.tuv"}, dir.path());
+    const CalcRun window = runCalc({"--heat-start", "6", "--heat-end", "22", "--save-design", "okno.tuv"}, dir.path());
+    ASSERT_EQ(block.status, 0) << block.err;
+    EXPECT_EQ(block.out, window.out);
+    EXPECT_EQ(readFile(dir.path() / "blok.tuv"), readFile(dir.path() / "okno.tuv"));
+}
+
 TEST(CliHelp, PrintsUsageAndSucceeds)
 {
     for (const char* flag : {"--help", "-h"}) {
@@ -224,6 +253,7 @@ TEST(CliHelp, PrintsUsageAndSucceeds)
         EXPECT_EQ(run.err, "") << flag;
         EXPECT_TRUE(run.out.starts_with("Použití: termiva-calc [volby]\n")) << run.out;
         for (const char* line : {"  -h, --help ", "  --version ", "  --design SOUBOR ", "  --save-design SOUBOR\n",
+                                 "  --heating OD-DO ",
                                  "Předvolený rozpis běží vždy do 24 h, ať --period-end říká cokoli;\n"})
             EXPECT_NE(run.out.find(line), std::string::npos) << line;
     }

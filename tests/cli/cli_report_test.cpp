@@ -160,7 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "0;24;0\n",
                    1,
                    {"0,00 kWh", "0,0 kWh", "0,0 l", "0,0 kW", "potřeba tepla je nulová"}},
-        ReportCase{"Dense", {"--heat-start", "1,5", "--heat-end", "20"}, denseSchedule(), 1, {"01,5 až 20,0 h"}}),
+        ReportCase{"Dense", {"--heat-start", "1,5", "--heat-end", "20"}, denseSchedule(), 1, {"01,5 až 20,0 h"}},
+        // The rows in the order of the day that the night block starts.
+        ReportCase{"HeatingBlocks",
+                   {"--preset", "1", "--heating", "13-15", "--heating", "22-6"},
+                   "",
+                   1,
+                   {"Ohřev v blocích", "22,0–06,0; 13,0–15,0 (10,0 h)", "513,0 kWh", "9802,1 l", "74,6 kW"}}),
     [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 
 // A report that cannot be written: one Czech line, nothing on stdout, and

@@ -163,6 +163,11 @@ std::string withItem(const std::string& key, const std::string& value)
     return text.replace(at, end - at, key + ": " + value) + "0;24;100\n";
 }
 
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
 struct BadFile {
     const char* name;
     std::string text;
@@ -193,8 +198,8 @@ std::vector<BadFile> badFiles()
         {"Empty", "", "soubor je prázdný, návrh v něm není"},
         {"OnlyComments", "# nic\n\n", "soubor je prázdný, návrh v něm není"},
         {"NotADesign", "0;5;100\n", "řádek 1: chybí záhlaví „termiva-navrh 1“, soubor není návrh zásobníku"},
-        {"LaterVersion", "\xEF\xBB\xBF# z novější verze\ntermiva-navrh 2\n",
-         "řádek 2: verzi „2“ tento program nezná, čte verzi 1"},
+        {"LaterVersion", "\xEF\xBB\xBF# z novější verze\ntermiva-navrh 3\n",
+         "řádek 2: verzi „3“ tento program nezná, čte verze 1 a 2"},
         {"Binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "řádek 1: není text v UTF-8, soubor nejspíš není návrh"},
         {"NulInText", head + std::string("0;5;1\0", 6) + "\n", "řádek 10: není text v UTF-8, soubor nejspíš není návrh"},
         {"Latin2", head + "# oh\xF8" "ev\n", "řádek 10: není text v UTF-8, soubor nejspíš není návrh"},
@@ -238,6 +243,18 @@ std::vector<BadFile> badFiles()
         {"FourthFieldUnknown", head + "0;5;10;ano\n", "řádek 10: čtvrtý údaj řádku může být jen „doplněno“, je tu „ano“"},
         // A direction override and a C1 control would act on a terminal or
         // reorder a message box: shown as bytes, and a long field cut.
+        {"BlocksNotABlock", withItem("konec ohřevu", "24,0\nohřev v blocích: 22-6; 13"),
+         "řádek 9: Blok ohřevu „13“ nemá tvar začátek-konec, například 22-6."},
+        {"BlocksOverlap", withItem("konec ohřevu", "24,0\nohřev v blocích: 0-6; 5-7"),
+         "řádek 9: Bloky ohřevu 00,0–06,0 a 05,0–07,0 se překrývají."},
+        {"FiveBlocks", withItem("konec ohřevu", "24,0\nohřev v blocích: 0-1; 2-3; 4-5; 6-7; 8-9"),
+         "řádek 9: Ohřev lze rozdělit nejvýš do 4 bloků."},
+        {"BlockAcrossMidnightInALongerPeriod",
+         replaced(withItem("konec ohřevu", "24,0\nohřev v blocích: 22-6"), "konec periody: 24,0", "konec periody: 30"),
+         "řádek 9: Blok ohřevu 22,0–06,0: začátek ohřevu by měl být dřív, než konec ohřevu. Přes půlnoc lze ohřívat "
+         "jen při periodě 24 hodin."},
+        {"BlocksTwice", withItem("konec ohřevu", "24,0\nohřev v blocích: 22-6\nohřev v blocích: 13-15"),
+         "řádek 10: údaj „ohřev v blocích“ už stojí na řádku 9"},
         {"FieldShownVisibly", head + "0;5;1\u202e0\u009b2J\n",
          "řádek 10: objem „1\\xe2\\x80\\xae0\\xc2\\x9b2J“: objemy jsou celé litry, bez desetinné čárky i bez oddělovače "
          "tisíců"},
@@ -248,6 +265,42 @@ std::vector<BadFile> badFiles()
 
 INSTANTIATE_TEST_SUITE_P(Files, BadDesignFile, testing::ValuesIn(badFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Heating in blocks: a version-2 file with one more line, opening as the
+// same blocks and the same figures; a file with the one window stays as
+// earlier builds write and read it.
+TEST(DesignFileBlocks, OpenAsTheSameBlocks)
+{
+    const Design saved = withHeatingBlocks(presetDesign(1), {{26, 30}, {44, 12}});
+    const auto text = writeDesignText(saved);
+    ASSERT_TRUE(text) << text.problem().message;
+    EXPECT_TRUE(text->starts_with("termiva-navrh 2\n")) << *text;
+    EXPECT_NE(text->find("\nzačátek ohřevu: 00,00\nkonec ohřevu: 24,0\nohřev v blocích: 13,0–15,0; 22,0–06,0\nrozpis:\n"),
+              std::string::npos)
+        << *text;
+    const auto opened = readDesignText(*text);
+    ASSERT_TRUE(opened) << opened.problem().message;
+    EXPECT_EQ(*opened, saved);
+    EXPECT_EQ(writeDesignText(*opened).value(), *text);
+}
+
+TEST(DesignFileBlocks, ReadAsAPersonTypesThem)
+{
+    // Hyphens and plain hours, in a version-1 file.
+    const auto typed = readDesignText(withItem("konec ohřevu", "24,0\nohřev v blocích:  13-15 ;0 - 6.5"));
+    ASSERT_TRUE(typed) << typed.problem().message;
+    EXPECT_EQ(typed->heatingBlocks, (std::vector<HeatingBlock>{{26, 30}, {0, 13}}));
+    EXPECT_EQ(typed->heatStart, "00,00");
+
+    // One block within the period is the one window, written as version 1.
+    const auto window = readDesignText(withItem("konec ohřevu", "24,0\nohřev v blocích: 6-22"));
+    ASSERT_TRUE(window) << window.problem().message;
+    EXPECT_TRUE(window->heatingBlocks.empty());
+    const auto cut = readDesignText(replaced(withItem("začátek ohřevu", "06,0"), "konec ohřevu: 24,0", "konec ohřevu: 22,0"));
+    EXPECT_EQ(*window, *cut);
+    EXPECT_EQ(writeDesignText(*window).value(), writeDesignText(*cut).value());
+    EXPECT_TRUE(writeDesignText(*window)->starts_with("termiva-navrh 1\n"));
+}
 
 TEST(DesignFileText, ReadsWhatAPersonWrites)
 {

@@ -135,7 +135,7 @@ test('typing a schedule: a gap becomes a row of no draw, a short end gets the ap
 test('a design file that cannot be opened is refused with the calculator\'s message', async () => {
   const core = await loadCore();
   for (const text of ['', 'termiva-navrh 1\nkonec periody: 24\n', 'nesmysl\n',
-    randomDesign(7).replace('rozpis:\n', 'rozpis:\n5;3;100\n'), '\xEF\xBB\xBFtermiva-navrh 2\n']) {
+    randomDesign(7).replace('rozpis:\n', 'rozpis:\n5;3;100\n'), '\xEF\xBB\xBFtermiva-navrh 3\n']) {
     const expected = calcAnswer(text);
     assert.ok(expected.problem, text);
     assert.deepEqual(coreAnswer(core, text), expected, text);
