@@ -119,9 +119,33 @@ def scenario_two_blocks(s):
     report_states(s, ["00,0–06,0; 13,0–15,0 (8,0 h)", "E = 546,8 kWh", "10447,9 l", "93,2 kW"])
 
 
+VARIANTS_BUTTON = (5280, 3120, 1695, 495)
+
+
+def scenario_night_variant(s):
+    """Curve 1's variants of eight hours: the least across midnight named
+    beside the least of the day, and 22,0–06,0 chosen in the table by keys
+    and applied; the heater window then heats in that block."""
+    form2 = curve_one(s)
+    with step("Varianty ohřevu opens the variants window"):
+        form2.click(*centre(VARIANTS_BUTTON))
+        window = s.wait_for("Varianty ohřevu")
+        s.xdo("windowfocus", window.wid)
+    with step("8 typed as the length; Tab to the table, its first row, then down to the row of 22,0"):
+        s.xdo("type", "--delay", "40", "8")
+        s.keys("Tab", "ctrl+Home")
+        s.xdo("key", "--repeat", "44", "--delay", "20", "Down")
+    s.run("import", "-window", "root", os.path.join(s.dir, "variants.png"))
+    with step("Enter applies the window: the heater window calculates it"):
+        s.keys("Return")
+        s.wait_gone("Varianty ohřevu")
+    compare_result(s, ["--preset", "1", "--heating", "22-6"], "night-variant")
+
+
 SCENARIOS = {
     "blocks-night": scenario_night,
     "blocks-two": scenario_two_blocks,
+    "blocks-night-variant": scenario_night_variant,
 }
 for scenario in SCENARIOS.values():
     scenario.screen = "1366x768x24"

@@ -225,6 +225,19 @@ test('a variant applied sets the heating window', async () => {
   assert.ok(best.endsWith(`${expected.energyText}, objem ${expected.volumeText}, výkon ${expected.powerText}`), best);
   assert.deepEqual(await shown(page), expectedShown(expected));
 
+  // The night window 22–6, marked across midnight, applied: a block across
+  // midnight, with the calculator's figures for --heating 22-6.
+  if (await page.getAttribute('#show-variants', 'aria-expanded') !== 'true')
+    await page.click('#show-variants');
+  await page.fill('#length-filter', '8');
+  const nightRow = page.locator('#variants-table tbody tr', { hasText: '22,0–06,0' });
+  assert.match(await nightRow.textContent(), /ano/);
+  await nightRow.locator('button').click();
+  assert.equal(await page.textContent('#blocks-summary'), 'Ohřev v blocích: 22,0–06,0');
+  const nightExpected = calcAnswer(await linkedDesign(page));
+  assert.equal(nightExpected.energyText, 'E = 645,5kWh');
+  assert.deepEqual(await shown(page), expectedShown(nightExpected));
+
   // Sorted by volume, the smallest comes first.
   await page.fill('#length-filter', '');
   await page.click('#variants-table button[data-sort="volume"]');
