@@ -13,6 +13,7 @@
 //   (hundredths of an hour, 0..4800), its litres and how its times are
 //   written (0 "05,50", 1 "5" when whole, 2 "05,5" on a half hour).
 
+#include "core/block_sizing.h"
 #include "core/design.h"
 #include "core/fixed4.h"
 #include "core/heat_demand.h"
@@ -144,6 +145,46 @@ void checkCutParts(const Schedule& schedule, const ResultTable& table, const Nav
     FUZZ_CHECK(row == table.rows.size());
 }
 
+// The same numbers heated in blocks: over a day a start after the end is a
+// block across midnight; a longer window is split in two around its middle.
+// Whatever the schedule, the blocks' calculation gives finite figures, rows
+// whose volumes add up to the schedule's and a supply that never falls.
+void checkBlocks(const Schedule& schedule, const HeaterTexts& texts, std::int64_t heatStart, std::int64_t heatEnd,
+                 std::int64_t period)
+{
+    std::vector<HeatingBlock> blocks;
+    const auto start = static_cast<int>(heatStart);
+    const auto end = static_cast<int>(heatEnd);
+    if (period == dayHalfHours && end > 0 && start > end)
+        blocks = {{start, end}};
+    else if (end - start >= 3)
+        blocks = {{start, (start + end) / 2}, {(start + end) / 2 + 1, end}};
+    if (blocks.empty() || checkHeatingBlocks(blocks, static_cast<int>(period)))
+        return;
+    HeaterTexts wholePeriod = texts;
+    wholePeriod.heatStart = schedule.periodStart;
+    wholePeriod.heatEnd = schedule.periodEnd;
+    Navrh navrh;
+    if (checkParameters(navrh, wholePeriod))
+        return;
+    const auto values = readScheduleValues(schedule);
+    FUZZ_CHECK(values.ok());
+    const auto result = calculateInBlocks(schedule, *values, navrh, blocks);
+    FUZZ_CHECK(result.ok());
+    checkFinite(DesignResult{navrh, result->table, result->sizing, result->chart, result->blocks, result->dayStart});
+    FUZZ_CHECK(result->sizing.energieZasobniku >= 0);
+    double rows = 0;
+    for (const ResultRow& row : result->table.rows)
+        rows += real(row.volume);
+    double intervals = 0;
+    for (const ScheduleInterval& interval : schedule.intervals)
+        intervals += real(interval.volume);
+    FUZZ_CHECK(std::fabs(rows - intervals) <= 1e-6);
+    const std::vector<ChartValue>& supply = result->chart.supply;
+    for (std::size_t i = 1; i < supply.size(); ++i)
+        FUZZ_CHECK(supply[i].hours >= supply[i - 1].hours && supply[i].heat >= supply[i - 1].heat);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -181,8 +222,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (append && schedule.intervals.size() < 17 && hundredths(previousEnd) < halfHours(period))
         schedule.intervals.push_back({previousEndText, schedule.periodEnd, "0"});
 
+    const HeaterTexts texts{losses, outlet, cold, totalVolume, heatStartText, heatEndText};
+    checkBlocks(schedule, texts, heatStart, heatEnd, period);
     Navrh navrh;
-    if (checkParameters(navrh, HeaterTexts{losses, outlet, cold, totalVolume, heatStartText, heatEndText}))
+    if (checkParameters(navrh, texts))
         return 0;
     // Every text is a number and the check passed: nothing is left that the
     // calculation may refuse.
