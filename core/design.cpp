@@ -40,6 +40,16 @@ std::optional<int> periodHalfHours(const Schedule& schedule)
     return limits->max - limits->min;
 }
 
+std::optional<Problem> heatingBlocksProblem(const Design& design)
+{
+    if (design.heatingBlocks.empty())
+        return std::nullopt;
+    const auto period = periodHalfHours(design.schedule);
+    if (!period)
+        return Problem{"Perioda odběru vody není zadána číslem."};
+    return checkHeatingBlocks(design.heatingBlocks, *period);
+}
+
 Outcome<DesignResult> calculateResult(const Schedule& schedule, const Navrh& navrh)
 {
     auto table = buildResultTable(schedule, navrh);
@@ -52,35 +62,25 @@ Outcome<DesignResult> calculateResult(const Schedule& schedule, const Navrh& nav
     return DesignResult{navrh, std::move(table).value(), std::move(sizing).value(), std::move(chart), {}, 0};
 }
 
-namespace {
-
-// The blocks checked over the design's period, then the heater window's
-// check on the rest (its heating is then the whole period, which passes).
-Outcome<DesignResult> computeInBlocks(const Design& design)
+Outcome<DesignResult> computeDesign(const Design& design)
 {
-    const auto period = periodHalfHours(design.schedule);
-    if (!period)
-        return Problem{"Perioda odběru vody není zadána číslem."};
-    if (auto problem = checkHeatingBlocks(design.heatingBlocks, *period)) {
-        problem->failedCheck = true;
-        return *problem;
-    }
-    if (design.heatingBlocks.size() == 1 && !design.heatingBlocks.front().acrossMidnight())
-        return computeDesign(withHeatingBlocks(design, design.heatingBlocks));
-
     Navrh navrh;
     navrh.krok = design.krok;
     navrh.objemCelkem = designTotalVolume(design);
     navrh.pridanKonec = design.pridanKonec;
-    Design wholePeriod = design;
-    wholePeriod.heatStart = schedule_entry::halfHoursText(0);
-    wholePeriod.heatEnd = schedule_entry::halfHoursText(*period);
-    if (auto problem = checkParameters(navrh, wholePeriod, plainText(std::int64_t{navrh.objemCelkem}))) {
+    if (auto problem = checkParameters(navrh, design, plainText(std::int64_t{navrh.objemCelkem}))) {
         problem->failedCheck = true;
         return *problem;
     }
+    // One block within the period, checked as a block, is the one window.
+    if (design.heatingBlocks.size() == 1 && !design.heatingBlocks.front().acrossMidnight())
+        return computeDesign(withHeatingBlocks(design, design.heatingBlocks));
+    // No figures from rows that do not follow one another.
     if (auto problem = checkScheduleOrder(design.schedule))
         return *problem;
+    if (design.heatingBlocks.empty())
+        return calculateResult(design.schedule, navrh);
+
     const auto values = readScheduleValues(design.schedule);
     if (!values)
         return values.problem();
@@ -96,26 +96,6 @@ Outcome<DesignResult> computeInBlocks(const Design& design)
                         std::move(calculation.chart),
                         std::move(calculation.blocks),
                         calculation.dayStart};
-}
-
-}  // namespace
-
-Outcome<DesignResult> computeDesign(const Design& design)
-{
-    if (!design.heatingBlocks.empty())
-        return computeInBlocks(design);
-    Navrh navrh;
-    navrh.krok = design.krok;
-    navrh.objemCelkem = designTotalVolume(design);
-    navrh.pridanKonec = design.pridanKonec;
-    if (auto problem = checkParameters(navrh, design, plainText(std::int64_t{navrh.objemCelkem}))) {
-        problem->failedCheck = true;
-        return *problem;
-    }
-    // No figures from rows that do not follow one another.
-    if (auto problem = checkScheduleOrder(design.schedule))
-        return *problem;
-    return calculateResult(design.schedule, navrh);
 }
 
 }  // namespace termiva

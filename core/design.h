@@ -53,6 +53,10 @@ Design withHeatingBlocks(Design design, std::vector<HeatingBlock> blocks);
 // its texts hold no number.
 std::optional<int> periodHalfHours(const Schedule& schedule);
 
+// The first fault of a design's blocks over its schedule's period (Czech,
+// naming the block); none for the one window.
+std::optional<Problem> heatingBlocksProblem(const Design& design);
+
 // Everything one design gives: the heat of the parameter check, the result
 // table, the sizing with its texts and the chart.
 struct DesignResult {

@@ -4,6 +4,7 @@
 #include "number_format.h"
 #include "number_parse.h"
 #include "parameters.h"
+#include "schedule_entry.h"
 
 #include <string>
 
@@ -80,7 +81,15 @@ DesignTexts designTexts(const Design& design, std::string_view totalVolume)
 
 std::optional<Problem> checkParameters(Navrh& navrh, const Design& design, std::string_view totalVolume)
 {
-    return checkParameters(navrh, designTexts(design, totalVolume).texts());
+    DesignTexts texts = designTexts(design, totalVolume);
+    if (!design.heatingBlocks.empty()) {
+        if (auto problem = heatingBlocksProblem(design))
+            return problem;
+        // The rest as for heating the whole period, which passes.
+        texts.heatStart = schedule_entry::halfHoursText(0);
+        texts.heatEnd = schedule_entry::halfHoursText(*periodHalfHours(design.schedule));
+    }
+    return checkParameters(navrh, texts.texts());
 }
 
 }  // namespace termiva

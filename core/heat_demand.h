@@ -45,7 +45,9 @@ std::optional<Problem> computeHeatDemand(Navrh& navrh, std::string_view losses, 
 std::optional<Problem> checkParameters(Navrh& navrh, const HeaterTexts& texts);
 
 // The same check on a design's values, with the total volume as the heater
-// window shows it ("9500").
+// window shows it ("9500"). Heating in blocks is checked block by block over
+// the schedule's period (only its period texts are read), then the rest as
+// for heating the whole period; navrh's heating is then that period.
 std::optional<Problem> checkParameters(Navrh& navrh, const Design& design, std::string_view totalVolume);
 
 // What the heater window shows for a design's values ("50", "06,0"), with

@@ -1,7 +1,6 @@
 #include "heating_blocks.h"
 
 #include "number_format.h"
-#include "number_parse.h"
 #include "schedule_entry.h"
 #include "visible_text.h"
 
@@ -12,16 +11,14 @@ namespace {
 
 constexpr std::string_view enDash = "–";
 
-// A time typed in hours, "22", "6,5" or "6.5", in half hours.
+// A time typed in hours, "22", "6,5" or "6.5", in half hours up to the
+// longest period.
 std::optional<int> halfHoursOf(std::string_view typed)
 {
-    std::string text(typed);
-    std::replace(text.begin(), text.end(), '.', ',');
-    const auto hours = parseFixed4(text);
-    constexpr std::int64_t half = Fixed4::scale / 2;
-    if (!hours || hours->raw() < 0 || hours->raw() % half != 0 || hours->raw() / half > 2 * dayHalfHours)
+    const auto halfHours = schedule_entry::typedHalfHours(typed);
+    if (!halfHours || *halfHours > 2 * dayHalfHours)
         return std::nullopt;
-    return static_cast<int>(hours->raw() / half);
+    return halfHours;
 }
 
 std::string_view trimmed(std::string_view text)

@@ -18,13 +18,10 @@ namespace termiva {
 
 std::optional<int> parseLengthText(std::string_view text)
 {
-    std::string typed(text);
-    std::replace(typed.begin(), typed.end(), '.', ',');
-    const auto hours = parseFixed4(typed);
-    constexpr std::int64_t halfHour = Fixed4::scale / 2;
-    if (!hours || hours->raw() <= 0 || hours->raw() % halfHour != 0 || hours->raw() / halfHour > 32767)
+    const auto halfHours = schedule_entry::typedHalfHours(text);
+    if (!halfHours || *halfHours == 0)
         return std::nullopt;
-    return static_cast<int>(hours->raw() / halfHour);
+    return halfHours;
 }
 
 Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh, const Design& parameters,

@@ -5,12 +5,25 @@
 #include "number_parse.h"
 #include "parameters.h"
 
+#include <algorithm>
+
 namespace termiva::schedule_entry {
 
 std::string halfHoursText(int position)
 {
     const float hours = static_cast<float>(position * 5) / 10.0f;
     return formatPattern(hours, patterns::halfHour);
+}
+
+std::optional<int> typedHalfHours(std::string_view text)
+{
+    std::string typed(text);
+    std::replace(typed.begin(), typed.end(), '.', ',');
+    const auto hours = parseFixed4(typed);
+    constexpr std::int64_t halfHour = Fixed4::scale / 2;
+    if (!hours || hours->raw() < 0 || hours->raw() % halfHour != 0 || hours->raw() / halfHour > 32767)
+        return std::nullopt;
+    return static_cast<int>(hours->raw() / halfHour);
 }
 
 std::optional<int> periodEndMinimum(std::string_view periodStartText)

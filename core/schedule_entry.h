@@ -17,6 +17,10 @@ namespace termiva::schedule_entry {
 // position 13 is "06,5".
 std::string halfHoursText(int position);
 
+// Hours as a designer types them, "8", "8,5" or "8.5", in half hours; empty
+// unless a whole number of half hours from 0 up to 32767 of them.
+std::optional<int> typedHalfHours(std::string_view text);
+
 // Twice the period start, rounded to even: the period bar's lower limit.
 std::optional<int> periodEndMinimum(std::string_view periodStartText);
 

@@ -286,12 +286,13 @@ HeatingBlocksWindow& HeaterWindow::heatingBlocksWindow()
     return *m_blocksWindow;
 }
 
-int HeaterWindow::periodHalfHours() const
+Schedule HeaterWindow::period() const
 {
     const ScheduleWindow& schedule = m_shell.scheduleWindow();
-    const auto limits = heater_entry::heatingLimits(utf8(schedule.periodStartText()), utf8(schedule.periodEndText()))
-                            .value_or(heater_entry::HalfHourLimits{});
-    return limits.max - limits.min;
+    Schedule period;
+    period.periodStart = utf8(schedule.periodStartText());
+    period.periodEnd = utf8(schedule.periodEndText());
+    return period;
 }
 
 void HeaterWindow::onHeatingBlocks()
@@ -301,7 +302,7 @@ void HeaterWindow::onHeatingBlocks()
     if (blocks.empty())
         blocks.push_back({heater_entry::heatingTimePosition(utf8(m_heatStart->text())),
                           heater_entry::heatingTimePosition(utf8(m_heatEnd->text()))});
-    heatingBlocksWindow().edit(blocks, periodHalfHours());
+    heatingBlocksWindow().edit(blocks, periodHalfHours(period()).value_or(0));
 }
 
 void HeaterWindow::onBlocksAccepted()
@@ -383,16 +384,7 @@ void HeaterWindow::onCalculate()
 {
     Design shown;
     readParameters(shown);
-    if (!m_blocks.empty()) {
-        const int period = periodHalfHours();
-        if (const auto problem = checkHeatingBlocks(m_blocks, period)) {
-            showMessage(this, fromUtf8(problem->message));
-            return;
-        }
-        // The blocks passed; the rest is checked as for heating the whole period.
-        shown.heatStart = schedule_entry::halfHoursText(0);
-        shown.heatEnd = schedule_entry::halfHoursText(period);
-    }
+    shown.schedule = period();  // what blocks are checked over
     const auto problem = checkParameters(navrh(), shown, totalVolumeText());
     // The check reads the total afresh, unless the heating times stop it first.
     if (!problem || problem->message != messages::heatingStartNotBeforeEnd)

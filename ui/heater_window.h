@@ -17,6 +17,7 @@ class QPushButton;
 namespace termiva {
 struct Design;
 struct Navrh;
+struct Schedule;
 }
 
 namespace termiva::ui {
@@ -81,7 +82,8 @@ private:
     void onBlocksAccepted();
     // The blocks in force, or the bars of the one window when there are none.
     void setHeatingBlocks(std::vector<HeatingBlock> blocks);
-    int periodHalfHours() const;
+    // The schedule's period, the texts the blocks are checked over.
+    Schedule period() const;
 
     // Every bar where its label's value stands, so that a click moves one
     // step from what the window shows.

@@ -141,21 +141,6 @@ void closeSchedule(Design& design)
     intervals = std::move(closed);
 }
 
-// The first fault of a design's blocks over its period, marked as a failing
-// check as the calculation marks it; none for the one window.
-std::optional<Problem> blocksProblem(const Design& design)
-{
-    if (design.heatingBlocks.empty())
-        return std::nullopt;
-    const auto period = periodHalfHours(design.schedule);
-    if (!period)
-        return std::nullopt;  // the schedule's own check names it
-    auto problem = checkHeatingBlocks(design.heatingBlocks, *period);
-    if (problem)
-        problem->failedCheck = true;
-    return problem;
-}
-
 // A design calculated, with what it was calculated from.
 struct Calculated {
     std::string text;  // the design file's text
@@ -171,16 +156,16 @@ Outcome<Calculated> calculated(const val& state)
     const Design entered = designOf(state);
     // Blocks the heating cannot run in are named as the calculation names
     // them, before the file's writer refuses them in its own words.
-    if (auto problem = blocksProblem(entered))
+    if (auto problem = heatingBlocksProblem(entered)) {
+        problem->failedCheck = true;  // as the calculation marks it
         return *problem;
+    }
     auto text = writeDesignText(entered);
     if (!text)
         return text.problem();
     auto design = readDesignText(*text);
     if (!design)
         return design.problem();
-    // The blocks go with the design even where its file leaves them out.
-    design.value().heatingBlocks = entered.heatingBlocks;
     auto result = computeDesign(*design);
     if (!result)
         return result.problem();
