@@ -120,6 +120,23 @@ def scenario_two_blocks(s):
 
 
 VARIANTS_BUTTON = (5280, 3120, 1695, 495)
+ONE_WINDOW = (360, 3720, 1695, 495)
+
+
+def scenario_back_to_one_window(s):
+    """Blocks 22–6 accepted, then "Jedno okno": the bars' window of the
+    whole day is back, and Výpočet gives what the calculator gives for it."""
+    form2 = curve_one(s)
+    blocks = open_blocks(s, form2)
+    with step("22 typed over the start, 6 over the end; OK"):
+        type_over(s, blocks, start_label(1), "22")
+        type_over(s, blocks, end_label(1), "6")
+        blocks.click(*centre(OK))
+        s.wait_gone("Bloky ohřevu")
+    with step("Jedno okno, then Výpočet"):
+        form2.click(*centre(ONE_WINDOW))
+        form2.click(*CALCULATE)
+    compare_result(s, ["--preset", "1"], "one-window")
 
 
 def scenario_night_variant(s):
@@ -146,6 +163,7 @@ SCENARIOS = {
     "blocks-night": scenario_night,
     "blocks-two": scenario_two_blocks,
     "blocks-night-variant": scenario_night_variant,
+    "blocks-one-window": scenario_back_to_one_window,
 }
 for scenario in SCENARIOS.values():
     scenario.screen = "1366x768x24"
