@@ -1,5 +1,6 @@
 #include "cli/design_run.h"
 
+#include "core/design_check.h"
 #include "core/design_file.h"
 #include "core/number_format.h"
 #include "core/preset_curves.h"
@@ -48,6 +49,8 @@ std::optional<Failure> loadDesign(const Options& options, DesignRun& run)
             return Failure{exitCheckFailed, programLine(problem->message)};
         run.design = withHeatingBlocks(std::move(run.design), options.heatingBlocks);
     }
+    if (auto problem = checkDesign(run.design))
+        return Failure{exitBadInput, programLine(problem->message)};
     return std::nullopt;
 }
 

@@ -175,8 +175,10 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
             return std::nullopt;
         return delivered->toDouble() / heatedHours;
     };
-    auto sizing = sizeStorage(table, rowEnds, SupplyLine{supplyAt, result.heatingStart, result.heatingEnd, heatedHours},
-                              navrh);
+    // A preset's rows past a shorter period are no part of the heated day.
+    const auto periodEnd = parseFixed4(schedule.periodEnd);
+    auto sizing = sizeStorage(
+        table, rowEnds, SupplyLine{supplyAt, result.heatingStart, result.heatingEnd, heatedHours, periodEnd}, navrh);
     if (!sizing)
         return sizing.problem();
     result.sizing = std::move(sizing).value();

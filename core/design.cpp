@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "block_sizing.h"
+#include "design_check.h"
 #include "heat_demand.h"
 #include "heater_entry.h"
 #include "schedule_entry.h"
@@ -27,6 +28,13 @@ Design withHeatingBlocks(Design design, std::vector<HeatingBlock> blocks)
         design.heatStart = schedule_entry::halfHoursText(blocks.front().start);
         design.heatEnd = schedule_entry::halfHoursText(blocks.front().end);
         blocks.clear();
+    }
+    // Beside blocks the design keeps the window the heater window goes back
+    // to; bars left with the start after the end are no window to go back
+    // to, and the whole period is.
+    if (!blocks.empty() && !(parseFixed4(design.heatStart) < parseFixed4(design.heatEnd))) {
+        design.heatStart = design.schedule.periodStart;
+        design.heatEnd = design.schedule.periodEnd;
     }
     design.heatingBlocks = std::move(blocks);
     return design;
@@ -75,8 +83,8 @@ Outcome<DesignResult> computeDesign(const Design& design)
     // One block within the period, checked as a block, is the one window.
     if (design.heatingBlocks.size() == 1 && !design.heatingBlocks.front().acrossMidnight())
         return computeDesign(withHeatingBlocks(design, design.heatingBlocks));
-    // No figures from rows that do not follow one another.
-    if (auto problem = checkScheduleOrder(design.schedule))
+    // No figures from a design that could not be saved and opened again.
+    if (auto problem = checkDesign(design))
         return *problem;
     if (design.heatingBlocks.empty())
         return calculateResult(design.schedule, navrh);

@@ -46,7 +46,9 @@ std::int16_t designTotalVolume(const Design& design);
 // The design heated in the given blocks. One block that does not cross
 // midnight is the one window of the heater window's bars, so it becomes
 // that window, and the design, its file and its figures are those of that
-// window.
+// window. Other blocks keep the design's window beside them, the one the
+// heater window goes back to, or the whole period where that window's start
+// is not before its end.
 Design withHeatingBlocks(Design design, std::vector<HeatingBlock> blocks);
 
 // The period of a design's schedule in half hours (48 for 24 h); empty when

@@ -1,5 +1,6 @@
 #include "design_file.h"
 
+#include "design_check.h"
 #include "input_file.h"
 #include "int16.h"
 #include "number_format.h"
@@ -271,6 +272,11 @@ std::optional<Problem> DesignReader::readBlocks()
     // The period has been read and checked: it holds a number.
     if (auto problem = checkHeatingBlocks(*blocks, periodHalfHours(m_design.schedule).value_or(0)))
         return lineProblem(blocksItem->line, problem->message);
+    if (!(parseFixed4(m_design.heatStart) < parseFixed4(m_design.heatEnd))) {
+        const Item& start = *item("začátek ohřevu");
+        return lineProblem(start.line, "začátek ohřevu " + m_design.heatStart + " není před koncem ohřevu " +
+                                           m_design.heatEnd + ", ke kterému se od bloků vrací jedno okno");
+    }
     m_design = withHeatingBlocks(std::move(m_design), *blocks);
     return std::nullopt;
 }
@@ -345,6 +351,8 @@ Outcome<Design> DesignReader::read(std::string_view text)
         return *problem;
     if (auto problem = readRows())
         return *problem;
+    if (auto problem = checkDesign(m_design))
+        return *problem;
     return m_design;
 }
 
@@ -357,7 +365,7 @@ Outcome<std::string> writeDesignText(const Design& given)
     const bool inBlocks = !design.heatingBlocks.empty();
     // Rows that do not follow one another are told by their row, not by a
     // line of a file the user never sees.
-    if (auto problem = checkScheduleOrder(design.schedule))
+    if (auto problem = checkDesign(design))
         return *problem;
     std::string text;
     // A file without blocks stays version 1, which every earlier build opens.

@@ -30,6 +30,16 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+Problem blockProblem(std::string message, std::vector<int> blocks)
+{
+    Problem problem{std::move(message)};
+    for (const int b : blocks) {
+        problem.fields.push_back({DesignField::Kind::BlockStart, b});
+        problem.fields.push_back({DesignField::Kind::BlockEnd, b});
+    }
+    return problem;
+}
+
 }  // namespace
 
 std::string heatingBlockText(const HeatingBlock& block)
@@ -106,21 +116,26 @@ std::optional<Problem> checkHeatingBlocks(const std::vector<HeatingBlock>& block
     std::vector<int> heatedBy(static_cast<std::size_t>(std::max(periodHalfHours, 0)), -1);
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const HeatingBlock& block = blocks[b];
+        const int index = static_cast<int>(b);
         const std::string name = heatingBlockText(block);
-        if (block.start == block.end)
-            return Problem{"Blok ohřevu " + name + " nemá žádnou délku: začátek a konec jsou stejné."};
+        // 24,0–00,0 crosses midnight by its times but heats not a minute.
+        if (block.start == block.end || block.lengthHalfHours() == 0)
+            return blockProblem("Blok ohřevu " + name + " nemá žádnou délku: začátek a konec jsou stejné.", {index});
         if (block.start < 0 || block.end < 0 || block.start > periodHalfHours || block.end > periodHalfHours)
-            return Problem{"Blok ohřevu " + name + " leží mimo periodu odběru " + period + "."};
+            return blockProblem("Blok ohřevu " + name + " leží mimo periodu odběru " + period + ".", {index});
         if (block.acrossMidnight() && periodHalfHours != dayHalfHours)
-            return Problem{"Blok ohřevu " + name +
-                           ": začátek ohřevu by měl být dřív, než konec ohřevu. Přes půlnoc lze ohřívat jen při "
-                           "periodě 24 hodin."};
+            return blockProblem("Blok ohřevu " + name +
+                                    ": začátek ohřevu by měl být dřív, než konec ohřevu. Přes půlnoc lze ohřívat jen "
+                                    "při periodě 24 hodin.",
+                                {index});
         for (int h = 0; h < block.lengthHalfHours(); ++h) {
             const auto slot = static_cast<std::size_t>((block.start + h) % periodHalfHours);
             if (heatedBy[slot] >= 0)
-                return Problem{"Bloky ohřevu " + heatingBlockText(blocks[static_cast<std::size_t>(heatedBy[slot])]) +
-                               " a " + name + " se překrývají."};
-            heatedBy[slot] = static_cast<int>(b);
+                return blockProblem("Bloky ohřevu " +
+                                        heatingBlockText(blocks[static_cast<std::size_t>(heatedBy[slot])]) + " a " +
+                                        name + " se překrývají.",
+                                    {heatedBy[slot], index});
+            heatedBy[slot] = index;
         }
     }
     return std::nullopt;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "design_field.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace termiva {
 
@@ -13,6 +16,9 @@ struct Problem {
     // The heater window's parameter check said no: the design's values are
     // in range but do not go together (heating, temperatures).
     bool failedCheck = false;
+    // The fields it concerns: one, both of two that do not go together
+    // (rows that do not follow, overlapping blocks), or none.
+    std::vector<DesignField> fields = {};
     friend bool operator==(const Problem&, const Problem&) = default;
 };
 

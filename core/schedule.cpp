@@ -4,6 +4,16 @@
 #include "number_parse.h"
 
 namespace termiva {
+namespace {
+
+Problem rowProblem(std::string message, std::vector<DesignField> fields)
+{
+    Problem problem{std::move(message)};
+    problem.fields = std::move(fields);
+    return problem;
+}
+
+}  // namespace
 
 Outcome<Schedule> readSchedule(const ScheduleLabels& labels)
 {
@@ -36,29 +46,38 @@ std::optional<Problem> checkScheduleOrder(const Schedule& schedule)
     if (!periodStart || !periodEnd)
         return Problem{"Perioda odběru " + schedule.periodStart + " až " + schedule.periodEnd + " h není zadána časy."};
 
+    using Kind = DesignField::Kind;
     std::optional<Fixed4> previousEnd;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const ScheduleInterval& row = rows[r];
+        const int index = static_cast<int>(r);
         const std::string name = std::to_string(r + 1) + ". řádek rozpisu";
         const auto start = parseFixed4(row.start);
         const auto end = parseFixed4(row.end);
         if (!start || !end)
-            return Problem{name + " nemá oba časy (" + row.start + " – " + row.end + "). Zadejte je posuvníky."};
+            return rowProblem(name + " nemá oba časy (" + row.start + " – " + row.end + "). Zadejte je posuvníky.",
+                              {{start ? Kind::RowEnd : Kind::RowStart, index}});
         if (!previousEnd && *start != *periodStart)
-            return Problem{name + " začíná v " + row.start + ", ne na začátku periody " + schedule.periodStart +
-                           " h."};
+            return rowProblem(name + " začíná v " + row.start + ", ne na začátku periody " + schedule.periodStart +
+                                  " h.",
+                              {{Kind::RowStart, index}});
         if (previousEnd && *start != *previousEnd)
-            return Problem{name + " začíná v " + row.start + ", ale předchozí řádek končí v " + rows[r - 1].end +
-                           ": řádky musí navazovat."};
+            return rowProblem(name + " začíná v " + row.start + ", ale předchozí řádek končí v " + rows[r - 1].end +
+                                  ": řádky musí navazovat.",
+                              {{Kind::RowEnd, index - 1}, {Kind::RowStart, index}});
         if (*end < *start)
-            return Problem{name + " končí v " + row.end + " dřív, než začíná (" + row.start + ")."};
+            return rowProblem(name + " končí v " + row.end + " dřív, než začíná (" + row.start + ").",
+                              {{Kind::RowStart, index}, {Kind::RowEnd, index}});
         if (*end == *start)
-            return Problem{name + " začíná i končí v " + row.start + ", interval nemá žádnou délku. Posuňte jeho konec."};
+            return rowProblem(
+                name + " začíná i končí v " + row.start + ", interval nemá žádnou délku. Posuňte jeho konec.",
+                {{Kind::RowEnd, index}});
         previousEnd = *end;
     }
     if (*previousEnd < *periodEnd)
-        return Problem{std::to_string(rows.size()) + ". řádek rozpisu, poslední, končí v " + rows.back().end +
-                       " před koncem periody " + schedule.periodEnd + " h."};
+        return rowProblem(std::to_string(rows.size()) + ". řádek rozpisu, poslední, končí v " + rows.back().end +
+                              " před koncem periody " + schedule.periodEnd + " h.",
+                          {{Kind::RowEnd, static_cast<int>(rows.size()) - 1}, {Kind::PeriodEnd, 0}});
     return std::nullopt;
 }
 

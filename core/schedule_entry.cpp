@@ -49,9 +49,13 @@ std::string stepHoursText(int minutes)
 
 std::optional<int> stepMinutes(Fixed4 krok)
 {
-    for (int minutes = parameters::shortestStepMinutes; minutes <= parameters::longestStepMinutes; ++minutes)
-        if (parseFixed4(stepHoursText(minutes)) == krok)
-            return minutes;
+    // Each step's text is the minutes' hours to three decimals, so only the
+    // minutes next to krok's own can show it.
+    const std::int64_t near = (krok.raw() * 60 + Fixed4::scale / 2) / Fixed4::scale;
+    for (std::int64_t minutes = near - 1; minutes <= near + 1; ++minutes)
+        if (minutes >= parameters::shortestStepMinutes && minutes <= parameters::longestStepMinutes &&
+            parseFixed4(stepHoursText(static_cast<int>(minutes))) == krok)
+            return static_cast<int>(minutes);
     return std::nullopt;
 }
 

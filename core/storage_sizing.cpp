@@ -52,8 +52,8 @@ Outcome<Sizing> sizeStorage(const ResultTable& table, const std::vector<Fixed4>&
         if (!supply)
             return Problem{"Dodávka tepla vychází mimo rozsah, se kterým program počítá."};
         sizing.rows[r].dodavka = *supply;
-        sizing.rows[r].krokyDeficitu =
-            rowEnds[r] < line.heatingStart ? 0 : countDeficitSteps(sizing.rows[r].soucetOdberu, *supply);
+        const bool counted = rowEnds[r] >= line.heatingStart && (!line.lastDeficitAt || rowEnds[r] <= *line.lastDeficitAt);
+        sizing.rows[r].krokyDeficitu = counted ? countDeficitSteps(sizing.rows[r].soucetOdberu, *supply) : 0;
     }
 
     // The first row with the strictly largest count raises the line, by its

@@ -61,6 +61,9 @@ struct SupplyLine {
     Fixed4 heatingStart;
     Fixed4 heatingEnd;
     double heatedHours = 0;
+    // Rows that end later have no say in the raise: a preset's day goes on
+    // past a shorter period, where nothing heats any more.
+    std::optional<Fixed4> lastDeficitAt = std::nullopt;
 };
 
 // The same rule against any supply line, with the rows' ends on its time

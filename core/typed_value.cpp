@@ -27,6 +27,7 @@ struct TypedTime {
     Fixed4 hours;
     bool clock = false;   // hours and minutes: taken as the label would show them
     bool rounded = false;  // more decimals than a time holds: on no step
+    std::int64_t minutes = 0;  // of a clock time, from 0:00
 };
 
 std::optional<TypedTime> parseTime(std::string_view text)
@@ -43,7 +44,7 @@ std::optional<TypedTime> parseTime(std::string_view text)
         // A whole minute is never half a ten-thousandth of an hour away from
         // one, so rounding half up is rounding to the nearest.
         return TypedTime{Fixed4::fromRaw(std::int64_t{h} * Fixed4::scale + (std::int64_t{m} * Fixed4::scale + 30) / 60),
-                         true};
+                         true, false, std::int64_t{h} * 60 + m};
     }
     std::string withComma(text);
     std::replace(withComma.begin(), withComma.end(), '.', ',');
@@ -65,6 +66,12 @@ std::string shownTime(int position, const TimeBar& bar)
 std::optional<Fixed4> shownValue(int position, const TimeBar& bar)
 {
     return parseFixed4(shownTime(position, bar));
+}
+
+// The whole minute a label's time stands for, as its clock tip reads it.
+std::int64_t nearestMinute(Fixed4 hours)
+{
+    return (hours.raw() * 60 + Fixed4::scale / 2) / Fixed4::scale;
 }
 
 }  // namespace
@@ -91,8 +98,13 @@ Outcome<int> timePosition(std::string_view typed, const TimeBar& bar)
         for (std::int64_t p = near - 1; p <= near + 2; ++p) {
             if (p < std::min(bar.min, bar.max) || p > std::max(bar.min, bar.max))
                 continue;
-            if (shownTime(static_cast<int>(p), bar) == wanted)
-                return static_cast<int>(p);
+            if (shownTime(static_cast<int>(p), bar) != wanted)
+                continue;
+            // A clock time is a label's time only to the minute: 7:27 is
+            // shown as 07,5 by a half-hour label, yet 07,5 is 7:30.
+            if (time->clock && nearestMinute(shownValue(static_cast<int>(p), bar).value_or(Fixed4{})) != time->minutes)
+                continue;
+            return static_cast<int>(p);
         }
     }
     return Problem{std::string(bar.what) + " " + quotedTyped(text) + " neleží na kroku: zadejte násobek " +

@@ -218,7 +218,7 @@ void HeaterWindow::readParameters(Design& design) const
     design.outlet = whole(m_outlet);
     design.heatStart = utf8(m_heatStart->text());
     design.heatEnd = utf8(m_heatEnd->text());
-    design.heatingBlocks = m_blocks;
+    design = withHeatingBlocks(std::move(design), m_blocks);
 }
 
 std::string HeaterWindow::totalVolumeText() const

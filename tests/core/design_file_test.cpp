@@ -458,13 +458,16 @@ TEST_F(DesignFileOnDisk, GigabytesStopAtTheLimit)
               path.string() + ": soubor je větší než 64 KiB, návrh zásobníku to není");
 }
 
+// Told by the field, as the designer knows it, not by a line of the file
+// that was never written.
 TEST(DesignFileText, WritingRefusesWhatCouldNotBeOpened)
 {
     Design design = presetDesign(1);
     design.cold = 70;
     const auto text = writeDesignText(design);
     ASSERT_FALSE(text);
-    EXPECT_EQ(text.problem().message, "řádek 5: studená voda: 70 je mimo rozsah 5 až 60 °C");
+    EXPECT_EQ(text.problem().message, "Teplota studené vody 70 °C leží mimo rozsah 5 až 60 °C.");
+    EXPECT_EQ(text.problem().fields, (std::vector<DesignField>{{DesignField::Kind::Cold, 0}}));
 }
 
 }  // namespace

@@ -1,0 +1,289 @@
+#include "design_editor.h"
+
+#include "design_check.h"
+#include "heater_entry.h"
+#include "int16.h"
+#include "number_format.h"
+#include "number_parse.h"
+#include "preset_curves.h"
+#include "schedule_entry.h"
+#include "typed_value.h"
+
+#include <algorithm>
+
+namespace termiva::edit {
+namespace {
+
+using Kind = DesignField::Kind;
+
+Problem atField(Problem problem, Kind kind, int index = 0)
+{
+    problem.fields = {{kind, index}};
+    return problem;
+}
+
+// Every design an edit gives passes the one check; one that would not is
+// refused with the check's words, and the design stays as it was.
+Outcome<Design> checked(Design design)
+{
+    if (auto problem = checkDesign(design))
+        return *problem;
+    return design;
+}
+
+// A time after the period end moved from `previous`: heating over the whole
+// period stays over the whole period, and a heating time beyond the new end
+// moves to it, as the heater window's bars move into their limits.
+void followPeriodEnd(Design& design, const std::string& previous)
+{
+    const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.schedule.periodEnd)
+                            .value_or(heater_entry::HalfHourLimits{});
+    if (design.heatEnd == previous || heater_entry::heatingTimePosition(design.heatEnd) > limits.max)
+        design.heatEnd = design.schedule.periodEnd;
+    if (heater_entry::heatingTimePosition(design.heatStart) > limits.max)
+        design.heatStart = design.schedule.periodEnd;
+}
+
+}  // namespace
+
+Design closeSchedule(Design design)
+{
+    auto& intervals = design.schedule.intervals;
+    if (design.pridanKonec && !intervals.empty())
+        intervals.pop_back();
+    design.pridanKonec = false;
+    std::vector<ScheduleInterval> closed;
+    std::string previousEnd = design.schedule.periodStart;
+    for (ScheduleInterval& row : intervals) {
+        const auto start = parseFixed4(row.start);
+        const auto end = parseFixed4(previousEnd);
+        if (start && end && *start > *end)
+            closed.push_back({previousEnd, row.start, "0"});
+        previousEnd = row.end;
+        closed.push_back(std::move(row));
+    }
+    const auto last = parseFixed4(previousEnd);
+    const auto periodEnd = parseFixed4(design.schedule.periodEnd);
+    if (last && periodEnd && *last < *periodEnd) {
+        closed.push_back({previousEnd, design.schedule.periodEnd, "0"});
+        design.pridanKonec = true;
+    }
+    intervals = std::move(closed);
+    return design;
+}
+
+Outcome<Design> setRowTime(const Design& design, std::size_t row, bool start, std::string_view typed)
+{
+    const Kind kind = start ? Kind::RowStart : Kind::RowEnd;
+    const int index = static_cast<int>(row);
+    Design changed = design;
+    auto& intervals = changed.schedule.intervals;
+    if (row >= intervals.size())
+        return atField(Problem{"Řádek " + std::to_string(row + 1) + " rozpis nemá."}, kind, index);
+    ScheduleInterval& interval = intervals[row];
+    // A start follows the row before; an end follows its own start.
+    const std::string& earlier = start ? (row == 0 ? changed.schedule.periodStart : intervals[row - 1].end)
+                                       : interval.start;
+    const int lower = schedule_entry::stepsIn(earlier, changed.krok).value_or(0);
+    const int upper = schedule_entry::stepsIn(changed.schedule.periodEnd, changed.krok).value_or(0);
+    const auto position = typed_value::timePosition(
+        typed, {changed.krok, start && row == 0 ? 0 : lower, upper, patterns::scheduleTime, "Čas"});
+    if (!position)
+        return atField(position.problem(), kind, index);
+    const std::string text = schedule_entry::timeText(*position, changed.krok);
+    if (!start && row + 1 < intervals.size() && intervals[row + 1].start == interval.end) {
+        // The next row starts where this one ended, and goes on doing so.
+        intervals[row + 1].start = text;
+    }
+    (start ? interval.start : interval.end) = text;
+    return checked(closeSchedule(std::move(changed)));
+}
+
+Outcome<Design> setRowVolume(const Design& design, std::size_t row, std::string_view typed)
+{
+    const int index = static_cast<int>(row);
+    Design changed = design;
+    auto& intervals = changed.schedule.intervals;
+    if (row >= intervals.size())
+        return atField(Problem{"Řádek " + std::to_string(row + 1) + " rozpis nemá."}, Kind::RowVolume, index);
+    int others = 0;
+    for (std::size_t i = 0; i < intervals.size(); ++i)
+        if (i != row)
+            others += parseInt16(intervals[i].volume).value_or(0);
+    const int allowed = std::max(0, parameters::largestVolume - others);
+    const auto litres = typed_value::wholeValue(typed, {0, allowed, 1, "Objem", "l"});
+    if (!litres)
+        return atField(litres.problem(), Kind::RowVolume, index);
+    intervals[row].volume = plainText(std::int64_t{*litres});
+    // A volume typed into the appended interval makes it a row of its own.
+    if (changed.pridanKonec && row + 1 == intervals.size() && *litres != 0)
+        changed.pridanKonec = false;
+    return checked(std::move(changed));
+}
+
+Outcome<Design> openAppendedRow(const Design& design)
+{
+    if (!design.pridanKonec)
+        return atField(Problem{"Rozpis už sahá do konce periody " + design.schedule.periodEnd + " h."}, Kind::RowEnd,
+                       static_cast<int>(design.schedule.intervals.size()) - 1);
+    if (static_cast<int>(design.schedule.intervals.size()) > Schedule::maxRows)
+        return atField(Problem{"Rozpis má nejvýš " + std::to_string(Schedule::maxRows) + " intervalů."}, Kind::RowEnd,
+                       Schedule::maxRows - 1);
+    Design changed = design;
+    changed.pridanKonec = false;
+    return checked(std::move(changed));
+}
+
+Outcome<Design> removeRow(const Design& design, std::size_t row)
+{
+    Design changed = design;
+    auto& intervals = changed.schedule.intervals;
+    if (row < intervals.size())
+        intervals.erase(intervals.begin() + static_cast<std::ptrdiff_t>(row));
+    if (changed.pridanKonec && row >= intervals.size())
+        changed.pridanKonec = false;  // the appended row itself went
+    if (intervals.empty() || (intervals.size() == 1 && changed.pridanKonec))
+        return atField(Problem{"Rozpis musí mít aspoň jeden interval."}, Kind::RowVolume, 0);
+    return checked(closeSchedule(std::move(changed)));
+}
+
+PresetLoad loadPreset(const Design& design, int number)
+{
+    Design changed = design;
+    PresetSchedule preset = presetSchedule(number, changed.schedule.periodEnd);
+    changed.schedule = std::move(preset.schedule);
+    changed.pridanKonec = preset.pridanKonec;
+    return {std::move(changed), presetPeriodWarning(number, design.schedule.periodEnd)};
+}
+
+Outcome<Design> setPeriodEnd(const Design& design, std::string_view typed)
+{
+    const int lowest = schedule_entry::periodEndMinimum(design.schedule.periodStart).value_or(0);
+    const auto position = typed_value::timePosition(
+        typed, {parameters::halfHour, lowest, parameters::halfHours(parameters::longestPeriod), patterns::halfHour,
+                "Konec periody"});
+    if (!position)
+        return atField(position.problem(), Kind::PeriodEnd);
+    Design changed = design;
+    const std::string previous = changed.schedule.periodEnd;
+    changed.schedule.periodEnd = schedule_entry::halfHoursText(*position);
+    followPeriodEnd(changed, previous);
+    // A preset keeps its day and its appended interval over the new period.
+    if (const auto preset = presetOf(design.schedule.intervals))
+        return checked(loadPreset(changed, *preset).design);
+    return checked(closeSchedule(std::move(changed)));
+}
+
+Outcome<Design> setStepMinutes(const Design& design, std::string_view typed)
+{
+    const auto minutes = typed_value::wholeValue(
+        typed, {parameters::shortestStepMinutes, parameters::longestStepMinutes, 1, "Krok", "min"});
+    if (!minutes)
+        return atField(minutes.problem(), Kind::Step);
+    Design changed = design;
+    changed.krok = parseFixed4(schedule_entry::stepHoursText(*minutes)).value_or(changed.krok);
+    return checked(std::move(changed));
+}
+
+Outcome<Design> setWholeParameter(const Design& design, const parameters::WholeParameter& parameter,
+                                  std::string_view typed)
+{
+    const Kind kind = &parameter == &parameters::cold ? Kind::Cold
+                      : &parameter == &parameters::outlet ? Kind::Outlet
+                                                          : Kind::Losses;
+    const auto value = typed_value::wholeValue(
+        typed, {parameter.min, parameter.max, parameter.barStep, parameter.what, parameter.unit});
+    if (!value)
+        return atField(value.problem(), kind);
+    Design changed = design;
+    (kind == Kind::Cold ? changed.cold : kind == Kind::Outlet ? changed.outlet : changed.losses) = *value;
+    return checked(std::move(changed));
+}
+
+Outcome<Design> setHeatingTime(const Design& design, bool start, std::string_view typed)
+{
+    const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.schedule.periodEnd)
+                            .value_or(heater_entry::HalfHourLimits{});
+    const auto position = typed_value::timePosition(
+        typed, {parameters::halfHour, limits.min, limits.max, patterns::halfHour,
+                start ? "Začátek ohřevu" : "Konec ohřevu"});
+    if (!position)
+        return atField(position.problem(), start ? Kind::HeatStart : Kind::HeatEnd);
+    Design changed = design;
+    (start ? changed.heatStart : changed.heatEnd) = schedule_entry::halfHoursText(*position);
+    return checked(std::move(changed));
+}
+
+Outcome<Design> setHeatingBlocks(const Design& design, const std::vector<TypedBlock>& typed, const Design& before)
+{
+    const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
+    std::vector<HeatingBlock> blocks;
+    for (std::size_t b = 0; b < typed.size(); ++b) {
+        const int index = static_cast<int>(b);
+        if (blank(typed[b].start) && blank(typed[b].end))
+            continue;
+        const std::string n = std::to_string(b + 1);
+        HeatingBlock block;
+        for (const bool isStart : {true, false}) {
+            const Kind kind = isStart ? Kind::BlockStart : Kind::BlockEnd;
+            const std::string& text = isStart ? typed[b].start : typed[b].end;
+            if (blank(text))
+                return atField(Problem{std::string(isStart ? "Zadejte začátek" : "Zadejte konec") + " bloku " + n + "."},
+                               kind, index);
+            const std::string what = std::string(isStart ? "Začátek" : "Konec") + " bloku " + n;
+            const auto position = typed_value::timePosition(
+                text, {parameters::halfHour, 0, 2 * dayHalfHours, patterns::halfHour, what});
+            if (!position)
+                return atField(position.problem(), kind, index);
+            (isStart ? block.start : block.end) = *position;
+        }
+        blocks.push_back(block);
+    }
+    if (blocks.empty())
+        return checkHeatingBlocks(blocks, dayHalfHours).value_or(Problem{});
+    // Each block's index among the typed ones, for the check's fields.
+    std::vector<int> typedIndex;
+    for (std::size_t b = 0; b < typed.size(); ++b)
+        if (!blank(typed[b].start) || !blank(typed[b].end))
+            typedIndex.push_back(static_cast<int>(b));
+    Design inBlocks = oneWindow(design, before);
+    // Beside blocks the design keeps a window to go back to; one that a
+    // shorter period has closed is the whole period.
+    if (!(parseFixed4(inBlocks.heatStart) < parseFixed4(inBlocks.heatEnd))) {
+        inBlocks.heatStart = inBlocks.schedule.periodStart;
+        inBlocks.heatEnd = inBlocks.schedule.periodEnd;
+    }
+    inBlocks.heatingBlocks = blocks;
+    if (auto problem = heatingBlocksProblem(inBlocks)) {
+        for (DesignField& field : problem->fields)
+            field.index = typedIndex[static_cast<std::size_t>(field.index)];
+        return *problem;
+    }
+    return checked(withHeatingBlocks(std::move(inBlocks), std::move(blocks)));
+}
+
+std::vector<HeatingBlock> heatingBlocksShown(const Design& design)
+{
+    if (!design.heatingBlocks.empty())
+        return design.heatingBlocks;
+    return {HeatingBlock{heater_entry::heatingTimePosition(design.heatStart),
+                         heater_entry::heatingTimePosition(design.heatEnd)}};
+}
+
+Design oneWindow(const Design& design, const Design& before)
+{
+    Design changed = design;
+    changed.heatStart = before.heatStart;
+    changed.heatEnd = before.heatEnd;
+    if (before.schedule.periodEnd != changed.schedule.periodEnd)
+        followPeriodEnd(changed, before.schedule.periodEnd);
+    changed.heatingBlocks.clear();
+    return changed;
+}
+
+Design setHeatingWindow(const Design& design, int start, int end)
+{
+    return withHeatingBlocks(design, {{start, end}});
+}
+
+}  // namespace termiva::edit

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "design.h"
+#include "outcome.h"
+#include "parameters.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every change a designer makes to a design, as one operation each: the
+// design before and what was typed or chosen go in, the changed design or
+// the problem comes out. A typed value is read as the windows read a value
+// typed over a bar's label; a refusal names its field (DesignField) in the
+// words of the field, never a line of a file. Each front end sends these and
+// draws the design it gets back, so that a rule about what a design may be
+// stands here once.
+namespace termiva::edit {
+
+// ---- The schedule ----
+
+// A row's start or end typed over: a time on the entry step, from the time
+// before it up to the period end. The schedule is then closed again.
+Outcome<Design> setRowTime(const Design& design, std::size_t row, bool start, std::string_view typed);
+
+// A row's volume typed over: whole litres, up to what the other rows leave.
+Outcome<Design> setRowVolume(const Design& design, std::size_t row, std::string_view typed);
+
+// The appended interval of no draw becomes a row of its own to be typed
+// over; refused when the schedule already reaches the period end or holds
+// every row it can.
+Outcome<Design> openAppendedRow(const Design& design);
+
+// A row removed; the rows around it are closed again. The last row left
+// stays.
+Outcome<Design> removeRow(const Design& design, std::size_t row);
+
+// The rows as closing the schedule leaves them: a gap before a row becomes
+// a row of no draw, and a last row short of the period end gets the
+// interval of no draw up to it appended. Rows that do not follow one
+// another stay as they are, for the check to name.
+Design closeSchedule(Design design);
+
+// A preset curve over the design's period; its other values stay. The
+// warning says when the curve's day runs past a shorter period.
+struct PresetLoad {
+    Design design;
+    std::optional<std::string> warning;
+};
+PresetLoad loadPreset(const Design& design, int number);
+
+// ---- The period, the step and the heater's values ----
+
+// The period end typed on half hours; the heating follows it (a window over
+// the whole period stays over it, a time beyond the new end moves to it)
+// and the schedule is closed again.
+Outcome<Design> setPeriodEnd(const Design& design, std::string_view typed);
+
+// The entry step typed in whole minutes.
+Outcome<Design> setStepMinutes(const Design& design, std::string_view typed);
+
+// A temperature or the losses typed in whole numbers within their ranges.
+Outcome<Design> setWholeParameter(const Design& design, const parameters::WholeParameter& parameter,
+                                  std::string_view typed);
+
+// The heating start or end typed on half hours within the period.
+Outcome<Design> setHeatingTime(const Design& design, bool start, std::string_view typed);
+
+// ---- Heating in blocks ----
+
+// A block's two fields as typed.
+struct TypedBlock {
+    std::string start;
+    std::string end;
+};
+
+// The blocks typed, each field read on half hours (a block with both fields
+// blank is one just added, left out), over `before`, the design as it was
+// when its blocks were taken up: its heating window stays beside the blocks
+// as the window "Jedno okno" goes back to, whatever the blocks were on the
+// way (one block within the period is that window itself, withHeatingBlocks).
+// A refusal names the block's field; blocks that do not go together over
+// the period are named by the check.
+Outcome<Design> setHeatingBlocks(const Design& design, const std::vector<TypedBlock>& typed, const Design& before);
+
+// The blocks a design is heated in as their fields show them, the one
+// window as one block.
+std::vector<HeatingBlock> heatingBlocksShown(const Design& design);
+
+// Back to the one window of `before`, the design as it was when its blocks
+// were taken up, as a period end moved since has moved it.
+Design oneWindow(const Design& design, const Design& before);
+
+// A heating window in half hours, as a variant gives it: an end before the
+// start is a block across midnight, any other the one window.
+Design setHeatingWindow(const Design& design, int start, int end);
+
+}  // namespace termiva::edit
