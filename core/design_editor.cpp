@@ -281,9 +281,14 @@ Design oneWindow(const Design& design, const Design& before)
     return changed;
 }
 
-Design setHeatingWindow(const Design& design, int start, int end)
+Outcome<Design> setHeatingWindow(const Design& design, int start, int end)
 {
-    return withHeatingBlocks(design, {{start, end}});
+    const HeatingBlock block{start, end};
+    Design inBlock = design;
+    inBlock.heatingBlocks = {block};
+    if (auto problem = heatingBlocksProblem(inBlock))
+        return *problem;
+    return checked(withHeatingBlocks(design, {block}));
 }
 
 }  // namespace termiva::edit

@@ -95,6 +95,6 @@ Design oneWindow(const Design& design, const Design& before);
 
 // A heating window in half hours, as a variant gives it: an end before the
 // start is a block across midnight, any other the one window.
-Design setHeatingWindow(const Design& design, int start, int end);
+Outcome<Design> setHeatingWindow(const Design& design, int start, int end);
 
 }  // namespace termiva::edit

@@ -17,6 +17,7 @@ const TimeBar halfHours{Fixed4::fromRaw(5000), 0, 48, "00.00", "Čas"};
 const TimeBar oneMinute{Fixed4::fromRaw(170), 0, 1411, "00.00", "Čas"};
 const TimeBar afterFive{Fixed4::fromRaw(5000), 10, 48, "00.00", "Čas"};
 const TimeBar heating{Fixed4::fromRaw(5000), 0, 16, "00.0", "Začátek ohřevu"};
+const TimeBar dayHeating{Fixed4::fromRaw(5000), 0, 48, "00.0", "Konec ohřevu"};
 
 // Either the position or the start of the refusal.
 using Expected = std::variant<int, std::string>;
@@ -65,6 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         // One minute is stored as 0,017 h: the label of 441 steps shows
         // 07,50 (7,497 h), and 7:30 lands there; 7:20 lands where 07,33 shows.
         TimeCase{"7:30", &oneMinute, 441}, TimeCase{"7,5", &oneMinute, 441}, TimeCase{"7:20", &oneMinute, 431},
+        TimeCase{"7:01", &oneMinute, 413},
+        // A clock time is the label's time to the minute: a half-hour label
+        // shows 7:27 as 07,5, which is 7:30, so 7:27 lies on no step.
+        TimeCase{"7:30", &dayHeating, 15}, TimeCase{"24:00", &dayHeating, 48},
+        TimeCase{"7:27", &dayHeating, std::string("Konec ohřevu „7:27“ neleží na kroku: zadejte násobek 0,5 h.")},
+        TimeCase{"23:57", &dayHeating, std::string("Konec ohřevu „23:57“ neleží na kroku: zadejte násobek 0,5 h.")},
+        TimeCase{"6:57", &heating, std::string("Začátek ohřevu „6:57“ neleží na kroku: zadejte násobek 0,5 h.")},
         TimeCase{"7,335", &oneMinute, std::string("Čas „7,335“ neleží na kroku: zadejte násobek 0,017 h.")},
         // What is no time at all.
         TimeCase{"", &halfHours, std::string("„“") + notATime},

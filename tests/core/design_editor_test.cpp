@@ -1,0 +1,350 @@
+// The editor's operations: each gives a design that passes the one check or
+// refuses with the field it is about; and over random sequences of edits
+// every design given can be saved, opened as the same design and computed
+// with the figures an independent reckoning of the largest gap gives.
+
+#include "core/design_check.h"
+#include "core/design_editor.h"
+#include "core/design_file.h"
+#include "core/number_parse.h"
+#include "core/preset_curves.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace termiva {
+namespace {
+
+using Kind = DesignField::Kind;
+
+Design presetOne()
+{
+    return edit::loadPreset(Design{}, 1).design;
+}
+
+TEST(DesignEditor, RowEndCarriesTheNextRowsStartAlong)
+{
+    const auto design = edit::setRowTime(presetOne(), 1, false, "19");
+    ASSERT_TRUE(design) << design.problem().message;
+    EXPECT_EQ(design->schedule.intervals[1].end, "19,00");
+    EXPECT_EQ(design->schedule.intervals[2].start, "19,00");
+    EXPECT_FALSE(checkDesign(*design));
+}
+
+TEST(DesignEditor, RefusalsNameTheirField)
+{
+    struct Case {
+        Outcome<Design> outcome;
+        std::string message;
+        std::vector<DesignField> fields;
+    };
+    const Design preset = presetOne();
+    const Case cases[] = {
+        // Off the step, as a clock or in hours: the design stays as it was.
+        {edit::setRowTime(preset, 1, false, "16:27"), "Čas „16:27“ neleží na kroku: zadejte násobek 0,5 h.",
+         {{Kind::RowEnd, 1}}},
+        {edit::setHeatingTime(preset, false, "23:57"),
+         "Konec ohřevu „23:57“ neleží na kroku: zadejte násobek 0,5 h.", {{Kind::HeatEnd, 0}}},
+        {edit::setRowVolume(preset, 3, "40000"), "Objem „40000“ leží mimo rozsah: zadejte 0 až 23767 l.",
+         {{Kind::RowVolume, 3}}},
+        {edit::setWholeParameter(preset, parameters::losses, "55"),
+         "Ztráty „55“ neleží na kroku: zadejte násobek 10 %.", {{Kind::Losses, 0}}},
+        // An end past the next row's end would leave that row running backwards.
+        {edit::setRowTime(preset, 1, false, "21"), "3. řádek rozpisu končí v 20 dřív, než začíná (21,00).",
+         {{Kind::RowStart, 2}, {Kind::RowEnd, 2}}},
+        // Hand rows do not run past a shorter period: they are named.
+        {edit::setPeriodEnd(*edit::setRowVolume(preset, 3, "400"), "12"),
+         "2. řádek rozpisu končí v 17, za koncem periody 12,0 h. Posuňte konec periody, nebo řádky zkraťte.",
+         {{Kind::RowEnd, 1}, {Kind::PeriodEnd, 0}}},
+        {edit::setStepMinutes(preset, "0"), "Krok „0“ leží mimo rozsah: zadejte 1 až 60 min.", {{Kind::Step, 0}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.outcome) << c.message;
+        EXPECT_EQ(c.outcome.problem().message, c.message);
+        EXPECT_EQ(c.outcome.problem().fields, c.fields) << c.message;
+    }
+    // A preset keeps its day over a shorter period, as loading it there does.
+    const auto shorter = edit::setPeriodEnd(preset, "12");
+    ASSERT_TRUE(shorter) << shorter.problem().message;
+    EXPECT_EQ(shorter->schedule, edit::loadPreset(*shorter, 1).design.schedule);
+}
+
+// Typed blocks pass through a single block within the day, which is the one
+// window; the window kept beside the final blocks is the one they began
+// from, as the calculator keeps it.
+TEST(DesignEditor, BlocksTypedKeepTheWindowTheyBeganFrom)
+{
+    const Design before = presetOne();
+    auto typed = edit::setHeatingBlocks(before, {{"22", "24"}}, before);
+    ASSERT_TRUE(typed);
+    EXPECT_TRUE(typed->heatingBlocks.empty());
+    EXPECT_EQ(typed->heatStart, "22,0");
+    typed = edit::setHeatingBlocks(*typed, {{"22", "6"}}, before);
+    ASSERT_TRUE(typed) << typed.problem().message;
+    EXPECT_EQ(typed->heatingBlocks, (std::vector<HeatingBlock>{{44, 12}}));
+    EXPECT_EQ(writeDesignText(*typed).value(), writeDesignText(withHeatingBlocks(before, {{44, 12}})).value());
+    const Design back = edit::oneWindow(*typed, before);
+    EXPECT_EQ(back.heatStart, "00,00");
+    EXPECT_EQ(back.heatEnd, "24,0");
+    EXPECT_TRUE(back.heatingBlocks.empty());
+
+    // Overlaps name both blocks by their rows as typed, a blank row between.
+    const auto overlap = edit::setHeatingBlocks(before, {{"22", "6"}, {"", ""}, {"5", "7"}}, before);
+    ASSERT_FALSE(overlap);
+    EXPECT_EQ(overlap.problem().message, "Bloky ohřevu 22,0–06,0 a 05,0–07,0 se překrývají.");
+    EXPECT_EQ(overlap.problem().fields, (std::vector<DesignField>{{Kind::BlockStart, 0},
+                                                                   {Kind::BlockEnd, 0},
+                                                                   {Kind::BlockStart, 2},
+                                                                   {Kind::BlockEnd, 2}}));
+    const auto none = edit::setHeatingBlocks(before, {{"24", "0"}}, before);
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.problem().fields, (std::vector<DesignField>{{Kind::BlockStart, 0}, {Kind::BlockEnd, 0}}));
+}
+
+TEST(DesignEditor, TheLastRowStays)
+{
+    Design design;
+    design.schedule.intervals = {{"00,00", "24,0", "100"}};
+    const auto removed = edit::removeRow(design, 0);
+    ASSERT_FALSE(removed);
+    EXPECT_EQ(removed.problem().fields, (std::vector<DesignField>{{Kind::RowVolume, 0}}));
+}
+
+// ---- Random sequences of edits ----
+
+double hoursOf(const std::string& text)
+{
+    return parseDouble(text).value();
+}
+
+// The storage energy reckoned from the design alone: the demand at every
+// row end and block edge along the day (water in proportion to the time of
+// its row, losses evenly over the period), the supply rising with the hours
+// heated, raised by the largest deficit, E the largest excess up to the end
+// of heating. The calculation raises in whole 0,25 kWh steps, so it may lie
+// up to one step below, and the rounding of cut parts' volumes a little
+// either way.
+double independentEnergy(const Design& design)
+{
+    const double period = hoursOf(design.schedule.periodEnd);
+    const double rise = design.outlet - design.cold;
+    double litres = 0;
+    for (const ScheduleInterval& row : design.schedule.intervals)
+        litres += hoursOf(row.volume);
+    const double water = 1.163 * litres * rise / 1000;
+    const double heat = water * (1 + design.losses / 100.0);
+    const double lossPerHour = (heat - water) / period;
+
+    std::vector<std::pair<double, double>> heated;  // on the clock, a block across midnight split in two
+    double dayStart = 0;
+    const bool inBlocks = !design.heatingBlocks.empty();
+    if (inBlocks) {
+        for (const HeatingBlock& block : design.heatingBlocks) {
+            if (block.acrossMidnight() && block.start == dayHalfHours) {
+                heated.push_back({0, block.end / 2.0});  // 24,0–01,0 is the first hour of the day
+            } else if (block.acrossMidnight()) {
+                dayStart = block.start / 2.0;
+                heated.push_back({block.start / 2.0, 24});
+                heated.push_back({0, block.end / 2.0});
+            } else {
+                heated.push_back({block.start / 2.0, block.end / 2.0});
+            }
+        }
+    } else {
+        heated.push_back({hoursOf(design.heatStart), hoursOf(design.heatEnd)});
+    }
+    const auto day = [&](double clock) { return clock >= dayStart ? clock - dayStart : clock + 24 - dayStart; };
+    double hours = 0;
+    double first = 1e9;
+    double last = 0;
+    for (const auto& [from, to] : heated) {
+        hours += to - from;
+        first = std::min(first, day(from));
+        last = std::max(last, to == dayStart ? 24.0 : day(to) == 0 ? 24.0 : day(to));
+    }
+    if (dayStart == 0) {
+        first = heated.front().first;
+        last = heated.front().second;
+        for (const auto& [from, to] : heated) {
+            first = std::min(first, from);
+            last = std::max(last, to);
+        }
+    }
+    const auto demandAt = [&](double t) {  // t on the day's axis
+        double drawn = 0;
+        for (const ScheduleInterval& row : design.schedule.intervals) {
+            double from = hoursOf(row.start);
+            double to = hoursOf(row.end);
+            if (dayStart != 0) {
+                // Rows before the day's start come after midnight.
+                from = day(from);
+                to = to <= dayStart ? to + 24 - dayStart : to - dayStart;
+                if (from > to)
+                    from = 0;  // the row the day's start cuts: its part from the start
+            }
+            const double volume = hoursOf(row.volume);
+            const double inside = std::clamp(t, from, to) - from;
+            drawn += volume * inside / (to - from);
+            if (dayStart != 0 && hoursOf(row.start) < dayStart && hoursOf(row.end) > dayStart) {
+                // The cut row's part before the day's start lies at the day's end.
+                const double before = dayStart - hoursOf(row.start);
+                const double whole = hoursOf(row.end) - hoursOf(row.start);
+                const double startsAt = 24 - before;
+                drawn = drawn - volume * inside / (to - from) + volume * (std::clamp(t, 0.0, to) / whole) +
+                        volume * (std::clamp(t, startsAt, 24.0) - startsAt) / whole;
+            }
+        }
+        return 1.163 * drawn * rise / 1000 + lossPerHour * t;
+    };
+    const auto supplyAt = [&](double t) {
+        if (!inBlocks)
+            return heat * (t - first) / (last - first);
+        double done = 0;
+        for (const auto& [from, to] : heated) {
+            const double a = day(from);
+            const double b = to == dayStart && dayStart != 0 ? 24 : (day(to) == 0 && to != 0 ? 24 : day(to));
+            done += std::clamp(t, a, std::max(a, b)) - a;
+        }
+        return heat * done / hours;
+    };
+    // Every row end and block edge on the day's axis, within the period.
+    std::vector<double> ends;
+    for (const ScheduleInterval& row : design.schedule.intervals)
+        ends.push_back(dayStart != 0 ? (hoursOf(row.end) <= dayStart ? hoursOf(row.end) + 24 - dayStart
+                                                                      : hoursOf(row.end) - dayStart)
+                                     : hoursOf(row.end));
+    ends.push_back(first);
+    ends.push_back(last);
+    for (const auto& [from, to] : heated) {
+        ends.push_back(day(from));
+        ends.push_back(day(to) == 0 ? 24 : day(to));
+    }
+    double raise = 0;
+    for (double t : ends)
+        if (t >= first && (t <= period || !inBlocks))
+            raise = std::max(raise, demandAt(t) - supplyAt(t));
+    double energy = 0;
+    for (double t : ends)
+        if (t >= first && t <= last)
+            energy = std::max(energy, supplyAt(t) + raise - demandAt(t));
+    return energy;
+}
+
+std::string randomTime(std::mt19937& random, int maxHalfHours)
+{
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int half = uniform(0, maxHalfHours);
+    switch (uniform(0, 5)) {
+    case 0:
+        return std::to_string(half / 2) + ":" + (half % 2 ? "30" : "00");
+    case 1:
+        return std::to_string(uniform(0, 24)) + ":" + std::to_string(uniform(0, 59));  // mostly off the step
+    case 2:
+        return "x" + std::to_string(half);
+    default:
+        return std::to_string(half / 2) + (half % 2 ? ",5" : "");
+    }
+}
+
+// One random edit, as a designer might make it (mistypes included).
+Outcome<Design> randomEdit(std::mt19937& random, const Design& design, const Design& before)
+{
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int rows = static_cast<int>(design.schedule.intervals.size());
+    const auto row = static_cast<std::size_t>(uniform(0, rows));  // sometimes past the last
+    switch (uniform(0, 12)) {
+    case 0:
+    case 1:
+        return edit::setRowTime(design, row, uniform(0, 1) == 0, randomTime(random, 96));
+    case 2:
+    case 3:
+        return edit::setRowVolume(design, row, uniform(0, 9) == 0 ? "1,5" : std::to_string(uniform(0, 400) * 10));
+    case 4:
+        return edit::openAppendedRow(design);
+    case 5:
+        return edit::removeRow(design, row);
+    case 6:
+        return edit::loadPreset(design, uniform(1, presetCurveCount)).design;
+    case 7:
+        return edit::setPeriodEnd(design, randomTime(random, 96));
+    case 8:
+        return edit::setStepMinutes(design, std::to_string(uniform(0, 61)));
+    case 9:
+        return edit::setWholeParameter(design, uniform(0, 1) ? parameters::cold : parameters::outlet,
+                                       std::to_string(uniform(0, 170)));
+    case 10:
+        return edit::setHeatingTime(design, uniform(0, 1) == 0, randomTime(random, 96));
+    case 11: {
+        std::vector<edit::TypedBlock> blocks;
+        const int count = uniform(1, 4);
+        for (int b = 0; b < count; ++b)
+            blocks.push_back({randomTime(random, 48), randomTime(random, 48)});
+        return edit::setHeatingBlocks(design, blocks, before);
+    }
+    default:
+        return uniform(0, 1) ? edit::oneWindow(design, before)
+                             : edit::setHeatingWindow(design, uniform(0, 47), uniform(0, 48));
+    }
+}
+
+TEST(DesignEditorProperties, EveryDesignGivenIsSavedOpenedAndComputedAlike)
+{
+    std::mt19937 random(20261214);
+    int computed = 0;
+    int inBlocks = 0;
+    for (int sequence = 0; sequence < 1000; ++sequence) {
+        Design design = edit::loadPreset(Design{}, 1 + sequence % presetCurveCount).design;
+        Design before = design;
+        for (int step = 0; step < 30; ++step) {
+            auto next = randomEdit(random, design, before);
+            if (!next) {
+                ASSERT_FALSE(next.problem().message.empty());
+                continue;
+            }
+            if (next->heatingBlocks.empty())
+                before = *next;
+            design = std::move(next).value();
+            const std::string where = "sequence " + std::to_string(sequence) + " step " + std::to_string(step);
+            const auto problem = checkDesign(design);
+            ASSERT_FALSE(problem) << where << ": " << problem->message;
+            const auto text = writeDesignText(design);
+            ASSERT_TRUE(text) << where << ": " << text.problem().message;
+            const auto read = readDesignText(*text);
+            ASSERT_TRUE(read) << where << ": " << read.problem().message << "\n" << *text;
+            ASSERT_EQ(*read, design) << where << "\n" << *text;
+
+            const auto result = computeDesign(design);
+            const auto again = computeDesign(*read);
+            ASSERT_EQ(result.ok(), again.ok()) << where;
+            if (!result)
+                continue;
+            EXPECT_EQ(result->sizing.energyText, again->sizing.energyText) << where;
+            EXPECT_EQ(result->sizing.volumeText, again->sizing.volumeText) << where;
+            EXPECT_EQ(result->sizing.powerText, again->sizing.powerText) << where;
+            // Presets over a shorter period heated in one window keep their
+            // described reckoning, where rows past the period still count.
+            if (isPresetSchedule(design) && design.heatingBlocks.empty() && hoursOf(design.schedule.periodEnd) < 24)
+                continue;
+            ++computed;
+            inBlocks += design.heatingBlocks.empty() ? 0 : 1;
+            const double expected = independentEnergy(design);
+            // A cut part's volume is rounded to a tenth of a litre: a few
+            // thousandths of a kWh at the steepest temperature rise.
+            EXPECT_LE(result->sizing.energieZasobniku, expected + 0.05) << where << "\n" << *text;
+            EXPECT_GE(result->sizing.energieZasobniku, expected - 0.25 - 0.05) << where << "\n" << *text;
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+    // The sequences reached calculations, in one window and in blocks.
+    EXPECT_GT(computed, 1000);
+    EXPECT_GT(inBlocks, 100);
+}
+
+}  // namespace
+}  // namespace termiva
