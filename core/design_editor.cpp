@@ -214,14 +214,16 @@ Outcome<Design> setHeatingTime(const Design& design, bool start, std::string_vie
     return checked(std::move(changed));
 }
 
-Outcome<Design> setHeatingBlocks(const Design& design, const std::vector<TypedBlock>& typed, const Design& before)
+Outcome<std::vector<std::optional<HeatingBlock>>> readTypedBlocks(const std::vector<TypedBlock>& typed)
 {
     const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
-    std::vector<HeatingBlock> blocks;
+    std::vector<std::optional<HeatingBlock>> read;
     for (std::size_t b = 0; b < typed.size(); ++b) {
         const int index = static_cast<int>(b);
-        if (blank(typed[b].start) && blank(typed[b].end))
+        if (blank(typed[b].start) && blank(typed[b].end)) {
+            read.emplace_back();
             continue;
+        }
         const std::string n = std::to_string(b + 1);
         HeatingBlock block;
         for (const bool isStart : {true, false}) {
@@ -237,22 +239,28 @@ Outcome<Design> setHeatingBlocks(const Design& design, const std::vector<TypedBl
                 return atField(position.problem(), kind, index);
             (isStart ? block.start : block.end) = *position;
         }
-        blocks.push_back(block);
+        read.emplace_back(block);
+    }
+    return read;
+}
+
+Outcome<Design> setHeatingBlocks(const Design& design, const std::vector<TypedBlock>& typed, const Design& before)
+{
+    const auto read = readTypedBlocks(typed);
+    if (!read)
+        return read.problem();
+    std::vector<HeatingBlock> blocks;
+    // Each block's index among the typed ones, for the check's fields.
+    std::vector<int> typedIndex;
+    for (std::size_t b = 0; b < read->size(); ++b) {
+        if ((*read)[b]) {
+            blocks.push_back(*(*read)[b]);
+            typedIndex.push_back(static_cast<int>(b));
+        }
     }
     if (blocks.empty())
         return checkHeatingBlocks(blocks, dayHalfHours).value_or(Problem{});
-    // Each block's index among the typed ones, for the check's fields.
-    std::vector<int> typedIndex;
-    for (std::size_t b = 0; b < typed.size(); ++b)
-        if (!blank(typed[b].start) || !blank(typed[b].end))
-            typedIndex.push_back(static_cast<int>(b));
     Design inBlocks = oneWindow(design, before);
-    // Beside blocks the design keeps a window to go back to; one that a
-    // shorter period has closed is the whole period.
-    if (!(parseFixed4(inBlocks.heatStart) < parseFixed4(inBlocks.heatEnd))) {
-        inBlocks.heatStart = inBlocks.schedule.periodStart;
-        inBlocks.heatEnd = inBlocks.schedule.periodEnd;
-    }
     inBlocks.heatingBlocks = blocks;
     if (auto problem = heatingBlocksProblem(inBlocks)) {
         for (DesignField& field : problem->fields)

@@ -76,6 +76,11 @@ struct TypedBlock {
     std::string end;
 };
 
+// Each typed block read on half hours, as its fields will show it; a block
+// with both fields blank is one just added, empty here. A refusal names the
+// block's field.
+Outcome<std::vector<std::optional<HeatingBlock>>> readTypedBlocks(const std::vector<TypedBlock>& typed);
+
 // The blocks typed, each field read on half hours (a block with both fields
 // blank is one just added, left out), over `before`, the design as it was
 // when its blocks were taken up: its heating window stays beside the blocks

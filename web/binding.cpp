@@ -4,6 +4,8 @@
 // only moves texts and draws what it is given.
 
 #include "core/design.h"
+#include "core/design_check.h"
+#include "core/design_editor.h"
 #include "core/design_file.h"
 #include "core/design_inputs.h"
 #include "core/heater_entry.h"
@@ -35,6 +37,15 @@ val problemValue(const Problem& problem)
     val out = val::object();
     out.set("problem", std::string(withoutLeadingBlank(problem.message)));
     out.set("failedCheck", problem.failedCheck);
+    // The fields the problem is about, each as {kind: "rowEnd", index: 1}.
+    val fields = val::array();
+    for (const DesignField& field : problem.fields) {
+        val shown = val::object();
+        shown.set("kind", std::string(designFieldKey(field.kind)));
+        shown.set("index", field.index);
+        fields.call<void>("push", shown);
+    }
+    out.set("fields", fields);
     return out;
 }
 
@@ -112,33 +123,14 @@ val stateOf(const Design& design)
     return state;
 }
 
-// The rows as closing the schedule leaves them: a gap before a row becomes a
-// row of no draw, and a last row short of the period end gets the interval
-// of no draw up to it appended. Rows that do not follow one another stay as
-// they are, for the order check to name.
-void closeSchedule(Design& design)
+// An edit's answer: the design it gives, or its problem.
+val editValue(const Outcome<Design>& edited)
 {
-    auto& intervals = design.schedule.intervals;
-    if (design.pridanKonec && !intervals.empty())
-        intervals.pop_back();
-    design.pridanKonec = false;
-    std::vector<ScheduleInterval> closed;
-    std::string previousEnd = design.schedule.periodStart;
-    for (ScheduleInterval& row : intervals) {
-        const auto start = parseFixed4(row.start);
-        const auto end = parseFixed4(previousEnd);
-        if (start && end && *start > *end)
-            closed.push_back({previousEnd, row.start, "0"});
-        previousEnd = row.end;
-        closed.push_back(std::move(row));
-    }
-    const auto last = parseFixed4(previousEnd);
-    const auto periodEnd = parseFixed4(design.schedule.periodEnd);
-    if (last && periodEnd && *last < *periodEnd) {
-        closed.push_back({previousEnd, design.schedule.periodEnd, "0"});
-        design.pridanKonec = true;
-    }
-    intervals = std::move(closed);
+    if (!edited)
+        return problemValue(edited.problem());
+    val out = val::object();
+    out.set("state", stateOf(*edited));
+    return out;
 }
 
 // A design calculated, with what it was calculated from.
@@ -154,12 +146,9 @@ struct Calculated {
 Outcome<Calculated> calculated(const val& state)
 {
     const Design entered = designOf(state);
-    // Blocks the heating cannot run in are named as the calculation names
-    // them, before the file's writer refuses them in its own words.
-    if (auto problem = heatingBlocksProblem(entered)) {
-        problem->failedCheck = true;  // as the calculation marks it
+    // Named by their fields, before the file's writer would refuse them.
+    if (auto problem = checkDesign(entered))
         return *problem;
-    }
     auto text = writeDesignText(entered);
     if (!text)
         return text.problem();
@@ -246,14 +235,11 @@ val saveDesign(const val& state)
 // A preset curve loaded over the design's period; its other values stay.
 val loadPreset(const val& state, int number)
 {
-    Design design = designOf(state);
-    PresetSchedule preset = presetSchedule(number, design.schedule.periodEnd);
-    design.schedule = std::move(preset.schedule);
-    design.pridanKonec = preset.pridanKonec;
+    const edit::PresetLoad load = edit::loadPreset(designOf(state), number);
     val out = val::object();
-    out.set("state", stateOf(design));
-    if (const auto warning = presetPeriodWarning(number, design.schedule.periodEnd))
-        out.set("warning", *warning);
+    out.set("state", stateOf(load.design));
+    if (load.warning)
+        out.set("warning", *load.warning);
     return out;
 }
 
@@ -263,253 +249,115 @@ int presetNumber(const val& state)
     return presetOf(designOf(state).schedule.intervals).value_or(0);
 }
 
-// A schedule cell typed over: the time as the schedule window holds it, in
-// steps of the entry step from the time before it to the period end, or the
-// volume in whole litres up to what the other rows leave. Then the schedule
-// is closed again.
 val setCell(const val& state, int rowIndex, const std::string& field, const std::string& typed)
 {
-    Design design = designOf(state);
-    auto& intervals = design.schedule.intervals;
-    const std::size_t r = static_cast<std::size_t>(rowIndex);
-    if (rowIndex < 0 || r >= intervals.size())
-        return problemValue(Problem{"řádek neexistuje"});
-    ScheduleInterval& row = intervals[r];
-    if (field == "volume") {
-        int others = 0;
-        for (std::size_t i = 0; i < intervals.size(); ++i)
-            if (i != r)
-                others += parseInt16(intervals[i].volume).value_or(0);
-        const int allowed = std::max(0, parameters::largestVolume - others);
-        const auto litres = typed_value::wholeValue(typed, {0, allowed, 1, "Objem", "l"});
-        if (!litres)
-            return problemValue(litres.problem());
-        row.volume = plainText(std::int64_t{*litres});
-    } else {
-        const bool start = field == "start";
-        const std::string& before = start ? (r == 0 ? design.schedule.periodStart : intervals[r - 1].end) : row.start;
-        const int lower = schedule_entry::stepsIn(before, design.krok).value_or(0);
-        const int upper = schedule_entry::stepsIn(design.schedule.periodEnd, design.krok).value_or(0);
-        const auto position = typed_value::timePosition(
-            typed, {design.krok, start && r == 0 ? 0 : lower, upper, patterns::scheduleTime, "Čas"});
-        if (!position)
-            return problemValue(position.problem());
-        (start ? row.start : row.end) = schedule_entry::timeText(*position, design.krok);
-    }
-    closeSchedule(design);
-    val out = val::object();
-    out.set("state", stateOf(design));
-    return out;
+    const Design design = designOf(state);
+    const auto row = static_cast<std::size_t>(std::max(rowIndex, 0));
+    if (field == "volume")
+        return editValue(edit::setRowVolume(design, row, typed));
+    return editValue(edit::setRowTime(design, row, field == "start", typed));
 }
 
-// The appended interval becomes a row of its own, to be typed over; a
-// schedule that already reaches the period end gets none.
 val addRow(const val& state)
 {
-    Design design = designOf(state);
-    if (!design.pridanKonec)
-        return problemValue(Problem{"rozpis už sahá do konce periody " + design.schedule.periodEnd + " h"});
-    if (static_cast<int>(design.schedule.intervals.size()) > Schedule::maxRows)
-        return problemValue(Problem{"rozpis má nejvýš " + std::to_string(Schedule::maxRows) + " intervalů"});
-    design.pridanKonec = false;
-    val out = val::object();
-    out.set("state", stateOf(design));
-    return out;
+    return editValue(edit::openAppendedRow(designOf(state)));
 }
 
 val removeRow(const val& state, int rowIndex)
 {
-    Design design = designOf(state);
-    auto& intervals = design.schedule.intervals;
-    if (rowIndex >= 0 && static_cast<std::size_t>(rowIndex) < intervals.size())
-        intervals.erase(intervals.begin() + rowIndex);
-    if (design.pridanKonec && static_cast<std::size_t>(rowIndex) >= intervals.size())
-        design.pridanKonec = false;  // the appended row itself went
-    closeSchedule(design);
-    val out = val::object();
-    out.set("state", stateOf(design));
-    return out;
+    return editValue(edit::removeRow(designOf(state), static_cast<std::size_t>(std::max(rowIndex, 0))));
 }
 
-// The heating times after the period end moved from `previous`: heating
-// over the whole period stays over the whole period; a heating time beyond
-// the new end moves to it, as the heater window's bars move into their
-// limits.
-void followPeriodEnd(Design& design, const std::string& previous)
-{
-    const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.schedule.periodEnd)
-                            .value_or(heater_entry::HalfHourLimits{});
-    if (design.heatEnd == previous || heater_entry::heatingTimePosition(design.heatEnd) > limits.max)
-        design.heatEnd = design.schedule.periodEnd;
-    if (heater_entry::heatingTimePosition(design.heatStart) > limits.max)
-        design.heatStart = design.schedule.periodEnd;
-}
-
-// A parameter typed over its field, read as the heater window and the
-// settings window read it; the schedule follows a new period end.
 val setParameter(const val& state, const std::string& key, const std::string& typed)
 {
-    Design design = designOf(state);
-    const auto whole = [&](const parameters::WholeParameter& p, int& field) -> std::optional<Problem> {
-        const auto value = typed_value::wholeValue(typed, {p.min, p.max, p.barStep, p.what, p.unit});
-        if (!value)
-            return value.problem();
-        field = *value;
-        return std::nullopt;
-    };
-    std::optional<Problem> problem;
+    const Design design = designOf(state);
     if (key == "cold")
-        problem = whole(parameters::cold, design.cold);
-    else if (key == "outlet")
-        problem = whole(parameters::outlet, design.outlet);
-    else if (key == "losses")
-        problem = whole(parameters::losses, design.losses);
-    else if (key == "heatStart" || key == "heatEnd") {
-        const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.schedule.periodEnd)
-                                .value_or(heater_entry::HalfHourLimits{});
-        const bool start = key == "heatStart";
-        const auto position =
-            typed_value::timePosition(typed, {parameters::halfHour, limits.min, limits.max, patterns::halfHour,
-                                              start ? "Začátek ohřevu" : "Konec ohřevu"});
-        if (!position)
-            problem = position.problem();
-        else
-            (start ? design.heatStart : design.heatEnd) = schedule_entry::halfHoursText(*position);
-    } else if (key == "periodEnd") {
-        const int lowest = schedule_entry::periodEndMinimum(design.schedule.periodStart).value_or(0);
-        const auto position = typed_value::timePosition(
-            typed, {parameters::halfHour, lowest, 2 * 48, patterns::halfHour, "Konec periody"});
-        if (!position) {
-            problem = position.problem();
-        } else {
-            const std::string previous = design.schedule.periodEnd;
-            design.schedule.periodEnd = schedule_entry::halfHoursText(*position);
-            followPeriodEnd(design, previous);
-            closeSchedule(design);
-        }
-    } else if (key == "step") {
-        const auto minutes = typed_value::wholeValue(
-            typed, {parameters::shortestStepMinutes, parameters::longestStepMinutes, 1, "Krok", "min"});
-        if (!minutes)
-            problem = minutes.problem();
-        else
-            design.krok = parseFixed4(schedule_entry::stepHoursText(*minutes)).value_or(design.krok);
-    } else {
-        problem = Problem{"neznámý údaj"};
-    }
-    if (problem)
-        return problemValue(*problem);
-    val out = val::object();
-    out.set("state", stateOf(design));
-    return out;
+        return editValue(edit::setWholeParameter(design, parameters::cold, typed));
+    if (key == "outlet")
+        return editValue(edit::setWholeParameter(design, parameters::outlet, typed));
+    if (key == "losses")
+        return editValue(edit::setWholeParameter(design, parameters::losses, typed));
+    if (key == "heatStart" || key == "heatEnd")
+        return editValue(edit::setHeatingTime(design, key == "heatStart", typed));
+    if (key == "periodEnd")
+        return editValue(edit::setPeriodEnd(design, typed));
+    if (key == "step")
+        return editValue(edit::setStepMinutes(design, typed));
+    return problemValue(Problem{"neznámý údaj " + key});
 }
 
 // ---- Heating in blocks ----
 
-val blockRow(const std::string& start, const std::string& end)
-{
-    val row = val::object();
-    row.set("start", start);
-    row.set("end", end);
-    return row;
-}
-
 val blockRow(const HeatingBlock& block)
 {
-    return blockRow(schedule_entry::halfHoursText(block.start), schedule_entry::halfHoursText(block.end));
+    val row = val::object();
+    row.set("start", schedule_entry::halfHoursText(block.start));
+    row.set("end", schedule_entry::halfHoursText(block.end));
+    return row;
 }
 
 // The blocks' times as their fields show them; the one window as one block.
 val heatingBlockRows(const val& state)
 {
-    const Design design = designOf(state);
     val rows = val::array();
-    if (design.heatingBlocks.empty())
-        rows.call<void>("push", blockRow(HeatingBlock{heater_entry::heatingTimePosition(design.heatStart),
-                                                      heater_entry::heatingTimePosition(design.heatEnd)}));
-    for (const HeatingBlock& block : design.heatingBlocks)
+    for (const HeatingBlock& block : edit::heatingBlocksShown(designOf(state)))
         rows.call<void>("push", blockRow(block));
     return rows;
 }
 
-// The blocks' fields as typed, {start, end} each, read on half hours up to
-// the longest period; where a block lies against the period, or overlaps
-// another, the calculation says. A block with both fields still empty is
-// one just added and not yet there. A refusal names the field: index and
-// "start" or "end" (index -1 when no block is there at all).
-val setHeatingBlocks(const val& state, const val& rows)
+// The blocks' fields as typed, {start, end} each, over `before`, the design
+// as it was when the blocks were taken up. A refusal names its field: the
+// index and "start" or "end" of the first (-1 when no block is there at all),
+// and every field it concerns.
+val setHeatingBlocks(const val& state, const val& rows, const val& before)
 {
-    std::vector<HeatingBlock> blocks;
-    val shown = val::array();  // the fields as they are to show the times read
-    const auto refused = [](const Problem& problem, int index, const char* field) {
-        val out = problemValue(problem);
-        out.set("index", index);
-        out.set("field", std::string(field));
-        return out;
-    };
-    const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
+    std::vector<edit::TypedBlock> typed;
     const int count = rows["length"].as<int>();
-    for (int r = 0; r < count; ++r) {
-        const std::string start = textOf(rows[r], "start");
-        const std::string end = textOf(rows[r], "end");
-        if (blank(start) && blank(end)) {
-            shown.call<void>("push", blockRow("", ""));
-            continue;
-        }
-        const std::string n = std::to_string(r + 1);
-        HeatingBlock block;
-        for (const bool isStart : {true, false}) {
-            const char* field = isStart ? "start" : "end";
-            const std::string& typed = isStart ? start : end;
-            if (blank(typed))
-                return refused(
-                    Problem{std::string(isStart ? "Zadejte začátek" : "Zadejte konec") + " bloku " + n + "."}, r,
-                    field);
-            const std::string what = std::string(isStart ? "Začátek" : "Konec") + " bloku " + n;
-            const auto position =
-                typed_value::timePosition(typed, {parameters::halfHour, 0, 2 * dayHalfHours, patterns::halfHour, what});
-            if (!position)
-                return refused(position.problem(), r, field);
-            (isStart ? block.start : block.end) = *position;
-        }
-        blocks.push_back(block);
-        shown.call<void>("push", blockRow(block));
+    for (int r = 0; r < count; ++r)
+        typed.push_back({textOf(rows[r], "start"), textOf(rows[r], "end")});
+    const auto edited = edit::setHeatingBlocks(designOf(state), typed, designOf(before));
+    if (!edited) {
+        val out = problemValue(edited.problem());
+        const auto& fields = edited.problem().fields;
+        out.set("index", fields.empty() ? -1 : fields.front().index);
+        out.set("field", std::string(fields.empty()                                   ? ""
+                                     : fields.front().kind == DesignField::Kind::BlockStart ? "start"
+                                                                                            : "end"));
+        return out;
     }
-    if (blocks.empty())
-        return refused(checkHeatingBlocks(blocks, dayHalfHours).value_or(Problem{}), -1, "");
-    val out = val::object();
-    out.set("text", heatingBlocksText(blocks));
-    out.set("hoursText", heatingHoursText(blocks));
+    // The typed fields as the times read show them; a blank one stays blank.
+    std::vector<HeatingBlock> read;
+    val shown = val::array();
+    const auto blocks = edit::readTypedBlocks(typed);
+    for (const auto& block : *blocks) {
+        if (block)
+            read.push_back(*block);
+        val row = block ? blockRow(*block) : val::object();
+        if (!block) {
+            row.set("start", std::string());
+            row.set("end", std::string());
+        }
+        shown.call<void>("push", row);
+    }
+    val out = editValue(edited);
+    out.set("text", heatingBlocksText(read));
+    out.set("hoursText", heatingHoursText(read));
     out.set("rows", shown);
-    out.set("state", stateOf(withHeatingBlocks(designOf(state), std::move(blocks))));
     return out;
 }
 
-// Back to the one window the heating start and end held in the design
-// `before` the blocks (one block typed within the day moved them), as a
-// period end moved since then has moved it.
+// Back to the one window of the design as it was before the blocks.
 val oneWindow(const val& state, const val& before)
 {
-    Design design = designOf(state);
-    const Design window = designOf(before);
-    const std::string periodEnd = design.schedule.periodEnd;
-    design.heatStart = window.heatStart;
-    design.heatEnd = window.heatEnd;
-    if (window.schedule.periodEnd != periodEnd)
-        followPeriodEnd(design, window.schedule.periodEnd);
-    design.heatingBlocks.clear();
     val out = val::object();
-    out.set("state", stateOf(design));
+    out.set("state", stateOf(edit::oneWindow(designOf(state), designOf(before))));
     return out;
 }
 
-// A heating window in half hours, as a variant gives it: an end before the
-// start is a block across midnight, any other the one window.
+// A heating window in half hours, as a variant gives it.
 val setHeatingWindow(const val& state, int start, int end)
 {
-    val out = val::object();
-    out.set("state", stateOf(withHeatingBlocks(designOf(state), {{start, end}})));
-    return out;
+    return editValue(edit::setHeatingWindow(designOf(state), start, end));
 }
 
 // The entry step in whole minutes, as the settings window shows it.

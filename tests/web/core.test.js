@@ -18,8 +18,9 @@ const blank = { periodEnd: '24,0', krok: '0,500', cold: '10', outlet: '55', loss
   heatStart: '00,00', heatEnd: '24,0', pridanKonec: false, rows: [] };
 
 // The blocks' fields typed as [start, end] pairs.
+// Blocks typed over a design, which keeps its window beside them.
 function typedBlocks(core, state, rows) {
-  return core.setHeatingBlocks(state, rows.map(([start, end]) => ({ start, end })));
+  return core.setHeatingBlocks(state, rows.map(([start, end]) => ({ start, end })), state);
 }
 
 function coreAnswer(core, designText) {
@@ -95,7 +96,11 @@ test('typed values are refused in the windows\' words', async () => {
   assert.match(core.setCell(state, 2, 'volume', '40000').problem, /^Objem/);
   // A failing check gives no figures and is marked as a check.
   const backwards = core.setParameter(core.setParameter(state, 'heatStart', '10').state, 'heatEnd', '5').state;
-  assert.deepEqual(core.calculate(backwards), { problem: 'Začátek ohřevu by měl být dřív, než konec ohřevu', failedCheck: true });
+  assert.deepEqual(core.calculate(backwards),
+    { problem: 'Začátek ohřevu by měl být dřív, než konec ohřevu', failedCheck: true, fields: [] });
+  // A refusal names its field as the page knows it.
+  assert.deepEqual(core.setCell(state, 1, 'end', '16:27').fields, [{ kind: 'rowEnd', index: 1 }]);
+  assert.deepEqual(core.setParameter(state, 'cold', '70').fields, [{ kind: 'cold', index: 0 }]);
 });
 
 test('typing a schedule: a gap becomes a row of no draw, a short end gets the appended row', async () => {
@@ -121,7 +126,7 @@ test('typing a schedule: a gap becomes a row of no draw, a short end gets the ap
   state = core.removeRow(state, 5).state;
   assert.deepEqual(state.rows.slice(4), [{ start: '22,00', end: '23,00', volume: '0' },
     { start: '23,00', end: '24,0', volume: '0' }]);
-  assert.equal(core.addRow(core.loadPreset(blank, 1).state).problem, 'rozpis už sahá do konce periody 24,0 h');
+  assert.equal(core.addRow(core.loadPreset(blank, 1).state).problem, 'Rozpis už sahá do konce periody 24,0 h.');
   // Sixteen rows are the most, the appended one besides.
   const rows = Array.from({ length: 16 }, (_, i) => `${i};${i + 1};10`).join('\n');
   const full = core.openDesign(new TextEncoder().encode(randomDesign(3).replace(/rozpis:\n[^]*$/, `rozpis:\n${rows}\n`)
@@ -129,7 +134,7 @@ test('typing a schedule: a gap becomes a row of no draw, a short end gets the ap
   assert.equal(full.problem, undefined);
   assert.equal(full.state.pridanKonec, true);
   assert.equal(full.state.rows.length, 17);
-  assert.equal(core.addRow(full.state).problem, 'rozpis má nejvýš 16 intervalů');
+  assert.equal(core.addRow(full.state).problem, 'Rozpis má nejvýš 16 intervalů.');
 });
 
 test('a design file that cannot be opened is refused with the calculator\'s message', async () => {
@@ -235,8 +240,10 @@ test('heating in blocks: typed times refused beside their field, the blocks\' fa
     [[['0', '6'], ['13', ' ']], 1, 'end', 'Zadejte konec bloku 2.'],
     [[['', '']], -1, '', 'Zadejte aspoň jeden blok ohřevu.'],
   ];
-  for (const [typed, index, field, problem] of refused)
-    assert.deepEqual(inBlocks(typed), { problem, failedCheck: false, index, field });
+  for (const [typed, index, field, problem] of refused) {
+    const fields = index < 0 ? [] : [{ kind: field === 'start' ? 'blockStart' : 'blockEnd', index }];
+    assert.deepEqual(inBlocks(typed), { problem, failedCheck: false, fields, index, field });
+  }
   const longer = core.setParameter(state, 'periodEnd', '30').state;
   const faults = [
     [[['0', '6'], ['5', '15']], state, 'Bloky ohřevu 00,0–06,0 a 05,0–15,0 se překrývají.'],
@@ -244,9 +251,11 @@ test('heating in blocks: typed times refused beside their field, the blocks\' fa
     [[['0', '6'], ['20', '30']], state, 'Blok ohřevu 20,0–30,0 leží mimo periodu odběru 00,00–24,0.'],
     [[['22', '6']], longer, /^Blok ohřevu 22,0–06,0: .* Přes půlnoc lze ohřívat jen při periodě 24 hodin\.$/],
   ];
+  // Refused as they are typed, beside the blocks they name.
   for (const [typed, base, problem] of faults) {
-    const answer = core.calculate(inBlocks(typed, base).state);
-    assert.equal(answer.failedCheck, true);
+    const answer = inBlocks(typed, base);
+    assert.equal(answer.state, undefined);
+    assert.ok(answer.fields.length >= 2 && answer.fields.every((f) => f.kind.startsWith('block')), problem);
     if (typeof problem === 'string')
       assert.equal(answer.problem, problem);
     else

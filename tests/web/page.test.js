@@ -300,8 +300,11 @@ test('heating in blocks typed by keyboard and mouse, refused where they overlap,
   // a time off the half hours beside its field.
   await typeOver('#block-1-start', '5');
   const overlap = 'Bloky ohřevu 00,0–06,0 a 05,0–15,0 se překrývají.';
-  assert.equal(await page.textContent('#blocks-error'), overlap);
-  assert.equal(await page.textContent('#problem'), overlap);
+  for (const id of ['block-0-start', 'block-0-end', 'block-1-start', 'block-1-end']) {
+    assert.equal(await page.textContent(`#${id}-error`), overlap, id);
+    assert.equal(await page.getAttribute(`#${id}`, 'aria-invalid'), 'true', id);
+  }
+  assert.equal(await page.textContent('#problem'), 'Opravte zvýrazněné údaje.');
   assert.equal(await page.textContent('#energy'), '');
   await typeOver('#block-1-start', '13,2');
   assert.equal(await page.textContent('#block-1-start-error'),

@@ -16,6 +16,7 @@
   let fileSource = '';  // the design file the design was opened from or saved to, while unchanged
   let editBase = null;  // the design as it was when the field being typed in took the focus
   const fieldErrors = new Map();  // field id -> Czech message
+  let checkMarked = [];  // the fields the design's check marked last
   let lastResult = null;
   let variantsShown = false;
   let variantsSort = { key: null, ascending: true };
@@ -200,6 +201,9 @@
     input.addEventListener('input', () => {
       const answer = change(editBase || state, input.value);
       if (answer.problem) {
+        // A refused text leaves the design as it was before the field was
+        // typed in, not as its first keys had it.
+        state = editBase || state;
         setError(id, answer.problem);
       } else {
         clearError(id);
@@ -256,11 +260,13 @@
   // them, otherwise they only show what they are (the editor just opened on
   // the one window leaves its texts as they stand).
   function readBlocks(take) {
-    const answer = core.setHeatingBlocks(state, blockRows);
+    const answer = core.setHeatingBlocks(state, blockRows, beforeBlocks || state);
     clearBlockErrors();
     blocksRefused = Boolean(answer.problem);
     if (answer.problem) {
-      setError(answer.index >= 0 ? `block-${answer.index}-${answer.field}` : 'blocks', answer.problem);
+      const fields = fieldIds(answer);
+      for (const id of fields.length ? fields : ['blocks'])
+        setError(id, answer.problem);
       return;
     }
     blocksRead = answer;
@@ -338,7 +344,7 @@
   function blocksFromState() {
     clearBlockErrors();
     blockRows = state.heatingBlocks ? core.heatingBlockRows(state) : null;
-    blocksRead = blockRows ? core.setHeatingBlocks(state, blockRows) : null;
+    blocksRead = blockRows ? core.setHeatingBlocks(state, blockRows, state) : null;
     beforeBlocks = state;
     blocksRefused = false;
   }
@@ -372,7 +378,20 @@
 
   // ---- Results ----
 
-  // Which field a failing check belongs beside.
+  // The fields of the page a problem is about, by the core's names of them.
+  function fieldIds(answer) {
+    const ids = [];
+    for (const field of answer.fields || []) {
+      const row = { rowStart: 'start', rowEnd: 'end', rowVolume: 'volume' }[field.kind];
+      const block = { blockStart: 'start', blockEnd: 'end' }[field.kind];
+      const id = row ? `row-${field.index}-${row}` : block ? `block-${field.index}-${block}` : field.kind;
+      if ($(id))
+        ids.push(id);
+    }
+    return ids;
+  }
+
+  // Which field a failing check belongs beside, when it names none.
   function problemPlace(answer) {
     if (answer.failedCheck && answer.problem.includes('ohřevu'))
       return blockRows ? 'blocks' : 'heatEnd';
@@ -423,9 +442,10 @@
   function update() {
     const place = $('schedule-error');
     place.textContent = '';
-    for (const key of ['cold', 'heatEnd', 'blocks'])
-      if (!fieldErrors.has(key))
+    for (const key of ['cold', 'heatEnd', 'blocks', ...checkMarked])
+      if (!fieldErrors.has(key) && $(key))
         showError(key, '');
+    checkMarked = [];
     $('problem').textContent = '';
     $('total').textContent = '';
     if (fieldErrors.size > 0) {
@@ -438,10 +458,16 @@
         lastResult = null;
         showFigures(null);
         $('problem').textContent = answer.problem;
+        const fields = fieldIds(answer);
         const where = problemPlace(answer);
-        if (where === 'schedule')
+        // The message stands at every field it concerns, both of two that
+        // do not go together.
+        for (const id of fields)
+          showError(id, answer.problem);
+        checkMarked = fields;
+        if (fields.length === 0 && where === 'schedule')
           place.textContent = answer.problem;
-        else
+        else if (fields.length === 0)
           showError(where, answer.problem);
         const saved = core.saveDesign(state);
         if (saved.text)
