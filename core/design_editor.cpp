@@ -91,9 +91,14 @@ Outcome<Design> setRowTime(const Design& design, std::size_t row, bool start, st
     if (!position)
         return atField(position.problem(), kind, index);
     const std::string text = schedule_entry::timeText(*position, changed.krok);
-    if (!start && row + 1 < intervals.size() && intervals[row + 1].start == interval.end) {
-        // The next row starts where this one ended, and goes on doing so.
-        intervals[row + 1].start = text;
+    // An end moved past the next row's start pushes that start along, as
+    // a later time bar follows an earlier one; an end moved back leaves a
+    // pause, which closing the schedule fills with a row of no draw.
+    if (!start && row + 1 < intervals.size()) {
+        const auto next = parseFixed4(intervals[row + 1].start);
+        const auto moved = parseFixed4(text);
+        if (next && moved && *moved > *next)
+            intervals[row + 1].start = text;
     }
     (start ? interval.start : interval.end) = text;
     return checked(closeSchedule(std::move(changed)));

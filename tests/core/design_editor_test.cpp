@@ -27,13 +27,15 @@ Design presetOne()
     return edit::loadPreset(Design{}, 1).design;
 }
 
-TEST(DesignEditor, RowEndCarriesTheNextRowsStartAlong)
+TEST(DesignEditor, RowEndPushesTheNextStartOrLeavesAPause)
 {
-    const auto design = edit::setRowTime(presetOne(), 1, false, "19");
-    ASSERT_TRUE(design) << design.problem().message;
-    EXPECT_EQ(design->schedule.intervals[1].end, "19,00");
-    EXPECT_EQ(design->schedule.intervals[2].start, "19,00");
-    EXPECT_FALSE(checkDesign(*design));
+    const auto later = edit::setRowTime(presetOne(), 1, false, "19");
+    ASSERT_TRUE(later) << later.problem().message;
+    EXPECT_EQ(later->schedule.intervals[1].end, "19,00");
+    EXPECT_EQ(later->schedule.intervals[2].start, "19,00");
+    const auto earlier = edit::setRowTime(presetOne(), 1, false, "16");
+    ASSERT_TRUE(earlier) << earlier.problem().message;
+    EXPECT_EQ(earlier->schedule.intervals[2], (ScheduleInterval{"16,00", "17", "0"}));
 }
 
 TEST(DesignEditor, RefusalsNameTheirField)

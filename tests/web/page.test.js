@@ -330,6 +330,243 @@ test('heating in blocks typed by keyboard and mouse, refused where they overlap,
   assert.equal(await again.textContent('#energy'), 'E = 546,8kWh');
 });
 
+const focusedField = (page) =>
+  page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute('aria-label'));
+
+test('Tab and Shift+Tab go on from the field left, through every redraw', async () => {
+  const page = await openPage();
+  const typeThenTab = async (text) => {
+    await page.keyboard.type(text);
+    await page.keyboard.press('Tab');
+  };
+  // An end before the next start: a row of no draw comes after the row.
+  await typeInto(page, '#row-1-end', '16');
+  assert.equal(await focusedField(page), 'row-1-volume');
+  await typeThenTab('900');
+  assert.equal(await focusedField(page), 'Odebrat interval 2');
+  await page.keyboard.press('Tab');
+  assert.equal(await focusedField(page), 'row-2-start');
+  assert.equal(await page.inputValue('#row-2-end'), '17');
+
+  // A start after the end before: the row of no draw comes before it, and
+  // the keys stay with the interval typed in, now one row further down.
+  await typeInto(page, '#row-4-start', '21');
+  assert.equal(await focusedField(page), 'row-5-end');
+  await typeThenTab('23');
+  assert.equal(await focusedField(page), 'row-5-volume');
+  await page.keyboard.type('300');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focusedField(page), 'row-5-end');
+  assert.deepEqual(await Promise.all(['start', 'end', 'volume'].map((f) => page.inputValue(`#row-5-${f}`))),
+    ['21,00', '23,00', '300']);
+  assert.equal(await page.textContent('#schedule tbody tr:last-child td:last-child'), 'doplněno do konce periody');
+
+  // A parameter left with Tab while the blocks are open: their first field next.
+  await page.click('#show-blocks');
+  await typeInto(page, '#losses', '60');
+  assert.equal(await focusedField(page), 'block-0-start');
+  await typeThenTab('22');
+  assert.equal(await focusedField(page), 'block-0-end');
+
+  const design = await linkedDesign(page);
+  assert.match(design, /\n5;16,00;900\n16,00;17;0\n17;20;8000\n20;21,00;0\n21,00;23,00;300\n23,00;24,0;0;doplněno\n$/);
+  assert.match(design, /\nztráty: 60\n/);
+  assert.deepEqual(await shown(page), expectedShown(calcAnswer(design)));
+  assert.deepEqual(page.errors, []);
+});
+
+test('a field takes the focus with its whole text selected, so that typing replaces it', async () => {
+  const page = await openPage();
+  const typedOver = async (selector, text) => {
+    await page.keyboard.type(text);
+    assert.equal(await page.inputValue(selector), text, selector);
+  };
+  for (const [selector, text] of [['#cold', '12'], ['#row-2-volume', '7000'], ['#heatEnd', '22']]) {
+    await page.click(selector);
+    await typedOver(selector, text);
+  }
+  // By keys: the blocks open on their first field.
+  await page.focus('#show-blocks');
+  await page.keyboard.press('Enter');
+  await typedOver('#block-0-start', '22');
+  await page.click('#block-0-end');
+  await typedOver('#block-0-end', '6');
+  await page.click('#show-variants');
+  await page.click('#length-filter');
+  await typedOver('#length-filter', '8');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Tab');
+  await typedOver('#length-filter', '6');
+
+  // A press into the field already holding the focus places the caret.
+  await page.click('#cold');
+  assert.deepEqual(await page.$eval('#cold', (f) => [f.selectionStart, f.selectionEnd]), [0, 2]);
+  await page.click('#cold');
+  assert.equal(await page.$eval('#cold', (f) => f.selectionEnd - f.selectionStart), 0);
+  assert.deepEqual(page.errors, []);
+});
+
+test('opening over unsaved edits asks first, and Back returns to the design before', async () => {
+  const page = await openPage();
+  const question = () => page.evaluate(() => document.getElementById('unsaved').open);
+  const waitFor = (expected) => page.waitForFunction((text) =>
+    decodeURIComponent(location.hash.slice('#navrh='.length)) === text, expected);
+  const entries = () => page.evaluate(() => history.length);
+  const first = await entries();
+  await typeInto(page, '#losses', '80');
+  const edited = await linkedDesign(page);
+
+  // A curve chosen by keys: the desktop's question, Uložit first; Escape gives up.
+  await page.focus('#preset');
+  await page.keyboard.press('ArrowDown');
+  await page.waitForSelector('#unsaved[open]');
+  assert.equal(await page.textContent('#unsaved-question'), 'Uložit změny v návrhu?');
+  assert.deepEqual(await page.$$eval('#unsaved button', (buttons) => buttons.map((b) => b.textContent)),
+    ['Uložit', 'Neukládat', 'Zrušit']);
+  assert.equal(await focusedField(page), null);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Uložit');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => document.getElementById('preset').value === '1');
+  assert.equal(await question(), false);
+  assert.equal(await linkedDesign(page), edited);
+  assert.equal(await entries(), first);
+
+  // Neukládat, reached by Tab: the curve comes over the edits, as an entry of its own.
+  await page.focus('#preset');
+  await page.keyboard.press('ArrowDown');
+  await page.waitForSelector('#unsaved[open]');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  const curve = calcPresetAnswer(2, ['--losses', '80']);
+  await waitFor(curve.saved);
+  assert.deepEqual(await shown(page), expectedShown(curve));
+  assert.equal(await entries(), first + 1);
+
+  await withTempDir(async (dir) => {
+    // Nothing edited since the curve came: a file opens without a question.
+    const design = randomDesign(11);
+    const file = path.join(dir, 'byty.tuv');
+    fs.writeFileSync(file, design);
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('label.button')]);
+    await chooser.setFiles(file);
+    const opened = calcAnswer(design);
+    await waitFor(opened.saved);
+    assert.equal(await question(), false);
+    assert.deepEqual(await shown(page), expectedShown(opened));
+
+    // Back: the curve, then the edits, still unsaved.
+    await page.goBack();
+    await waitFor(curve.saved);
+    assert.deepEqual(await shown(page), expectedShown(curve));
+    await page.goBack();
+    await waitFor(edited);
+    assert.equal(await page.inputValue('#losses'), '80');
+
+    // A file dropped over them: Uložit (Enter) saves them, then the file opens.
+    const dropped = randomDesign(12);
+    const [download] = await Promise.all([page.waitForEvent('download'), (async () => {
+      await page.evaluate((text) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text], 'druhy.tuv'));
+        document.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+      }, dropped);
+      await page.waitForSelector('#unsaved[open]');
+      await page.keyboard.press('Enter');
+    })()]);
+    const saved = path.join(dir, 'ulozeny.tuv');
+    await download.saveAs(saved);
+    assert.equal(fs.readFileSync(saved, 'utf8'), edited);
+    await waitFor(calcAnswer(dropped).saved);
+
+    // A link typed into the address is an entry too.
+    const linked = calcPresetAnswer(4);
+    await page.goto(pageUrl + '#navrh=' + encodeURIComponent(linked.saved));
+    await waitFor(linked.saved);
+    assert.deepEqual(await shown(page), expectedShown(linked));
+    await page.goBack();
+    await waitFor(calcAnswer(dropped).saved);
+  });
+  assert.deepEqual(page.errors, []);
+});
+
+test('Ctrl+Z and Ctrl+Y, Zpět and Znovu step through the edits back to the design as opened', async () => {
+  const page = await openPage();
+  const usable = () => page.evaluate(() => ['undo', 'redo'].map((id) => !document.getElementById(id).disabled));
+  const start = await linkedDesign(page);
+  assert.deepEqual(await usable(), [false, false]);
+  assert.equal(await page.getAttribute('#undo', 'title'), 'Zpět (Ctrl+Z)');
+  assert.equal(await page.getAttribute('#redo', 'title'), 'Znovu (Ctrl+Y, Ctrl+Shift+Z)');
+
+  await typeInto(page, '#cold', '12');
+  const cold = await linkedDesign(page);
+  await typeInto(page, '#row-3-start', '21');
+  const gap = await linkedDesign(page);
+  assert.deepEqual(await usable(), [true, false]);
+  // The keys stay in the schedule: the row typed in is gone, its neighbour takes them.
+  await page.keyboard.press('Control+Z');
+  assert.equal(await linkedDesign(page), cold);
+  assert.equal(await page.inputValue('#row-3-start'), '20');
+  assert.equal(await focusedField(page), 'row-3-end');
+  await page.keyboard.press('Control+Z');
+  assert.equal(await linkedDesign(page), start);
+  assert.equal(await page.inputValue('#cold'), '10');
+  assert.deepEqual(await usable(), [false, true]);
+  await page.keyboard.press('Control+Y');
+  assert.equal(await linkedDesign(page), cold);
+  await page.keyboard.press('Control+Shift+Z');
+  assert.equal(await linkedDesign(page), gap);
+  assert.deepEqual(await usable(), [true, false]);
+  assert.deepEqual(await shown(page), expectedShown(calcAnswer(gap)));
+
+  // Keys typed into a field not yet left are one step: Ctrl+Z in the field
+  // takes them back and leaves its text selected for typing again.
+  await page.click('#losses');
+  await page.keyboard.type('80');
+  assert.deepEqual(await usable(), [true, false]);
+  await page.keyboard.press('Control+Z');
+  assert.equal(await page.inputValue('#losses'), '50');
+  assert.equal(await focusedField(page), 'losses');
+  assert.deepEqual(await page.$eval('#losses', (f) => [f.selectionStart, f.selectionEnd]), [0, 2]);
+  assert.equal(await linkedDesign(page), gap);
+  await page.keyboard.press('Control+Y');
+  assert.equal(await page.inputValue('#losses'), '80');
+
+  // A refused text is taken back too, to the value the design holds.
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('x');
+  assert.notEqual(await page.textContent('#losses-error'), '');
+  await page.keyboard.press('Control+Z');
+  assert.equal(await page.inputValue('#losses'), '50');
+  assert.equal(await page.textContent('#losses-error'), '');
+
+  // By mouse; a new edit drops what was undone.
+  await page.click('#undo');
+  assert.equal(await page.inputValue('#row-3-start'), '20');
+  await typeInto(page, '#outlet', '60');
+  assert.deepEqual(await usable(), [true, false]);
+  await page.click('#undo');
+  assert.equal(await page.inputValue('#outlet'), '55');
+  assert.equal(await linkedDesign(page), cold);
+
+  // Blocks undone: the editor gives way to the one window, which takes the keys.
+  await page.click('#show-blocks');
+  await typeInto(page, '#block-0-start', '22');
+  assert.equal(await page.textContent('#blocks-summary'), 'Ohřev v blocích: 22,0–24,0');
+  await page.keyboard.press('Control+Z');
+  assert.equal(await page.isVisible('#blocks-editor'), false);
+  assert.equal(await focusedField(page), 'heatStart');
+  assert.equal(await linkedDesign(page), cold);
+
+  // A design opened starts a history of its own.
+  await page.focus('#preset');
+  await page.keyboard.press('ArrowDown');
+  await page.waitForSelector('#unsaved[open]');
+  await page.click('#unsaved button[value=discard]');
+  await page.waitForFunction(() => document.getElementById('undo').disabled);
+  assert.deepEqual(await usable(), [false, false]);
+  assert.deepEqual(page.errors, []);
+});
+
 test('Print gives one A4 page with the report', async () => {
   const page = await openPage();
   await page.fill('#caption', 'Bytový dům Lipová 12');
@@ -355,6 +592,11 @@ test('axe-core finds no serious violation', async () => {
   await page.click('#show-blocks');
   await page.click('#add-block');
   await page.fill('#block-1-start', '7,3');
+  // And the question over unsaved edits, open.
+  await page.fill('#losses', '80');
+  await page.focus('#preset');
+  await page.keyboard.press('ArrowDown');
+  await page.waitForSelector('#unsaved[open]');
   await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
   const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
   const serious = result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');

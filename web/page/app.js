@@ -13,7 +13,8 @@
 
   let core = null;
   let state = null;  // the design, as a design file holds it
-  let fileSource = '';  // the design file the design was opened from or saved to, while unchanged
+  let savedText = '';  // the design as last opened, saved or started, as its file would hold it
+  let savedName = '';  // the design file it was opened from or saved to, '' for none
   let editBase = null;  // the design as it was when the field being typed in took the focus
   const fieldErrors = new Map();  // field id -> Czech message
   let checkMarked = [];  // the fields the design's check marked last
@@ -92,16 +93,49 @@
     }
   }
 
+  // A value field takes the focus with its whole text selected, by key or
+  // by pointer, so that what is typed replaces it; a press into the field
+  // already holding the focus places the caret as usual. The caption is a
+  // free text added to, not a value.
+  function isValueField(element) {
+    return element instanceof HTMLInputElement && element.type === 'text' && element.id !== 'caption';
+  }
+
+  function selectWhole(event) {
+    if (isValueField(event.target))
+      event.target.select();
+  }
+
+  function focusSelected(event) {
+    const field = event.target;
+    if (event.button === 0 && isValueField(field) && field !== document.activeElement) {
+      event.preventDefault();  // the press would place the caret after the focus selected all
+      field.focus();
+    }
+  }
+
   function fieldText(key) {
     return key === 'step' ? String(core.stepMinutes(state)) : state[key];
   }
 
-  function renderParameters() {
+  // A field shows a new text; the one holding the keyboard keeps its caret
+  // when its text stands, and is selected whole when an undo or an opened
+  // design changed it under the caret.
+  function setText(input, text) {
+    if (input.value === text)
+      return;
+    input.value = text;
+    if (input === document.activeElement)
+      input.select();
+  }
+
+  // `force` redraws the field being typed in too: its design went away.
+  function renderParameters(force) {
     for (const key of parameterKeys) {
       const input = $(key);
-      if (fieldErrors.has(key) || (input === document.activeElement && editBase))
+      if (!force && (fieldErrors.has(key) || (input === document.activeElement && editBase)))
         continue;
-      input.value = fieldText(key);
+      setText(input, fieldText(key));
       if (key === 'periodEnd' || key === 'heatStart' || key === 'heatEnd')
         input.title = core.clockTip(input.value);
     }
@@ -115,20 +149,7 @@
     return state.pridanKonec && index === state.rows.length - 1;
   }
 
-  function cellInput(index, field, text, label) {
-    const input = document.createElement('input');
-    const id = `row-${index}-${field}`;
-    input.id = id;
-    input.value = text;
-    input.autocomplete = 'off';
-    input.inputMode = field === 'volume' ? 'numeric' : 'decimal';
-    input.setAttribute('aria-label', label);
-    input.setAttribute('aria-describedby', id + '-error');
-    if (field !== 'volume')
-      input.title = core.clockTip(text);
-    attachEdit(input, id, (base, typed) => core.setCell(base, index, field, typed));
-    return input;
-  }
+  const cellFields = ['start', 'end', 'volume'];
 
   // A table cell with its field and the place for the field's message.
   function inputCell(input) {
@@ -141,62 +162,138 @@
     return td;
   }
 
-  function renderSchedule() {
+  // The schedule's rows as drawn, each with its own table row. A row of the
+  // design keeps its table row while it is the same interval, also when a
+  // gap inserts a row before it: the field holding the keyboard is never
+  // taken out of the page, so Tab goes on from it as in any form.
+  let rowViews = [];  // {row, appended, index, tr, number, cells: {start, end, volume}, remove}
+
+  function newRowView(appended) {
+    const view = { appended, index: -1, tr: document.createElement('tr'), cells: {} };
+    view.number = document.createElement('th');
+    view.number.scope = 'row';
+    view.tr.appendChild(view.number);
+    if (appended) {
+      for (const field of cellFields) {
+        view.cells[field] = document.createElement('td');
+        view.tr.appendChild(view.cells[field]);
+      }
+      const td = document.createElement('td');
+      td.textContent = 'doplněno do konce periody';
+      view.tr.appendChild(td);
+      return view;
+    }
+    for (const field of cellFields) {
+      const input = document.createElement('input');
+      input.autocomplete = 'off';
+      input.inputMode = field === 'volume' ? 'numeric' : 'decimal';
+      attachEdit(input, (base, typed) => core.setCell(base, view.index, field, typed), () => ({ row: view.index, field }));
+      view.cells[field] = input;
+      view.tr.appendChild(inputCell(input));
+    }
+    const td = document.createElement('td');
+    view.remove = document.createElement('button');
+    view.remove.type = 'button';
+    view.remove.textContent = 'Odebrat';
+    view.remove.addEventListener('click', () => {
+      const index = view.index;
+      commit(core.removeRow(state, index));
+      const next = $(`row-${Math.min(index, state.rows.length - 1)}-start`) || $('add-row');
+      next.focus();
+    });
+    td.appendChild(view.remove);
+    view.tr.appendChild(td);
+    return view;
+  }
+
+  function showRowView(view, row, index) {
+    view.row = row;
+    view.index = index;
+    const n = index + 1;
+    view.number.textContent = String(n);
+    if (view.appended) {
+      view.tr.className = 'appended';
+      for (const field of cellFields)
+        view.cells[field].textContent = row[field];
+      return;
+    }
+    view.tr.className = row.volume === '0' ? 'pause' : '';
+    const labels = { start: `Začátek intervalu ${n} [h]`, end: `Konec intervalu ${n} [h]`,
+      volume: `Potřeba vody v intervalu ${n} [l]` };
+    for (const field of cellFields) {
+      const input = view.cells[field];
+      const id = `row-${index}-${field}`;
+      input.id = id;
+      input.nextElementSibling.id = id + '-error';
+      input.setAttribute('aria-describedby', id + '-error');
+      input.setAttribute('aria-label', labels[field]);
+      setText(input, row[field]);
+      if (field !== 'volume')
+        input.title = core.clockTip(row[field]);
+    }
+    view.remove.setAttribute('aria-label', `Odebrat interval ${n}`);
+  }
+
+  // Which drawn row each row of the design is (-1 for a new one), keeping
+  // the most rows in their order. A row is drawn as the same interval when
+  // its texts are; the one just typed in, whatever its typed field holds.
+  function alignRows(rows, edited) {
+    const n = rowViews.length;
+    const m = rows.length;
+    const same = (i, j) => {
+      const view = rowViews[i];
+      if (view.appended !== isAppended(j))
+        return false;
+      if (view.appended)
+        return true;
+      return cellFields.every((field) => (edited && edited.row === i && edited.field === field) ||
+        view.row[field] === rows[j][field]);
+    };
+    const most = Array.from({ length: n + 1 }, () => new Array(m + 1).fill(0));
+    for (let i = n - 1; i >= 0; --i)
+      for (let j = m - 1; j >= 0; --j)
+        most[i][j] = Math.max(most[i + 1][j], most[i][j + 1], same(i, j) ? most[i + 1][j + 1] + 1 : 0);
+    const from = new Array(m).fill(-1);
+    for (let i = 0, j = 0; i < n && j < m;) {
+      if (same(i, j) && most[i][j] === most[i + 1][j + 1] + 1)
+        from[j++] = i++;
+      else if (most[i + 1][j] >= most[i][j + 1])
+        ++i;
+      else
+        ++j;
+    }
+    return from;
+  }
+
+  // `edited` names the cell just typed in ({row, field}, the row as drawn).
+  function renderSchedule(edited) {
     const body = $('schedule').tBodies[0];
-    const focused = document.activeElement && document.activeElement.id;
-    body.textContent = '';
     for (const id of [...fieldErrors.keys()])
       if (id.startsWith('row-'))
-        fieldErrors.delete(id);
-    state.rows.forEach((row, index) => {
-      const tr = document.createElement('tr');
-      const number = document.createElement('th');
-      number.scope = 'row';
-      number.textContent = String(index + 1);
-      tr.appendChild(number);
-      const n = index + 1;
-      if (isAppended(index)) {
-        tr.className = 'appended';
-        for (const text of [row.start, row.end, row.volume]) {
-          const td = document.createElement('td');
-          td.textContent = text;
-          tr.appendChild(td);
-        }
-        const td = document.createElement('td');
-        td.textContent = 'doplněno do konce periody';
-        tr.appendChild(td);
-      } else {
-        if (row.volume === '0')
-          tr.className = 'pause';
-        for (const [field, label] of [['start', `Začátek intervalu ${n} [h]`], ['end', `Konec intervalu ${n} [h]`],
-                                      ['volume', `Potřeba vody v intervalu ${n} [l]`]]) {
-          tr.appendChild(inputCell(cellInput(index, field, row[field], label)));
-        }
-        const td = document.createElement('td');
-        const remove = document.createElement('button');
-        remove.type = 'button';
-        remove.textContent = 'Odebrat';
-        remove.setAttribute('aria-label', `Odebrat interval ${n}`);
-        remove.addEventListener('click', () => {
-          fileSource = '';
-          commit(core.removeRow(state, index));
-          const next = $(`row-${Math.min(index, state.rows.length - 1)}-start`) || $('add-row');
-          next.focus();
-        });
-        td.appendChild(remove);
-        tr.appendChild(td);
-      }
-      body.appendChild(tr);
+        clearError(id);
+    const from = alignRows(state.rows, edited);
+    const kept = new Set(from);
+    for (let i = 0; i < rowViews.length; ++i)
+      if (!kept.has(i))
+        rowViews[i].tr.remove();
+    // Kept rows stay in their order: new ones go in between, none moves.
+    let previous = null;
+    rowViews = state.rows.map((row, index) => {
+      const view = from[index] >= 0 ? rowViews[from[index]] : newRowView(isAppended(index));
+      showRowView(view, row, index);
+      if (from[index] < 0)
+        body.insertBefore(view.tr, previous ? previous.nextSibling : body.firstChild);
+      previous = view.tr;
+      return view;
     });
     $('add-row').disabled = !state.pridanKonec;
-    if (focused && $(focused) && focused.startsWith('row-'))
-      $(focused).focus();
   }
 
   // A field typed over: each keystroke is read from the design as it was
   // when the field took the focus, so that rows a gap inserts do not move
-  // the row being typed in; leaving the field shows the texts as held.
-  function attachEdit(input, id, change) {
+  // the row being typed in; leaving the field shows the texts as held, and
+  // the typing becomes one step to undo. `cell` names a schedule cell.
+  function attachEdit(input, change, cell) {
     input.addEventListener('focus', () => { editBase = state; });
     input.addEventListener('input', () => {
       const answer = change(editBase || state, input.value);
@@ -204,18 +301,18 @@
         // A refused text leaves the design as it was before the field was
         // typed in, not as its first keys had it.
         state = editBase || state;
-        setError(id, answer.problem);
+        setError(input.id, answer.problem);
       } else {
-        clearError(id);
+        clearError(input.id);
         state = answer.state;
-        fileSource = '';
       }
       update();
     });
     input.addEventListener('change', () => {
       editBase = null;
-      if (!fieldErrors.has(id))
-        render();
+      if (!fieldErrors.has(input.id))
+        render({ edited: cell && cell() });
+      edited();
     });
     input.addEventListener('blur', () => { editBase = null; });
   }
@@ -232,7 +329,6 @@
     const input = document.createElement('input');
     const id = `block-${index}-${field}`;
     input.id = id;
-    input.value = blockRows[index][field];
     input.autocomplete = 'off';
     input.inputMode = 'decimal';
     input.setAttribute('aria-label', label);
@@ -245,15 +341,16 @@
     });
     // Leaving a field shows the times as the core read them.
     input.addEventListener('change', () => {
-      if (blocksRefused || !blocksRead)
-        return;
-      blockRows = blocksRead.rows.map((row) => ({ ...row }));
-      blockRows.forEach((row, i) => {
-        for (const key of ['start', 'end'])
-          $(`block-${i}-${key}`).value = row[key];
-      });
+      if (!blocksRefused && blocksRead) {
+        blockRows = blocksRead.rows.map((row) => ({ ...row }));
+        blockRows.forEach((row, i) => {
+          for (const key of ['start', 'end'])
+            $(`block-${i}-${key}`).value = row[key];
+        });
+      }
+      edited();
     });
-    return input;
+    return inputCell(input);
   }
 
   // The blocks as typed, read by the core; with `take`, the design follows
@@ -270,10 +367,8 @@
       return;
     }
     blocksRead = answer;
-    if (take) {
+    if (take)
       state = answer.state;
-      fileSource = '';
-    }
   }
 
   // Each block kept on one line where the summary wraps.
@@ -294,6 +389,35 @@
     $('blocks-hours').textContent = shown ? blocksRead.hoursText : '';
   }
 
+  // A block's table row; its fields stay while the block is there.
+  function newBlockRow(index) {
+    const n = index + 1;
+    const tr = document.createElement('tr');
+    const number = document.createElement('th');
+    number.scope = 'row';
+    number.textContent = String(n);
+    tr.appendChild(number);
+    for (const [field, label] of [['start', `Začátek bloku ${n} [h]`], ['end', `Konec bloku ${n} [h]`]])
+      tr.appendChild(blockInput(index, field, label));
+    const td = document.createElement('td');
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.textContent = 'Odebrat';
+    remove.setAttribute('aria-label', `Odebrat blok ${n}`);
+    remove.addEventListener('click', () => {
+      blockRows.splice(index, 1);
+      readBlocks(true);
+      render();
+      edited();
+      $(`block-${Math.min(index, blockRows.length - 1)}-start`).focus();
+    });
+    td.appendChild(remove);
+    tr.appendChild(td);
+    return tr;
+  }
+
+  // The blocks' rows updated where they stand, so that the field holding
+  // the keyboard stays in the page.
   function renderBlocks() {
     const open = blockRows !== null;
     $('blocks-editor').hidden = !open;
@@ -302,42 +426,21 @@
     $('show-blocks').setAttribute('aria-expanded', String(open));
     renderBlocksSummary();
     const body = $('blocks-table').tBodies[0];
-    const focused = document.activeElement && document.activeElement.id;
-    body.textContent = '';
-    if (!open)
-      return;
-    blockRows.forEach((row, index) => {
-      const n = index + 1;
-      const tr = document.createElement('tr');
-      const number = document.createElement('th');
-      number.scope = 'row';
-      number.textContent = String(n);
-      tr.appendChild(number);
-      for (const [field, label] of [['start', `Začátek bloku ${n} [h]`], ['end', `Konec bloku ${n} [h]`]])
-        tr.appendChild(inputCell(blockInput(index, field, label)));
-      const td = document.createElement('td');
-      if (blockRows.length > 1) {
-        const remove = document.createElement('button');
-        remove.type = 'button';
-        remove.textContent = 'Odebrat';
-        remove.setAttribute('aria-label', `Odebrat blok ${n}`);
-        remove.addEventListener('click', () => {
-          blockRows.splice(index, 1);
-          readBlocks(true);
-          render();
-          $(`block-${Math.min(index, blockRows.length - 1)}-start`).focus();
-        });
-        td.appendChild(remove);
+    const count = open ? blockRows.length : 0;
+    while (body.rows.length > count)
+      body.lastElementChild.remove();
+    for (let index = 0; index < count; ++index) {
+      if (index === body.rows.length)
+        body.appendChild(newBlockRow(index));
+      body.rows[index].querySelector('button').hidden = count < 2;
+      for (const field of ['start', 'end']) {
+        const id = `block-${index}-${field}`;
+        setText($(id), blockRows[index][field]);
+        showError(id, fieldErrors.get(id) || '');
       }
-      tr.appendChild(td);
-      body.appendChild(tr);
-    });
-    for (const [id, message] of fieldErrors)
-      if (id.startsWith('block-') || id === 'blocks')
-        showError(id, message);
-    $('add-block').disabled = blockRows.length >= maxBlocks;
-    if (focused && $(focused) && focused.startsWith('block-'))
-      $(focused).focus();
+    }
+    showError('blocks', fieldErrors.get('blocks') || '');
+    $('add-block').disabled = open && blockRows.length >= maxBlocks;
   }
 
   // The blocks of the design as it now stands: its own, or none.
@@ -371,8 +474,8 @@
     blocksRead = null;
     blocksRefused = false;
     state = core.oneWindow(state, beforeBlocks || state).state;
-    fileSource = '';
     render();
+    edited();
     $('heatStart').focus();
   }
 
@@ -431,10 +534,27 @@
       chart.appendChild(pageSvg(drawing, width, height, `Graf: součtová křivka odběru, ${supply} a ${result.energyText}`));
   }
 
+  // The address holds the design. A design opened becomes an entry of the
+  // browser's history of its own, so that Back returns to the one before;
+  // edits rewrite the entry they are made in, together with what the design
+  // was last saved as, which Back and Forward bring back with it.
+  let linkAction = 'replace';  // 'push' once a design was opened
+  let shownLink = '';  // the address of the design on the page
+  let triedLink = '';  // an address whose design could not be opened
+
+  function historyData() {
+    return { saved: savedText, name: savedName };
+  }
+
   function updateLink(designText) {
     const hash = hashKey + encodeURIComponent(designText);
-    if (location.hash !== hash)
-      history.replaceState(null, '', hash);
+    const data = history.state;
+    if (linkAction === 'push' && location.hash !== hash)
+      history.pushState(historyData(), '', hash);
+    else if (location.hash !== hash || !data || data.saved !== savedText || data.name !== savedName)
+      history.replaceState(historyData(), '', hash);
+    shownLink = hash;
+    triedLink = '';
   }
 
   // The figures of the design as it now stands, or the message that keeps
@@ -480,19 +600,55 @@
         scheduleReport();
       }
     }
+    linkAction = 'replace';
     if (variantsShown && fieldErrors.size > 0)
       clearVariants('Opravte zvýrazněné údaje.');
     else if (variantsShown)
       renderVariants();
+    if (present)
+      showUndo();
   }
 
-  function render() {
-    renderParameters();
-    renderSchedule();
+  // The design as a design file holds it; one that cannot be written is
+  // told apart by its fields.
+  function designText(design) {
+    const answer = core.saveDesign(design);
+    return answer.problem ? 'neuložitelný ' + JSON.stringify(design) : answer.text;
+  }
+
+  function hasUnsavedWork() {
+    return designText(state) !== savedText;
+  }
+
+  // A field taken out of the page, or hidden, hands the keyboard to the
+  // field now in its place rather than to the page's body.
+  function focusNear(id) {
+    const place = /^(row|block)-(\d+)-(\w+)$/.exec(id);
+    let next = $(id);
+    if (place) {
+      const count = place[1] === 'row' ? state.rows.length : (blockRows ? blockRows.length : 0);
+      next = $(`${place[1]}-${Math.min(Number(place[2]), count - 1)}-${place[3]}`) ||
+        $(place[1] === 'row' ? 'add-row' : 'heatStart');
+    } else if (id === 'heatStart' || id === 'heatEnd') {
+      next = blockRows ? $('block-0-start') : $(id);
+    }
+    if (next && !next.disabled && !next.closest('[hidden]'))
+      next.focus();
+  }
+
+  // `how.edited` names the schedule cell just left ({row, field}, as drawn);
+  // `how.force` redraws the field being typed in too.
+  function render(how = {}) {
+    const focused = document.activeElement;
+    renderParameters(how.force);
+    renderSchedule(how.edited);
     renderBlocks();
     update();
+    if (focused && focused !== document.body && (!focused.isConnected || focused.closest('[hidden]')))
+      focusNear(focused.id);
   }
 
+  // An edit made by a button: the design the core answers, one step to undo.
   function commit(answer) {
     if (answer.problem) {
       $('schedule-error').textContent = answer.problem;
@@ -500,17 +656,163 @@
     }
     state = answer.state;
     render();
+    edited();
     return true;
+  }
+
+  function clearAllErrors() {
+    for (const id of [...fieldErrors.keys()])
+      clearError(id);
+  }
+
+  // ---- Undo ----
+
+  // The design's states since it was opened or started. Each accepted edit
+  // is one step; the keys typed into one field make one step, taken when
+  // the field is left or when Ctrl+Z is pressed in it. A new edit drops
+  // what was undone.
+  const undoLimit = 500;
+  let past = [];  // the steps before, oldest first
+  let future = [];  // the steps undone, the next to redo last
+  let present = null;  // the design as the last step left it
+
+  function snapshot() {
+    return { state, beforeBlocks, key: JSON.stringify(state) };
+  }
+
+  function typingPending() {
+    return JSON.stringify(state) !== present.key;
+  }
+
+  function newUndoHistory() {
+    past = [];
+    future = [];
+    present = snapshot();
+    showUndo();
+  }
+
+  function edited() {
+    if (typingPending()) {
+      past.push(present);
+      if (past.length > undoLimit)
+        past.shift();
+      future = [];
+      present = snapshot();
+    }
+    showUndo();
+  }
+
+  function showUndo() {
+    const typing = typingPending();
+    const can = { undo: past.length > 0 || typing, redo: future.length > 0 && !typing };
+    // A button that goes out of use hands the keyboard to the other one.
+    for (const [id, other] of [['undo', 'redo'], ['redo', 'undo']])
+      if (!can[id] && $(id) === document.activeElement && can[other])
+        $(other).focus();
+    $('undo').disabled = !can.undo;
+    $('redo').disabled = !can.redo;
+  }
+
+  // A step's design back on the page with every field redrawn; the field
+  // holding the keyboard keeps it.
+  function restore(step) {
+    clearAllErrors();
+    state = step.state;
+    blocksFromState();
+    beforeBlocks = step.beforeBlocks;
+    if (editBase)
+      editBase = state;
+    render({ force: true });
+    showUndo();
+  }
+
+  // Undo takes the step from `past`, redo from `future`.
+  function stepTo(from, to) {
+    to.push(present);
+    present = from.pop();
+    restore(present);
+  }
+
+  function undo() {
+    edited();
+    if (past.length > 0)
+      stepTo(past, future);
+    else if (fieldErrors.size > 0)
+      restore(present);  // a refused text alone: the fields as the design holds them
+  }
+
+  function redo() {
+    edited();
+    if (future.length > 0)
+      stepTo(future, past);
+  }
+
+  // Ctrl+Z undoes the design's last edit in every field of the design; the
+  // caption and the length filter are no part of the design and keep the
+  // browser's own undo of their text.
+  function undoKeys(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || $('unsaved').open)
+      return;
+    const key = event.key.toLowerCase();
+    const again = (key === 'y' && !event.shiftKey) || (key === 'z' && event.shiftKey);
+    if ((key !== 'z' && !again) || event.target.id === 'caption' || event.target.id === 'length-filter')
+      return;
+    event.preventDefault();
+    if (again)
+      redo();
+    else
+      undo();
   }
 
   // ---- Presets, files and links ----
 
+  // Before another design takes the page's place: over work not saved since
+  // the design was opened, saved or started, the desktop program's question
+  // with its three answers. True when the other design may come.
+  async function keepUnsavedWork() {
+    if (!hasUnsavedWork())
+      return true;
+    const answer = await ask();
+    if (answer === 'save')
+      return saveDesign();
+    return answer === 'discard';
+  }
+
+  // The question as a modal dialog: Uložit first, Escape for Zrušit.
+  function ask() {
+    const dialog = $('unsaved');
+    if (dialog.open)
+      return Promise.resolve('cancel');
+    dialog.returnValue = '';
+    dialog.showModal();
+    return new Promise((resolve) =>
+      dialog.addEventListener('close', () => resolve(dialog.returnValue || 'cancel'), { once: true }));
+  }
+
+  // A design opened (a file, a preset, a link) takes the page with an undo
+  // history of its own; `push` makes it an entry of the browser's history,
+  // `saved` is what an entry of it was last saved as.
+  function takeDesign(opened, { name = '', push = false, saved = null } = {}) {
+    clearAllErrors();
+    state = opened;
+    savedText = saved ? saved.saved : designText(state);
+    savedName = saved ? saved.name : name;
+    blocksFromState();
+    if (editBase)
+      editBase = state;
+    newUndoHistory();
+    linkAction = push ? 'push' : 'replace';
+    render({ force: true });
+  }
+
   function loadPreset(number) {
     const answer = core.loadPreset(state, number);
+    if (answer.problem) {
+      $('schedule-error').textContent = answer.problem;
+      return;
+    }
+    takeDesign(answer.state, { push: true });
     $('preset-warning').textContent = answer.warning ? 'Upozornění: ' + answer.warning : '';
-    if (!answer.problem)
-      fileSource = '';
-    commit(answer);
   }
 
   function showFileMessage(text) {
@@ -519,21 +821,17 @@
     place.hidden = !text;
   }
 
-  function openDesignBytes(bytes, name) {
+  async function openDesignBytes(bytes, name) {
     const answer = core.openDesign(bytes);
     if (answer.problem) {
       showFileMessage('Návrh nelze otevřít.\n' + name + ': ' + answer.problem);
       return;
     }
+    if (!(await keepUnsavedWork()))
+      return;
     showFileMessage('');
-    fieldErrors.clear();
-    for (const key of parameterKeys)
-      showError(key, '');
-    fileSource = name;
     $('preset-warning').textContent = '';
-    state = answer.state;
-    blocksFromState();
-    render();
+    takeDesign(answer.state, { name, push: true });
   }
 
   function openFile(file) {
@@ -542,14 +840,17 @@
     file.arrayBuffer().then((buffer) => openDesignBytes(new Uint8Array(buffer), file.name));
   }
 
+  // True when the design was saved.
   function saveDesign() {
     const answer = core.saveDesign(state);
     if (answer.problem) {
       showFileMessage('Návrh nelze uložit: ' + answer.problem);
-      return;
+      return false;
     }
     showFileMessage('');
-    fileSource = 'navrh.tuv';
+    savedText = answer.text;
+    savedName = 'navrh.tuv';
+    history.replaceState(historyData(), '', location.href);
     const blob = new Blob([answer.text], { type: 'application/x-termiva-navrh' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
@@ -558,11 +859,16 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    return true;
   }
 
+  // The design of the address, at the start and when the address changes
+  // (Back, Forward, a link typed in); the entry of the browser's history
+  // keeps what it was last saved as.
   function designFromLink() {
     if (!location.hash.startsWith(hashKey))
       return false;
+    triedLink = location.hash;
     let text;
     try {
       text = decodeURIComponent(location.hash.slice(hashKey.length));
@@ -576,11 +882,14 @@
       return false;
     }
     showFileMessage('');
-    fieldErrors.clear();
-    fileSource = '';
-    state = answer.state;
-    blocksFromState();
+    const data = history.state;
+    takeDesign(answer.state, { saved: data && typeof data.saved === 'string' ? data : null });
     return true;
+  }
+
+  function followLink() {
+    if (location.hash !== shownLink && location.hash !== triedLink)
+      designFromLink();
   }
 
   // ---- Variants ----
@@ -709,10 +1018,10 @@
   function applyVariant(v) {
     clearError('heatStart');
     clearError('heatEnd');
-    fileSource = '';
     state = core.setHeatingWindow(state, v.startPosition, v.endPosition).state;
     blocksFromState();
     render();
+    edited();
     $(blockRows ? 'block-0-start' : 'heatStart').focus();
   }
 
@@ -723,11 +1032,11 @@
     return `${now.getDate()}. ${now.getMonth() + 1}. ${now.getFullYear()}`;
   }
 
-  // The design file it was opened from or saved to; otherwise the preset
-  // curve it is, or entered by hand.
+  // The design file it was opened from or saved to, while unchanged since;
+  // otherwise the preset curve it is, or entered by hand.
   function reportSource() {
-    if (fileSource)
-      return fileSource;
+    if (savedName && !hasUnsavedWork())
+      return savedName;
     const number = core.presetNumber(state);
     return number > 0 ? 'předvolba ' + number : 'zadáno ručně';
   }
@@ -765,17 +1074,24 @@
     const blank = { periodEnd: '24,0', krok: '0,500', cold: '10', outlet: '55', losses: '50',
       heatStart: '00,00', heatEnd: '24,0', heatingBlocks: '', pridanKonec: false, rows: [] };
     state = core.loadPreset(blank, 1).state;
-    designFromLink();
 
     for (const key of parameterKeys)
-      attachEdit($(key), key, (base, typed) => core.setParameter(base, key, typed));
-    $('preset').addEventListener('change', () => {
+      attachEdit($(key), (base, typed) => core.setParameter(base, key, typed));
+    document.addEventListener('focusin', selectWhole);
+    document.addEventListener('mousedown', focusSelected);
+    document.addEventListener('keydown', undoKeys);
+    $('undo').addEventListener('click', undo);
+    $('redo').addEventListener('click', redo);
+    $('preset').addEventListener('change', async () => {
       const number = Number($('preset').value);
-      if (number > 0)
+      if (number === 0)
+        return;
+      if (await keepUnsavedWork())
         loadPreset(number);
+      else
+        $('preset').value = String(core.presetNumber(state));
     });
     $('add-row').addEventListener('click', () => {
-      fileSource = '';
       if (commit(core.addRow(state))) {
         const last = state.rows.length - 1 - (state.pridanKonec ? 1 : 0);
         const input = $(`row-${last}-end`);
@@ -801,10 +1117,8 @@
     $('print').addEventListener('click', () => window.print());
     window.addEventListener('beforeprint', buildReport);
     $('caption').addEventListener('input', scheduleReport);
-    window.addEventListener('hashchange', () => {
-      if (designFromLink())
-        render();
-    });
+    window.addEventListener('popstate', followLink);
+    window.addEventListener('hashchange', followLink);
     $('show-variants').addEventListener('click', () => {
       variantsShown = !variantsShown;
       $('variants').hidden = !variantsShown;
@@ -829,7 +1143,8 @@
         renderVariants();
       });
     }
-    render();
+    if (!designFromLink())
+      takeDesign(state);
     // The benchmark reads how long the page took to its first figures.
     performance.mark('termiva-first-result');
     document.body.dataset.ready = 'true';
