@@ -18,6 +18,7 @@
   let editBase = null;  // the design as it was when the field being typed in took the focus
   const fieldErrors = new Map();  // field id -> Czech message
   let checkMarked = [];  // the fields the design's check marked last
+  const partners = new Map();  // field id -> the other fields its refusal marked
   let lastResult = null;
   let variantsShown = false;
   let variantsSort = { key: null, ascending: true };
@@ -75,7 +76,15 @@
     showError(id, message);
   }
 
+  function clearPartners(id) {
+    for (const other of partners.get(id) || [])
+      if (!fieldErrors.has(other))
+        showError(other, '');
+    partners.delete(id);
+  }
+
   function clearError(id) {
+    clearPartners(id);
     fieldErrors.delete(id);
     showError(id, '');
   }
@@ -297,11 +306,17 @@
     input.addEventListener('focus', () => { editBase = state; });
     input.addEventListener('input', () => {
       const answer = change(editBase || state, input.value);
+      clearPartners(input.id);
       if (answer.problem) {
         // A refused text leaves the design as it was before the field was
         // typed in, not as its first keys had it.
         state = editBase || state;
         setError(input.id, answer.problem);
+        // The other field it does not go with shows the message too.
+        const others = fieldIds(answer).filter((id) => id !== input.id);
+        for (const id of others)
+          showError(id, answer.problem);
+        partners.set(input.id, others);
       } else {
         clearError(input.id);
         state = answer.state;
@@ -572,6 +587,10 @@
       lastResult = null;
       showFigures(null);
       $('problem').textContent = 'Opravte zvýrazněné údaje.';
+      // The link holds the design as it stands, never a refused text's first keys.
+      const saved = core.saveDesign(state);
+      if (saved.text)
+        updateLink(saved.text);
     } else {
       const answer = core.calculate(state);
       if (answer.problem) {
