@@ -52,8 +52,10 @@ void HeatingBlocksWindow::createControls()
         createControl(*this, entry);
     for (int i = 0; i < maxHeatingBlocks; ++i)
         createRow(i);
-    const int totalTop = firstRowTop + maxHeatingBlocks * rowPitch + 60;
-    m_total = static_cast<Label*>(createControl(*this, {Kind::Label, u"celkem"_s, 240, totalTop, 3600, 255}));
+    // Under the rows, across the window and two lines high: the longest
+    // message of the check wraps onto a second line.
+    const int totalTop = firstRowTop + maxHeatingBlocks * rowPitch - 120;
+    m_total = static_cast<Label*>(createControl(*this, {Kind::Label, u"celkem"_s, 240, totalTop, 6360, 540}));
     auto button = [this](const QString& name, int left, const QString& caption) {
         return static_cast<QPushButton*>(createControl(*this, {Kind::Button, name, left, 3000, 1200, 420, caption}));
     };
@@ -180,8 +182,17 @@ void HeatingBlocksWindow::onTimeChanged(ScrollBar* bar, Label* time)
 
 void HeatingBlocksWindow::showTotal()
 {
-    // Across midnight counts only over a 24 h day; the check says so at OK.
-    m_total->setText(u"Ohřev celkem %1 h"_s.arg(fromUtf8(heatingHoursText(blocks()))));
+    // The rows as OK would check them: hours added up over blocks that
+    // overlap or leave the period would mislead, so the check's own words
+    // stand there instead until the rows pass.
+    const std::vector<HeatingBlock> rows = blocks();
+    if (const auto problem = checkHeatingBlocks(rows, m_period)) {
+        m_total->setText(fromUtf8(problem->message));
+        m_total->setForeColor(colors::problemText());
+        return;
+    }
+    m_total->setText(u"Ohřev celkem %1 h"_s.arg(fromUtf8(heatingHoursText(rows))));
+    m_total->setForeColor(palette().color(QPalette::WindowText));
 }
 
 void HeatingBlocksWindow::onAdd()

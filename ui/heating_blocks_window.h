@@ -20,10 +20,11 @@ class ScrollBar;
 // "Bloky ohřevu": the heating split into one to four blocks of a low
 // tariff, each row a start and an end on half hours over the period, moved
 // by its bar or typed over its value. Modal to the heater window that owns
-// it. "OK" checks the blocks over the period and, when they pass, hides the
-// window and reports them accepted; a failing check is told in a message
-// box and the rows stay for correcting. "Zrušit" and Escape leave without a
-// word.
+// it. Under the rows stand the hours heated while the rows pass the core's
+// check of blocks, and the check's message in red while they do not. "OK"
+// checks the blocks over the period and, when they pass, hides the window
+// and reports them accepted; a failing check is told in a message box and
+// the rows stay for correcting. "Zrušit" and Escape leave without a word.
 class HeatingBlocksWindow : public Form {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ private:
     // The row "Odebrat" takes, its name in bold; -1 for none.
     void select(int row);
     void onTimeChanged(ScrollBar* bar, Label* time);
+    // The hours heated, or why the rows do not pass.
     void showTotal();
     void onAdd();
     void onRemove();

@@ -133,18 +133,12 @@ void ScheduleWindow::createRows()
     for (int k = 1; k <= rows; ++k) {
         const int y = rowTop(k);
         for (int i : {2 * k - 1, 2 * k}) {
-            auto* bar = static_cast<ScrollBar*>(createControl(
-                *this, {Kind::ScrollBar, controlName(u"VScroll1"_s, i), i % 2 ? 840 : 1560, y, 255, 255, {}, false}));
-            if (k == 1)
-                bar->setLimits(0, 48);
-            m_timeBars.add(i, bar);
+            m_timeBars.add(i, static_cast<ScrollBar*>(createControl(
+                *this, {Kind::ScrollBar, controlName(u"VScroll1"_s, i), i % 2 ? 840 : 1560, y, 255, 255, {}, false})));
         }
-        auto* volumeBar = static_cast<ScrollBar*>(createControl(
-            *this, {Kind::ScrollBar, controlName(u"VScrollmno"_s, 2 * k), 2520, y, 255, 255, {}, false}));
-        // Ten litres a step; a label holds at most 32767 l, so the bar stops
-        // at 32760 l where a wider range would overflow it.
-        volumeBar->setLimits(0, k == 4 || k == 12 ? 1000 : entry::maxVolumePosition);
-        m_volumeBars.add(2 * k, volumeBar);
+        m_volumeBars.add(2 * k, static_cast<ScrollBar*>(createControl(
+            *this, {Kind::ScrollBar, controlName(u"VScrollmno"_s, 2 * k), 2520, y, 255, 255, {}, false})));
+        setInitialBars(k);
 
         auto* next = static_cast<QCheckBox*>(createControl(
             *this, {Kind::CheckBox, controlName(u"Check1"_s, 2 * k), 2760, y - 120, k <= 2 ? 975 : 1095, 375,
@@ -872,6 +866,23 @@ void ScheduleWindow::setRowBars(int k)
         control->show();
 }
 
+void ScheduleWindow::setInitialBars(int k)
+{
+    // A new row's start takes the previous end when its bar first takes the
+    // focus: the bar's lower limit rises from 0 to it, and the change writes
+    // the start. Row 1 runs over 48 h in half hours.
+    for (int i : {2 * k - 1, 2 * k}) {
+        const QSignalBlocker quiet(m_timeBars[i]);
+        m_timeBars[i]->setLimits(0, k == 1 ? 48 : std::numeric_limits<std::int16_t>::max());
+        m_timeBars[i]->setValue(0);
+    }
+    // Ten litres a step; a label holds at most 32767 l, so the bar stops at
+    // 32760 l where a wider range would overflow it.
+    const QSignalBlocker quiet(m_volumeBars[2 * k]);
+    m_volumeBars[2 * k]->setLimits(0, k == 4 || k == 12 ? 1000 : entry::maxVolumePosition);
+    m_volumeBars[2 * k]->setValue(0);
+}
+
 void ScheduleWindow::clearRow(int k)
 {
     setCas(2 * k - 1, QString());
@@ -881,11 +892,11 @@ void ScheduleWindow::clearRow(int k)
         label->hide();
     if (k > rows)
         return;
-    for (ScrollBar* bar : {m_timeBars[2 * k - 1], m_timeBars[2 * k], m_volumeBars[2 * k]}) {
-        const QSignalBlocker quiet(bar);
-        bar->setValue(bar->min());
+    // The bars too: a start bar left at a limit it was raised to would not
+    // move when the row is opened again, and its start would stay blank.
+    setInitialBars(k);
+    for (ScrollBar* bar : {m_timeBars[2 * k - 1], m_timeBars[2 * k], m_volumeBars[2 * k]})
         bar->hide();
-    }
     m_next[2 * k]->hide();
     m_close[k]->hide();
 }

@@ -103,6 +103,8 @@ private:
     // pause or a late first draw; false (and said) when no row is left.
     bool shiftRowsDown(int k);
     void clearRow(int k);
+    // Row k's bars as the window is made with them: at 0, in their first limits.
+    void setInitialBars(int k);
     void setRowBars(int k);
     int lastOpenRow() const;
     bool refuseZeroPeriod();

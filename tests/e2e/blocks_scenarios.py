@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Heating in tariff blocks, entered in the blocks window by real input:
-the times typed over their values with double clicks, Přidat, a refused
-overlap answered in its message box, OK; then Výpočet and the figures as
-the report saved from the result window states them.
+the times typed over their values with double clicks, Přidat, an overlap
+named under the rows while it is typed and refused at OK in its message
+box, OK; then Výpočet and the figures as the report saved from the result
+window states them.
 
 usage: blocks_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
 """
@@ -11,7 +12,7 @@ import os
 import subprocess
 import sys
 
-from drive_termiva import (CALCULATE, StepFailed, accept_notice, centre, compare_result, load_curve, main,
+from drive_termiva import (CALCULATE, StepFailed, accept_notice, centre, compare_result, load_curve, main, pixels,
                            save_report, step)
 
 BLOCKS_BUTTON = (5280, 2520, 1695, 495)
@@ -60,6 +61,19 @@ def accept_blocks(s, blocks, form2):
         s.wait_for(" Graf TUV")
 
 
+# Under the rows: the hours heated, or why the blocks do not pass.
+BELOW_ROWS = (240, 2400, 6360, 540)
+
+
+def red_ink(s, blocks, name):
+    """The grab under the rows, and how far its red letters reach across it
+    in pixels (0: none)."""
+    s.park_pointer()
+    grab = blocks.grab(BELOW_ROWS, name)
+    red = [x for x, _, (r, g, b) in pixels(grab) if r > 150 and g < 100 and b < 100]
+    return grab, (max(red) - min(red) + 1 if red else 0)
+
+
 def calc_knows_blocks(s):
     shown = subprocess.run([s.calc, "--help"], env=s.env, capture_output=True, text=True)
     return "--heating" in shown.stdout + shown.stderr
@@ -99,21 +113,36 @@ def scenario_night(s):
 
 
 def scenario_two_blocks(s):
-    """Curve 1 heated 00,0 to 06,0 and 13,0 to 15,0; an overlap is refused
-    first and the blocks window stays for correcting it."""
+    """Curve 1 heated 00,0 to 06,0 and 13,0 to 15,0. An overlap is named in
+    red under the rows as soon as it is typed, in place of the hours heated,
+    and refused at OK; the blocks window stays for correcting it, and the
+    hours come back once the blocks pass."""
     form2 = curve_one(s)
     blocks = open_blocks(s, form2)
-    with step("row 1 ends at 6; Přidat adds row 2, whose start 5 overlaps row 1"):
+    with step("row 1 ends at 6; Přidat adds row 2 (06,0–07,0): the hours heated, no red"):
         type_over(s, blocks, end_label(1), "6")
         blocks.click(*centre(ADD))
+        grab, reach = red_ink(s, blocks, "hours.png")
+        if reach:
+            raise StepFailed(f"blocks that pass show red letters ({grab})")
+    with step("5 typed over row 2's start: the overlap is named in red under the rows at once"):
         type_over(s, blocks, start_label(2), "5")
+        grab, reach = red_ink(s, blocks, "overlap.png")
+        # "Bloky ohřevu 00,0–06,0 a 05,0–07,0 se překrývají." runs three times
+        # as wide as any count of hours.
+        if reach < 200:
+            raise StepFailed(f"no overlap named in red under the rows: red letters {reach} px wide ({grab})")
+        s.run("import", "-window", "root", os.path.join(s.dir, "overlap-screen.png"))
     with step("OK: the overlap is refused in a message box, answered with Enter; the window stays"):
         blocks.click(*centre(OK))
         s.answer_box("Termiva")
         s.wait_for("Bloky ohřevu")
-    with step("row 2 corrected to 13 to 15"):
+    with step("row 2 corrected to 13 to 15: the red message gives way to the hours"):
         type_over(s, blocks, end_label(2), "15")
         type_over(s, blocks, start_label(2), "13")
+        grab, reach = red_ink(s, blocks, "corrected.png")
+        if reach:
+            raise StepFailed(f"the blocks pass but red letters stay ({grab})")
     accept_blocks(s, blocks, form2)
     result_as_calc_draws(s, ["0-6", "13-15"], "two")
     report_states(s, ["00,0–06,0; 13,0–15,0 (8,0 h)", "E = 546,8 kWh", "10447,9 l", "93,2 kW"])

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """A design corrected as a designer corrects it: back to the schedule from
 the result and heater windows (Ctrl+E), a volume typed again, the last row
-removed, a design opened from the result window, a new design started
-with unsaved work in the windows, and Hotovo pressed while a volume is still
-being typed.
+removed (and a row added again after it), a design opened from the result
+window, a new design started with unsaved work in the windows, and Hotovo
+pressed while a volume is still being typed.
 
 usage: correct_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
 """
@@ -46,6 +46,16 @@ def two_rows_typed(s, form1, last_enter=True):
     typed(s, "500")
     if last_enter:
         s.keys("Return")
+
+
+def three_rows_by_clicks(s, form1):
+    with step("OK; three rows of an hour each by clicks, 10 l, 20 l and 30 l"):
+        form1.click(*centre(OKI))
+        for k in (1, 2, 3):
+            if k > 1:
+                form1.click(*next_box(k - 1))
+            form1.click_arrow(end_bar(k), times=2)
+            form1.click_arrow(volume_bar(k), times=k)
 
 
 def back_to_schedule(s, window):
@@ -95,13 +105,7 @@ def scenario_remove_last_row(s):
     """Three rows by clicks; Ctrl+E in the heater window; Soubor → Odebrat
     poslední interval; Ctrl+Enter (Hotovo); the result of two rows."""
     form1 = accept_notice(s)
-    with step("OK; three rows of an hour each by clicks, 10 l, 20 l and 30 l"):
-        form1.click(*centre(OKI))
-        for k in (1, 2, 3):
-            if k > 1:
-                form1.click(*next_box(k - 1))
-            form1.click_arrow(end_bar(k), times=2)
-            form1.click_arrow(volume_bar(k), times=k)
+    three_rows_by_clicks(s, form1)
     with step("Konec intervalů on row 3 opens the heater window"):
         form1.click(*close_box(3))
         form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
@@ -118,6 +122,31 @@ def scenario_remove_last_row(s):
         form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
         form2.click(*CALCULATE)
     compare_result(s, ["--schedule", schedule_file(s, "0;1;10\n1;2;20\n")], "removed")
+
+
+def scenario_remove_then_next(s):
+    """Three rows by clicks; Soubor → Odebrat poslední interval; Další on
+    row 2: the new row 3 starts where row 2 ends, its end moves by a click
+    and by a typed time, its volume is typed, and Konec intervalů closes it."""
+    form1 = accept_notice(s)
+    three_rows_by_clicks(s, form1)
+    with step("Soubor → Odebrat poslední interval with a click and the keys"):
+        s.xdo("mousemove", form1.x + 20, form1.y + s.menu_height // 2)
+        s.xdo("click", 1)
+        s.keys("Down", "Down", "Down", "Return")
+    with step("Další on row 2; two clicks on row 3's end (03,00), then 3:30 typed over it and Enter"):
+        form1.click(*next_box(2))
+        form1.click_arrow(end_bar(3), times=2)
+        typed(s, "3:30")
+        s.keys("Return")
+    with step("40 typed on row 3's volume bar, Enter; Konec intervalů on row 3 opens the heater window"):
+        s.keys("Tab")
+        typed(s, "40")
+        s.keys("Return")
+        form1.click(*close_box(3))
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+        form2.click(*CALCULATE)
+    compare_result(s, ["--schedule", schedule_file(s, "0;1;10\n1;2;20\n2;3,5;40\n")], "next-after-removal")
 
 
 def scenario_typed_then_done(s):
@@ -204,6 +233,7 @@ def scenario_new_asks(s):
 SCENARIOS = {
     "correct-volume": scenario_correct_volume,
     "remove-last-row": scenario_remove_last_row,
+    "remove-then-next": scenario_remove_then_next,
     "open-from-result": scenario_open_from_result,
     "new-asks": scenario_new_asks,
     "typed-then-done": scenario_typed_then_done,

@@ -45,6 +45,7 @@ private slots:
     void addAndRemoveRows();
     void okRefusesFaultyBlocks_data();
     void okRefusesFaultyBlocks();
+    void hoursComeBackOnceTheBlocksPass();
     void oneBlockWithinThePeriodIsTheOneWindow();
     void blocksTakeThePlaceOfTheBars();
     void cancelChangesNothing();
@@ -165,10 +166,11 @@ void HeatingBlocksWindowTest::addAndRemoveRows()
     QVERIFY(!find<ScrollBar>(&window, u"VSkon(3)"_s)->isVisible());
     QCOMPARE(rowText(u"celkem"_s), u"Ohřev celkem 7,0 h"_s);
 
-    // With no row left OK asks for one.
+    // With no row left OK asks for one, as the line under the rows does.
     click(&window, u"odebrat"_s);
     click(&window, u"odebrat"_s);
     QVERIFY(!button(&window, u"odebrat"_s)->isEnabled());
+    QCOMPARE(rowText(u"celkem"_s), u"Zadejte aspoň jeden blok ohřevu."_s);
     click(&window, u"ok"_s);
     QCOMPARE(m_messages->shown().last().text, u"Zadejte aspoň jeden blok ohřevu."_s);
     QVERIFY(window.isVisible());
@@ -199,6 +201,13 @@ void HeatingBlocksWindowTest::okRefusesFaultyBlocks()
     open(periodEnd);
     const QString start = heaterText(u"zac"_s);
     enterBlocks(blocks);
+    // Said under the rows as soon as they stand so, in place of the hours,
+    // whole within the window.
+    auto* line = find<Label>(&blocksWindow(), u"celkem"_s);
+    QCOMPARE(line->text(), message);
+    QCOMPARE(line->foreColor(), colors::problemText());
+    QCOMPARE(clippedCaptions(blocksWindow()), QStringList());
+    QVERIFY(m_messages->shown().isEmpty());
     click(&blocksWindow(), u"ok"_s);
     QCOMPARE(m_messages->shown().size(), 1);
     QCOMPARE(m_messages->shown()[0].text, message);
@@ -208,6 +217,24 @@ void HeatingBlocksWindowTest::okRefusesFaultyBlocks()
     QCOMPARE(blocksWindow().blocks(), blocks);
     QVERIFY(heaterBlocks().empty());
     QCOMPARE(heaterText(u"zac"_s), start);
+}
+
+void HeatingBlocksWindowTest::hoursComeBackOnceTheBlocksPass()
+{
+    open();
+    enterBlocks({{44, 12}, {12, 14}});
+    auto* line = find<Label>(&blocksWindow(), u"celkem"_s);
+    const QColor plain = line->foreColor();
+    QCOMPARE(line->text(), u"Ohřev celkem 9,0 h"_s);
+    dragTo(find<ScrollBar>(&blocksWindow(), u"VSzac(2)"_s), 10);
+    QCOMPARE(line->text(), u"Bloky ohřevu 22,0–06,0 a 05,0–07,0 se překrývají."_s);
+    dragTo(find<ScrollBar>(&blocksWindow(), u"VSkon(2)"_s), 30);
+    QCOMPARE(line->text(), u"Bloky ohřevu 22,0–06,0 a 05,0–15,0 se překrývají."_s);
+    dragTo(find<ScrollBar>(&blocksWindow(), u"VSzac(2)"_s), 26);
+    QCOMPARE(line->text(), u"Ohřev celkem 10,0 h"_s);
+    QCOMPARE(line->foreColor(), plain);
+    QVERIFY(plain != colors::problemText());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void HeatingBlocksWindowTest::oneBlockWithinThePeriodIsTheOneWindow()

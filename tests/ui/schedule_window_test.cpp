@@ -59,6 +59,7 @@ private slots:
     void shortenedPeriodNeverTurnsARowBackwards();
     void movedFirstRowIsPushedLikeAnyOther();
     void closingAtABoxLeftBelowCountsItsRows();
+    void rowOpenedAgainStartsAtThePreviousEnd();
 
 private:
     ScheduleWindow& window() { return m_program->shell.scheduleWindow(); }
@@ -76,6 +77,8 @@ private:
     // Sets a row's times (in steps of the entry step) and its volume (in
     // steps of 10 l) in the order a user does: start, end, volume.
     void enterRow(int k, int start, int end, int litresSteps);
+    // OK, then 00,00–01,00 100 l, 01,00–02,00 200 l, 02,00–03,00 400 l.
+    void threeRowsOfAnHour();
     QString periodEnd() { return named(u"Label3(1)"_s)->text(); }
 
     std::unique_ptr<RunningProgram> m_program;
@@ -96,6 +99,16 @@ void ScheduleWindowTest::enterRow(int k, int start, int end, int litresSteps)
     dragTo(timeBar(2 * k - 1), start);
     dragTo(timeBar(2 * k), end);
     dragTo(volumeBar(2 * k), litresSteps);
+}
+
+void ScheduleWindowTest::threeRowsOfAnHour()
+{
+    pressOk();
+    enterRow(1, 0, 2, 10);
+    tick(next(2));
+    enterRow(2, 2, 4, 20);
+    tick(next(4));
+    enterRow(3, 4, 6, 40);
 }
 
 void ScheduleWindowTest::coveredAfterLoad()
@@ -583,12 +596,7 @@ void ScheduleWindowTest::closingAtABoxLeftBelowCountsItsRows()
 {
     // Found by the random walk: row 3's boxes still stand after row 2's
     // volume moved; closing there must total the rows the calculation reads.
-    pressOk();
-    enterRow(1, 0, 2, 10);
-    tick(next(2));
-    enterRow(2, 2, 4, 20);
-    tick(next(4));
-    enterRow(3, 4, 6, 40);
+    threeRowsOfAnHour();
     dragTo(volumeBar(4), 25);
     QVERIFY(closeBox(3)->isVisible());
     tick(closeBox(3));
@@ -596,6 +604,36 @@ void ScheduleWindowTest::closingAtABoxLeftBelowCountsItsRows()
     QCOMPARE(find<QLineEdit>(&window(), u"Text1"_s)->text(), u"6"_s);
     QVERIFY(navrh().pridanKonec);
     QCOMPARE(cas(7)->text(), u"03,00"_s);
+}
+
+void ScheduleWindowTest::rowOpenedAgainStartsAtThePreviousEnd()
+{
+    // A row cleared (the last row removed, or the appended interval giving
+    // way on a reopened schedule) and opened again by Další takes the
+    // previous end as its start, as a new row does, and can be completed.
+    threeRowsOfAnHour();
+    window().removeLastRow();
+    tick(next(4));
+    window().moveFocus(timeBar(5));
+    QCOMPARE(cas(5)->text(), u"02,00"_s);
+    clickArrow(timeBar(6));
+    QCOMPARE(cas(6)->text(), u"02,50"_s);
+    clickArrow(volumeBar(6));
+    QVERIFY(closeBox(3)->isVisible());
+    tick(closeBox(3));
+    QCOMPARE(navrh().objemCelkem, 100 + 200 + 10);
+
+    // Back from the heater window: Další on the last row opens row 4 in place
+    // of the interval appended up to the period end.
+    m_program->shell.editSchedule();
+    tick(next(6));
+    window().moveFocus(timeBar(7));
+    QCOMPARE(cas(7)->text(), u"02,50"_s);
+    clickArrow(timeBar(8));
+    clickArrow(volumeBar(8));
+    tick(closeBox(4));
+    QCOMPARE(navrh().objemCelkem, 100 + 200 + 10 + 10);
+    QCOMPARE(cas(9)->text(), u"03,00"_s);
 }
 
 }  // namespace termiva::ui::testing

@@ -8,8 +8,10 @@
 #include "toolkit/printing.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/twips.h"
+#include "toolkit/typed_entry.h"
 #include "ui_test_support.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
@@ -46,6 +48,65 @@ public:
 
 protected:
     void onLoad() override { ++loads; }
+};
+
+// A window with a value typed over its label, and controls beside it that
+// note in `steps` what they do, after the value applied.
+class TypingForm : public Form {
+public:
+    TypingForm() : Form(u"typing"_s, 5000, 2000)
+    {
+        auto make = [this](const ControlLayout& entry) { return createControl(*this, entry); };
+        bar = static_cast<ScrollBar*>(make({ControlLayout::Kind::ScrollBar, u"bar"_s, 100, 100, 255, 375}));
+        label = static_cast<Label*>(make({ControlLayout::Kind::Label, u"value"_s, 480, 100, 600, 255, u"0"_s}));
+        other = static_cast<ScrollBar*>(make({ControlLayout::Kind::ScrollBar, u"other"_s, 1300, 100, 255, 375}));
+        button = static_cast<QPushButton*>(make({ControlLayout::Kind::Button, u"button"_s, 1800, 100, 1200, 420, u"Výpočet"_s}));
+        box = static_cast<QCheckBox*>(make({ControlLayout::Kind::CheckBox, u"box"_s, 3200, 100, 1500, 375, u"Konec"_s}));
+        bar->setLimits(0, 100);
+        TypedEntry::attach(
+            bar, label,
+            [](const QString& typed) -> std::variant<int, QString> {
+                bool number = false;
+                const int value = typed.toInt(&number);
+                return number ? std::variant<int, QString>(value) : u"„%1“ není číslo."_s.arg(typed);
+            },
+            [this](int value) {
+                label->setText(QString::number(value));
+                steps << u"applied %1"_s.arg(value);
+                if (messageOnApply)
+                    showMessage(this, u"Je zde časová prodleva a nebude požadavek na vodu?"_s);
+            });
+        connect(button, &QPushButton::clicked, this, [this] { steps << u"button"_s; });
+        connect(box, &QCheckBox::clicked, this, [this] { steps << u"box"_s; });
+        connect(other, &ScrollBar::gotFocus, this, [this] { steps << u"other bar"_s; });
+        auto* shortcut = new QAction(this);
+        shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+        addAction(shortcut);
+        connect(shortcut, &QAction::triggered, this, [this] { steps << u"shortcut"_s; });
+    }
+
+    QLineEdit* edit() const { return findChild<QLineEdit*>(u"typedValue"_s); }
+    bool editOpen() const { return edit() && edit()->isVisible(); }
+    // A double click on the value, then the text typed over it, no Enter.
+    void typeOver(const QString& text)
+    {
+        QTest::mouseDClick(label, Qt::LeftButton, {}, label->rect().center());
+        QTest::keyClicks(edit(), text);
+    }
+    // A click as the window system hands it to the window: before any
+    // control sees it.
+    void clickOn(QWidget* control)
+    {
+        QTest::mouseClick(windowHandle(), Qt::LeftButton, {}, control->mapTo(this, control->rect().center()));
+    }
+
+    ScrollBar* bar = nullptr;
+    Label* label = nullptr;
+    ScrollBar* other = nullptr;
+    QPushButton* button = nullptr;
+    QCheckBox* box = nullptr;
+    QStringList steps;
+    bool messageOnApply = false;
 };
 
 }  // namespace
@@ -408,6 +469,95 @@ private slots:
     void tankIsDrawnAnewForASharperScreen()
     {
         QCOMPARE(tankPicture(2).size(), QSize(318, 524));
+    }
+
+    void typedValueGoesBeforeTheNextAction_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("button") << u"button"_s << QStringList{u"applied 7"_s, u"button"_s};
+        QTest::newRow("check box") << u"box"_s << QStringList{u"applied 7"_s, u"box"_s};
+        QTest::newRow("another bar") << u"other"_s << QStringList{u"applied 7"_s, u"other bar"_s};
+        QTest::newRow("the window's surface") << u"surface"_s << QStringList{u"applied 7"_s};
+        QTest::newRow("shortcut") << u"shortcut"_s << QStringList{u"applied 7"_s, u"shortcut"_s};
+        QTest::newRow("tab") << u"tab"_s << QStringList{u"applied 7"_s, u"other bar"_s};
+        QTest::newRow("another window") << u"window"_s << QStringList{u"applied 7"_s};
+        QTest::newRow("a click into the edit") << u"edit"_s << QStringList();
+        QTest::newRow("escape") << u"escape"_s << QStringList();
+    }
+
+    void typedValueGoesBeforeTheNextAction()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, steps);
+        MessageRecorder messages;
+        TypingForm form;
+        TypingForm elsewhere;
+        elsewhere.move(form.width() + 20, 0);
+        elsewhere.show();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.typeOver(u"7"_s);
+        QVERIFY(form.editOpen());
+        if (action == u"surface"_s)
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(form.width() / 2, form.height() - 5));
+        else if (action == u"shortcut"_s)
+            QTest::keyClick(form.edit(), Qt::Key_K, Qt::ControlModifier);
+        else if (action == u"tab"_s)
+            QTest::keyClick(form.edit(), Qt::Key_Tab);
+        else if (action == u"window"_s)
+            elsewhere.clickOn(elsewhere.label);
+        else if (action == u"edit"_s)
+            form.clickOn(form.edit());
+        else if (action == u"escape"_s)
+            QTest::keyClick(form.edit(), Qt::Key_Escape);
+        else
+            form.clickOn(form.findChild<QWidget*>(action));
+        QCOMPARE(form.steps, steps);
+        QCOMPARE(form.label->text(), steps.isEmpty() ? u"0"_s : u"7"_s);
+        QCOMPARE(form.editOpen(), action == u"edit"_s);
+        QVERIFY(messages.shown().isEmpty());
+        QVERIFY(elsewhere.steps.isEmpty());
+    }
+
+    void aRefusedValueStopsTheAction()
+    {
+        MessageRecorder messages;
+        TypingForm form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.typeOver(u"7x"_s);
+        form.clickOn(form.button);
+        QTest::keyClick(form.edit(), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(messages.shown().size(), 2);
+        QCOMPARE(messages.shown()[0].text, u"„7x“ není číslo."_s);
+        QVERIFY(form.steps.isEmpty());
+        // Left open with the text selected, for correcting.
+        QVERIFY(form.editOpen());
+        QCOMPARE(form.edit()->selectedText(), u"7x"_s);
+        QTest::keyClicks(form.edit(), u"8"_s);
+        form.clickOn(form.button);
+        QCOMPARE(form.steps, (QStringList{u"applied 8"_s, u"button"_s}));
+    }
+
+    void aMessageWhileTheValueIsTakenEndsTheClick()
+    {
+        // The box took the click's release: the button is not left pressed,
+        // nor pressed behind the user's back.
+        MessageRecorder messages;
+        TypingForm form;
+        form.messageOnApply = true;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.typeOver(u"7"_s);
+        form.clickOn(form.button);
+        QCOMPARE(form.steps, QStringList{u"applied 7"_s});
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY(!form.button->isDown());
+        form.clickOn(form.button);
+        QCOMPARE(form.steps, (QStringList{u"applied 7"_s, u"button"_s}));
     }
 
     void printGoesToTheInstalledHandler()

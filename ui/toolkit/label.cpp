@@ -31,6 +31,13 @@ void Label::setBackColor(const QColor& color)
     setPalette(palette);
 }
 
+void Label::setForeColor(const QColor& color)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, color);
+    setPalette(palette);
+}
+
 void Label::setTransparent(bool transparent)
 {
     setAutoFillBackground(!transparent);

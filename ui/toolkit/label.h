@@ -15,6 +15,8 @@ public:
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return m_backColor; }
+    void setForeColor(const QColor& color);
+    QColor foreColor() const { return palette().color(QPalette::WindowText); }
     void setTransparent(bool transparent);
     bool isTransparent() const { return !autoFillBackground(); }
     // A transparent label that still hides what lies behind its own text,
@@ -44,6 +46,8 @@ QColor buttonFace();
 inline QColor white() { return QColor(255, 255, 255); }
 inline QColor lightGrey() { return QColor(192, 192, 192); }
 inline QColor lightYellow() { return QColor(255, 255, 192); }
+// The letters of a message that says why what is entered cannot be taken.
+inline QColor problemText() { return QColor(176, 0, 0); }
 }  // namespace colors
 
 }  // namespace termiva::ui

@@ -57,6 +57,12 @@ MessageHandler& messageHandler()
     return handler;
 }
 
+int& shownCount()
+{
+    static int count = 0;
+    return count;
+}
+
 BeepHandler& beepHandler()
 {
     static BeepHandler handler;
@@ -76,8 +82,14 @@ MessageResult showMessage(QWidget* parent, const QString& text, MessageButtons b
     // release: the bar is let go now, or it would go on stepping behind the
     // box and after it.
     ScrollBar::releasePressed();
+    ++shownCount();
     const MessageRequest request{title.isEmpty() ? applicationTitle() : title, text, buttons};
     return messageHandler() ? messageHandler()(parent, request) : showDialog(parent, request);
+}
+
+int messagesShown()
+{
+    return shownCount();
 }
 
 void beep()

@@ -27,6 +27,11 @@ struct MessageRequest {
 MessageResult showMessage(QWidget* parent, const QString& text, MessageButtons buttons = MessageButtons::Ok,
                           const QString& title = {});
 
+// How many message boxes have been shown since the program started: a step
+// that compares it before and after knows whether the user was answered by
+// a box in between (and so took the pointer's release there).
+int messagesShown();
+
 // The system's default sound.
 void beep();
 

@@ -5,20 +5,84 @@
 #include "message_box.h"
 #include "scroll_bar.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace termiva::ui {
+namespace {
+
+// The edit open now, if any. It holds the keyboard, and anything done
+// elsewhere takes its value first, so there is at most one.
+QPointer<TypedEntry>& openEntry()
+{
+    static QPointer<TypedEntry> entry;
+    return entry;
+}
+
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// Sees every event of the program before any window or control does, and
+// lets the edit open take its value before the user's next action.
+class TypedEntry::ActionGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::Shortcut:
+        case QEvent::Close:
+            break;
+        default:
+            return false;
+        }
+        TypedEntry* entry = openEntry();
+        if (!entry || !entry->isOpen() || !entry->isActionBeside(watched, event))
+            return false;
+        return !entry->takeBefore(event);
+    }
+};
 
 TypedEntry* TypedEntry::attach(ScrollBar* bar, Label* label, Check check, Apply apply)
 {
+    static QPointer<ActionGuard> guard;
+    if (!guard) {
+        guard = new ActionGuard(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(guard);
+    }
     return new TypedEntry(bar, label, std::move(check), std::move(apply));
 }
 
@@ -67,19 +131,21 @@ void TypedEntry::open(const QString& text, bool selected)
     m_editor->show();
     m_editor->raise();
     m_editor->setFocus(Qt::OtherFocusReason);
+    openEntry() = this;
 }
 
-void TypedEntry::close()
+void TypedEntry::close(bool focusBar)
 {
     if (!m_editor)
         return;
     m_editor->hide();
     // The bar had the focus before the edit took the keyboard (the edit is
     // no control of the window's own), so this raises no got-focus.
-    m_bar->setFocus(Qt::OtherFocusReason);
+    if (focusBar)
+        m_bar->setFocus(Qt::OtherFocusReason);
 }
 
-void TypedEntry::commit()
+void TypedEntry::commit(bool focusBar)
 {
     const QString typed = m_editor->text();
     const auto checked = m_check(typed);
@@ -93,7 +159,7 @@ void TypedEntry::commit()
         }
         return;
     }
-    close();
+    close(focusBar);
     m_apply(std::get<int>(checked));
 }
 
@@ -109,6 +175,49 @@ bool TypedEntry::takeTypedValues(QWidget* window)
             return false;
     }
     return true;
+}
+
+bool TypedEntry::isActionBeside(QObject* watched, QEvent* event) const
+{
+    // The edit's refusal being answered, a menu or the edit's own context
+    // menu popped up, a dialog standing over the edit's window: the input
+    // is theirs. The menus of a menu bar pop up only after the click or the
+    // keys that opened them took the value.
+    QWidget* window = m_editor->window();
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (m_answering || QApplication::activePopupWidget() || (modal && modal != window))
+        return false;
+    if (event->type() == QEvent::Shortcut)
+        return true;
+    // The rest is taken where the window system hands it to a window,
+    // before any control sees it or takes the focus for it.
+    if (!watched->isWindowType())
+        return false;
+    const bool ownWindow = static_cast<QWindow*>(watched) == window->windowHandle();
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // The edit's own window hands its keys to the edit.
+        return !ownWindow && !isModifierKey(static_cast<QKeyEvent*>(event)->key());
+    case QEvent::Close:
+        return true;
+    default: {
+        // A click into the edit places its cursor.
+        const QPointF global = static_cast<QSinglePointEvent*>(event)->globalPosition();
+        return !ownWindow || !m_editor->rect().contains(m_editor->mapFromGlobal(global).toPoint());
+    }
+    }
+}
+
+bool TypedEntry::takeBefore(QEvent* event)
+{
+    const int messagesBefore = messagesShown();
+    commit();
+    if (isOpen()) {
+        event->ignore();  // a close box: the window stays
+        return false;
+    }
+    const bool click = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    return !click || messagesShown() == messagesBefore;
 }
 
 bool TypedEntry::eventFilter(QObject* watched, QEvent* event)
@@ -130,8 +239,18 @@ bool TypedEntry::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (watched == m_editor) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Enter and Escape belong to the edit, before any shortcut of
+            // its window (Escape leaving the blocks window).
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool own = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+            if (own && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                event->accept();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            const int key = keyEvent->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 commit();
                 return true;
@@ -140,13 +259,28 @@ bool TypedEntry::eventFilter(QObject* watched, QEvent* event)
                 close();
                 return true;
             }
+            if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+                !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                // Tab goes on from the bar once the value is in, as it
+                // would after Enter.
+                QKeyEvent again(QEvent::KeyPress, key, keyEvent->modifiers(), keyEvent->text());
+                commit();
+                if (!isOpen())
+                    QCoreApplication::sendEvent(m_bar, &again);
+                return true;
+            }
         } else if (event->type() == QEvent::FocusOut && !m_answering && m_editor->isVisible()) {
-            // The user went elsewhere in the window: the typing is dropped,
-            // not applied behind their back. Another window or a menu taking
-            // the keyboard for a moment leaves it open.
+            // Clicks, shortcuts and Tab have taken the value already; the
+            // focus sent elsewhere otherwise (the menu bar's keys) takes it
+            // once the focus has gone. Another window taking the keyboard,
+            // or a menu popping up, leaves the edit open.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_editor->hide();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                QTimer::singleShot(0, this, [this] {
+                    if (isOpen() && m_editor->window()->focusWidget() != m_editor)
+                        commit(false);
+                });
+            }
         }
     }
     return QObject::eventFilter(watched, event);

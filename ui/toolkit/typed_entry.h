@@ -22,8 +22,21 @@ class ScrollBar;
 // a click on it would. Enter hands the text to `check`: a refusal is shown
 // in a message box and the edit stays open with the text selected for
 // correcting; a value closes the edit, gives the bar back its focus and goes
-// to `apply`, which runs what the bar's own change runs. Escape, or the
-// focus going elsewhere, closes the edit and changes nothing.
+// to `apply`, which runs what the bar's own change runs. Escape closes the
+// edit and changes nothing.
+//
+// Whatever the user does next while the edit is open takes the typed value
+// first, exactly as Enter would, and goes on only once it is taken: a click
+// or the wheel anywhere but in the edit (a button, a check box, another bar
+// or label of the window, the menu bar, another window), a shortcut, a key
+// pressed in another window, Tab, a window's close box. A refusal stops it:
+// its message box, and the edit stays open. A click goes on to what lies
+// under the pointer once the value is in; where taking the value showed a
+// message box (a pause row, a late first draw), the box has taken the
+// click's release, and the click ends there. The edit stays open while
+// another window merely takes the keyboard or a menu pops up. One filter on
+// the application does this for every window (installed with the first
+// entry), so that no window has to remember it.
 class TypedEntry : public QObject {
     Q_OBJECT
 public:
@@ -37,20 +50,32 @@ public:
     void open(const QString& text, bool selected);
     bool isOpen() const;
 
-    // A command that acts on the window's values by a shortcut (Ctrl+Enter,
-    // Ctrl+S) leaves the focus where it is: a value still being typed in the
-    // window is taken first, as Enter takes it. False when it is refused;
-    // the edit then stays open for correcting and the command should stop.
+    // A command that acts on the window's values (Hotovo, Uložit návrh…,
+    // OK) takes a value still being typed in the window first, as Enter
+    // takes it, also when it runs without the user's input. False when it
+    // is refused; the edit then stays open for correcting and the command
+    // should stop.
     static bool takeTypedValues(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class ActionGuard;
+
     TypedEntry(ScrollBar* bar, Label* label, Check check, Apply apply);
     bool canOpen() const;
-    void commit();
-    void close();
+    // Enter: the value checked, then refused or applied. focusBar false:
+    // the focus went elsewhere without a click (the menu bar's keys, the
+    // program) and stays there once the value is taken.
+    void commit(bool focusBar = true);
+    void close(bool focusBar = true);
+    // Whether the event is the user acting on something other than this
+    // edit, which must take the typed value first.
+    bool isActionBeside(QObject* watched, QEvent* event) const;
+    // The typed value taken before the event's action; false when the
+    // action must not go on.
+    bool takeBefore(QEvent* event);
 
     ScrollBar* m_bar;
     Label* m_label;

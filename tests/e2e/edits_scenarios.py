@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""A value typed over a bar's label and not confirmed with Enter, followed by
+whatever a person does next with the mouse: a check box, a button, another
+bar, a menu, another window. Each takes the value first, as Enter would; a
+refused value stops the click with its message and the edit stays open for
+correcting.
+
+usage: edits_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
+"""
+
+import os
+import sys
+
+from drive_termiva import (CALCULATE, COLD_BAR, FORM2_HEIGHT, OKI, VARIANTS, StepFailed, Window, accept_notice,
+                           centre, close_box, compare_result, load_curve, main, next_box, row_top, step,
+                           type_file_name)
+
+LOSSES_LABEL = (3600, 960, 735, 375)
+OUTLET_LABEL = (3600, 2040, 1095, 255)
+
+
+def volume_label(k):
+    return (1920, row_top(k), 615, 255)
+
+
+def typed(s, text):
+    s.xdo("type", "--delay", "40", text)
+
+
+def type_over(s, window, label, text):
+    """A double click on the value opens its edit with the text selected;
+    the new value typed over it, and no Enter."""
+    x, y = window.point(*centre(label))
+    s.xdo("mousemove", x, y, settle=0.02)
+    s.xdo("click", "--repeat", "2", "--delay", "80", "1")
+    typed(s, text)
+
+
+def schedule_file(s, text):
+    path = os.path.join(s.dir, "schedule.txt")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path
+
+
+def heater_of_curve_one(s):
+    form1 = accept_notice(s)
+    with step("a right-click on the schedule window; curve 1 loaded from the preset panel"):
+        form1.click(1500, 900, button=3)
+        return load_curve(s, form1, 1)
+
+
+def scenario_clicks_take_typed_values(s):
+    """Five rows typed; 999 typed over row 5's volume and a click on its
+    Konec intervalů; in the heater window 60 typed over the losses and a
+    click on the cold water's arrow, 65 over the outlet and a click on
+    Výpočet: every typed value is in the result."""
+    form1 = accept_notice(s)
+    with step("OK; rows 1 to 5 typed with Enter: an hour each, 10 to 50 l"):
+        form1.click(*centre(OKI))
+        for k in range(1, 6):
+            if k > 1:
+                form1.click(*next_box(k - 1))
+            s.keys("Tab")
+            typed(s, str(k))
+            s.keys("Return", "Tab")
+            typed(s, str(10 * k))
+            s.keys("Return")
+    with step("999 typed over row 5's volume, no Enter; a click on Konec intervalů opens the heater window"):
+        type_over(s, form1, volume_label(5), "999")
+        form1.click(*close_box(5))
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+    with step("60 typed over the losses, no Enter; a click on the cold water's lower arrow (11 °C)"):
+        type_over(s, form2, LOSSES_LABEL, "60")
+        form2.click_arrow(COLD_BAR)
+    with step("65 typed over the outlet, no Enter; a click on Výpočet"):
+        type_over(s, form2, OUTLET_LABEL, "65")
+        form2.click(*CALCULATE)
+    rows = "0;1;10\n1;2;20\n2;3;30\n3;4;40\n4;5;999\n"
+    compare_result(s, ["--schedule", schedule_file(s, rows), "--losses", "60", "--cold", "11", "--outlet", "65"],
+                   "clicks")
+
+
+def scenario_refused_value_stops_the_click(s):
+    """55 % typed over the losses (off the step) and a click on Výpočet: the
+    refusal, no result; 70 typed into the edit left open, the design saved
+    through the Soubor menu opened with a click, then Výpočet."""
+    form2 = heater_of_curve_one(s)
+    with step("55 typed over the losses, no Enter; a click on Výpočet is refused with a message, answered with Enter"):
+        type_over(s, form2, LOSSES_LABEL, "55")
+        form2.click(*CALCULATE)
+        s.answer_box("Termiva")
+        if s.windows_titled(" Graf TUV"):
+            raise StepFailed("Výpočet ran although the typed losses were refused")
+    with step("the edit stays open with its text selected: 70 typed over it, no Enter"):
+        # No window manager hands the keyboard back after the box.
+        s.xdo("windowfocus", form2.wid)
+        typed(s, "70")
+    saved = os.path.join(s.dir, "navrh.tuv")
+    with step("a click on Soubor, Down ×3 and Enter: Uložit návrh…; the file's name typed"):
+        s.xdo("mousemove", form2.x + 20, form2.y + s.menu_height // 2)
+        s.xdo("click", 1)
+        s.keys("Down", "Down", "Down", "Return")
+        type_file_name(s, "Uložit návrh", saved)
+    with step("the saved design holds the losses typed"):
+        with open(saved, encoding="utf-8") as f:
+            if "ztráty: 70\n" not in f.read():
+                raise StepFailed(f"{saved} does not hold „ztráty: 70“")
+    with step("Výpočet"):
+        s.xdo("windowfocus", form2.wid)
+        form2.click(*CALCULATE)
+    compare_result(s, ["--preset", "1", "--losses", "70"], "corrected")
+
+
+def scenario_click_into_another_window(s):
+    """The variants window beside the heater window; 60 typed over the
+    losses, no Enter; a click into the variants window, then the 24-hour
+    window applied there with the keys: the result has the losses typed."""
+    form2 = heater_of_curve_one(s)
+    with step("Varianty ohřevu opens the variants window; it is moved beside the heater window"):
+        form2.click(*VARIANTS)
+        variants = s.wait_for("Varianty ohřevu")
+        # No window manager places it: it stands over the heater window's top.
+        s.xdo("windowmove", variants.wid, form2.x + form2.width + 10, 0)
+    with step("60 typed over the losses in the heater window, no Enter"):
+        s.xdo("windowfocus", form2.wid)
+        type_over(s, form2, LOSSES_LABEL, "60")
+    with step("a click at the foot of the variants window, where nothing is chosen"):
+        variants = Window(s, variants.wid)
+        s.xdo("mousemove", variants.x + 12, variants.y + variants.height - 8, settle=0.02)
+        s.press_release(1)
+    with step("24 typed as the length, Tab to the table, Down and Enter apply 00,0–24,0"):
+        s.xdo("windowfocus", variants.wid)
+        typed(s, "24")
+        s.keys("Tab", "Down", "Return")
+        s.wait_gone("Varianty ohřevu")
+    compare_result(s, ["--preset", "1", "--losses", "60"], "other-window")
+
+
+scenario_click_into_another_window.screen = "1920x1080x24"
+
+
+SCENARIOS = {
+    "edits-clicks": scenario_clicks_take_typed_values,
+    "edits-refused": scenario_refused_value_stops_the_click,
+    "edits-other-window": scenario_click_into_another_window,
+}
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv, SCENARIOS))
