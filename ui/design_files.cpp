@@ -191,6 +191,21 @@ QMenu* addDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window, DesignMen
     QAction* save = entry(u"ulozitNavrh"_s, u"Uložit návrh…"_s, QKeySequence::Save);
     QObject::connect(save, &QAction::triggered, window, [&shell, window] { saveDesignWithDialog(shell, window); });
     files->addSeparator();
+    // The toolkit takes a value still being typed before a shortcut or a
+    // menu entry acts, so that value is a step of its own, undone first.
+    QAction* undo = entry(u"zpet"_s, u"Zpět"_s, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QObject::connect(undo, &QAction::triggered, window, [&shell] { shell.undo(); });
+    QAction* redo = files->addAction(u"Znovu"_s);
+    redo->setObjectName(u"znovu"_s);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QObject::connect(redo, &QAction::triggered, window, [&shell] { shell.redo(); });
+    const auto follow = [&shell, undo, redo] {
+        undo->setEnabled(shell.canUndo());
+        redo->setEnabled(shell.canRedo());
+    };
+    follow();
+    QObject::connect(&shell, &Shell::historyChanged, undo, follow);
+    files->addSeparator();
     QAction* edit = entry(u"upravitRozpis"_s, u"Upravit rozpis"_s, QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(edit, &QAction::triggered, window, [&shell] { shell.editSchedule(); });
     return files;
@@ -218,10 +233,9 @@ bool openDesign(Shell& shell, const QString& path, QWidget* parent)
                     openTitle);
         return false;
     }
-    shell.unloadDesignWindows();
-    shell.scheduleWindow().loadDesign(*design);
-    shell.heaterWindow().showParameters(*design);
+    shell.loadDesignIntoWindows(*design);
     shell.keepDesign(path);
+    shell.startHistory();
     return true;
 }
 

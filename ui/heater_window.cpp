@@ -24,6 +24,7 @@
 
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <tuple>
 #include <variant>
@@ -262,18 +263,24 @@ void HeaterWindow::calculateHeatingWindow(int startPosition, int endPosition)
 {
     if (endPosition < startPosition) {
         setHeatingBlocks({HeatingBlock{startPosition, endPosition}});
+        m_shell.recordDesign();
         onCalculate();
         return;
     }
     setHeatingBlocks({});
-    // The limits first, so that neither bar's old range cuts the position;
-    // the texts are written even where a bar already stood there.
-    for (auto [bar, time, position] : {std::tuple{m_heatStartBar, m_heatStart, startPosition},
-                                       std::tuple{m_heatEndBar, m_heatEnd, endPosition}}) {
-        onHeatingTimeChanged(bar, time);
-        bar->setValue(position);
-        onHeatingTimeChanged(bar, time);
+    {
+        // The window applied is one step, not a step per bar moved.
+        const QScopedValueRollback applying(m_applyingWindow, true);
+        // The limits first, so that neither bar's old range cuts the position;
+        // the texts are written even where a bar already stood there.
+        for (auto [bar, time, position] : {std::tuple{m_heatStartBar, m_heatStart, startPosition},
+                                           std::tuple{m_heatEndBar, m_heatEnd, endPosition}}) {
+            onHeatingTimeChanged(bar, time);
+            bar->setValue(position);
+            onHeatingTimeChanged(bar, time);
+        }
     }
+    m_shell.recordDesign();
     onCalculate();
 }
 
@@ -370,6 +377,8 @@ void HeaterWindow::onHeatingTimeChanged(ScrollBar* bar, Label* time)
                                                         schedule.periodEndText().toStdString()))
         bar->setLimits(limits->min, limits->max);
     time->setText(fromUtf8(schedule_entry::halfHoursText(bar->value())));
+    if (!m_applyingWindow)
+        m_shell.recordDesign();
 }
 
 void HeaterWindow::onRightButton()
@@ -408,6 +417,7 @@ void HeaterWindow::parameterChanged()
     computeHeat();
     m_calculate->show();
     m_shell.refreshVariants();
+    m_shell.recordDesign();
 }
 
 void HeaterWindow::computeHeat()

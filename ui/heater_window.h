@@ -119,6 +119,7 @@ private:
     std::vector<QWidget*> m_windowControls;  // the heating bars with their labels
     std::vector<HeatingBlock> m_blocks;      // in force; empty for the one window
     HeatingBlocksWindow* m_blocksWindow = nullptr;
+    bool m_applyingWindow = false;  // a variant's bars moving: one step at the end
 };
 
 }  // namespace termiva::ui

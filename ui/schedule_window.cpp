@@ -417,6 +417,7 @@ void ScheduleWindow::onLoad()
         m_times[i]->setBackColor(colors::white());
     // Nothing entered yet: ending now loses nothing.
     m_shell.keepDesign();
+    m_shell.startHistory();
     m_shell.showNoticeWindow();
 }
 
@@ -813,6 +814,7 @@ void ScheduleWindow::onLoadCurve()
     m_shell.openHeaterWindow(total);
     // A curve anyone can load again: nothing to save until it is changed.
     m_shell.keepDesign();
+    m_shell.startHistory();
 }
 
 void ScheduleWindow::loadDesign(const Design& design)

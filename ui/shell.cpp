@@ -77,6 +77,75 @@ void Shell::keepDesign(const QString& path)
     m_kept = std::make_unique<WindowsDesign>(windowsDesign(*this));
 }
 
+void Shell::startHistory()
+{
+    if (m_loadingStep)
+        return;
+    m_history.clear();
+    m_step = 0;
+    recordDesign();
+    emit historyChanged();
+}
+
+void Shell::recordDesign()
+{
+    if (m_loadingStep || m_ended)
+        return;
+    auto design = designInWindows(*this);
+    if (!design || (!m_history.empty() && m_history[m_step] == *design))
+        return;
+    if (!m_history.empty())
+        m_history.resize(m_step + 1);
+    m_history.push_back(std::move(design).value());
+    m_step = m_history.size() - 1;
+    emit historyChanged();
+}
+
+bool Shell::canUndo() const
+{
+    return m_step > 0;
+}
+
+bool Shell::canRedo() const
+{
+    return m_step + 1 < m_history.size();
+}
+
+void Shell::undo()
+{
+    if (canUndo())
+        loadStep(m_step - 1);
+}
+
+void Shell::redo()
+{
+    if (canRedo())
+        loadStep(m_step + 1);
+}
+
+void Shell::loadStep(std::size_t step)
+{
+    // The schedule window's load keeps the empty design as saved; the
+    // design last saved or opened stays what counts.
+    auto kept = std::move(m_kept);
+    const QString keptFileName = m_keptFileName;
+    const Design design = m_history.at(step);
+    m_step = step;
+    m_loadingStep = true;
+    loadDesignIntoWindows(design);
+    m_loadingStep = false;
+    m_kept = std::move(kept);
+    m_keptFileName = keptFileName;
+    emit historyChanged();
+}
+
+void Shell::loadDesignIntoWindows(const Design& design)
+{
+    unloadDesignWindows();
+    scheduleWindow().loadDesign(design);
+    heaterWindow().showParameters(design);
+}
+
 bool Shell::hasUnsavedWork()
 {
     return m_kept && m_schedule.isLoaded() && windowsDesign(*this) != *m_kept;
@@ -237,6 +306,7 @@ void Shell::openHeaterWindow(std::int16_t totalVolume)
     // Back from a reopened schedule the heater window is loaded already.
     m_schedule.hideIfLoaded();
     showHeaterWindow();
+    recordDesign();
 }
 
 void Shell::newDesign(QWidget* parent)

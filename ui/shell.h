@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace termiva {
+struct Design;
 struct Navrh;
 }
 
@@ -102,6 +103,25 @@ public:
     // which opens and takes over from the schedule window.
     void openHeaterWindow(std::int16_t totalVolume);
 
+    // Undo and redo of edits: the whole design after each change the
+    // windows hold as a complete design (the schedule closed and the heater
+    // window loaded), back to the design as opened or started. A new
+    // design, a preset loaded or a design opened starts a new history.
+    void startHistory();
+    // The design the windows hold has changed: a step when it is complete
+    // and differs from the step it stands at; a step undone is dropped.
+    void recordDesign();
+    bool canUndo() const;
+    bool canRedo() const;
+    // The step before or after, loaded as a design file is opened; what
+    // counts as saved stays the design last saved or opened.
+    void undo();
+    void redo();
+
+    // A design goes into windows loaded afresh, the heater window on view
+    // with its parameters.
+    void loadDesignIntoWindows(const Design& design);
+
     // Soubor → Nový návrh: after the unsaved-work question, an empty
     // schedule window with the defaults, as the notice leaves it.
     void newDesign(QWidget* parent);
@@ -114,9 +134,12 @@ public:
 
 signals:
     void ended();
+    // canUndo or canRedo may have changed.
+    void historyChanged();
 
 private:
     void windowUnloaded();
+    void loadStep(std::size_t step);
     void fillVariantsWindow();
     bool anyWindowLoaded() const;
     std::vector<AnyFormSlot*> formSlots();
@@ -128,6 +151,9 @@ private:
     QString m_designToOpen;
     QString m_keptFileName;  // empty unless the kept design is a file's
     std::unique_ptr<WindowsDesign> m_kept;
+    std::vector<Design> m_history;
+    std::size_t m_step = 0;          // where the windows stand in m_history
+    bool m_loadingStep = false;      // what a step's loading changes is no step
     FormSlot<NoticeWindow> m_notice;
     FormSlot<ScheduleWindow> m_schedule;
     FormSlot<HeaterWindow> m_heater;

@@ -90,6 +90,9 @@ private slots:
     void cancelledDialogsKeepNoMemory();
     void openedDesignIsTheReportSourceUntilChanged();
     void unsavedWorkIsAskedAboutBeforeTheEnd();
+    void undoAndRedo_data();
+    void undoAndRedo();
+    void openingStartsANewHistoryAndSavedStaysSaved();
 
 private:
     // Answers the next file dialog by typing into its name box: `prepare`
@@ -103,6 +106,8 @@ private:
                std::function<void(QFileDialog&)> prepare = {});
     void openDesign(const QString& fileName);
     QString resultTexts() const;
+    // A shortcut pressed in the active window, as a user presses it.
+    void shortcut(QWidget* window, const QKeySequence& keys);
 
     QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -190,6 +195,16 @@ void DesignFilesTest::press(QWidget* window, const QKeySequence& keys, const QSt
     const bool answered = !m_waitingForDialog;
     m_waitingForDialog = false;
     QVERIFY2(answered, "no file dialog opened");
+}
+
+void DesignFilesTest::shortcut(QWidget* window, const QKeySequence& keys)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // The keys go where the keyboard is: an edit over a label, if one is open.
+    QWidget* focus = window->focusWidget();
+    QTest::keySequence(focus ? focus : window, keys);
 }
 
 void DesignFilesTest::openDesign(const QString& fileName)
@@ -512,6 +527,122 @@ void DesignFilesTest::unsavedWorkIsAskedAboutBeforeTheEnd()
     QVERIFY(QFile::exists(m_dir->filePath(u"konec.tuv"_s)));
     QVERIFY(shell.hasEnded());
     QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh konec.tuv"_s);
+}
+
+// Over preset 1, one letter a step: '+' the losses one step up, 'c' one step
+// of the cold water, 'v' Výpočet, 'u' Ctrl+Z, 'y' Ctrl+Y, 'Y' Ctrl+Shift+Z,
+// '8' "80" typed over the losses and left in its edit. Each key goes to the
+// window on view.
+void DesignFilesTest::undoAndRedo_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("losses");
+    QTest::addColumn<QString>("cold");
+    QTest::addColumn<bool>("canUndo");
+    QTest::addColumn<bool>("canRedo");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("preset loaded") << u""_s << u"50"_s << u"10"_s << false << false << false;
+    QTest::newRow("nothing to undo") << u"uy"_s << u"50"_s << u"10"_s << false << false << false;
+    QTest::newRow("one edit") << u"+"_s << u"60"_s << u"10"_s << true << false << true;
+    QTest::newRow("undone to the preset") << u"+u"_s << u"50"_s << u"10"_s << false << true << false;
+    QTest::newRow("redone by Ctrl+Y") << u"+uy"_s << u"60"_s << u"10"_s << true << false << true;
+    QTest::newRow("redone by Ctrl+Shift+Z") << u"+cuuYY"_s << u"60"_s << u"11"_s << true << false << true;
+    QTest::newRow("half undone is still unsaved") << u"+cu"_s << u"60"_s << u"10"_s << true << true << true;
+    QTest::newRow("a new edit drops the redo") << u"++uuc"_s << u"50"_s << u"11"_s << true << false << true;
+    QTest::newRow("from the result window") << u"+cvu"_s << u"60"_s << u"10"_s << true << true << true;
+    QTest::newRow("a typed value is a step of its own") << u"+8u"_s << u"60"_s << u"10"_s << true << true << true;
+    QTest::newRow("the typed value redone") << u"+8uy"_s << u"80"_s << u"10"_s << true << false << true;
+}
+
+void DesignFilesTest::undoAndRedo()
+{
+    QFETCH(QString, steps);
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"1"_s);
+    const auto onView = [&shell]() -> QWidget* {
+        if (shell.heaterWindow().isVisible())
+            return &shell.heaterWindow();
+        return &shell.resultWindow();
+    };
+    for (const QChar step : steps) {
+        HeaterWindow& heater = shell.heaterWindow();
+        switch (step.unicode()) {
+        case '+': clickArrow(find<ScrollBar>(&heater, u"ztrátyVS"_s)); break;
+        case 'c': clickArrow(find<ScrollBar>(&heater, u"teplotaVS"_s)); break;
+        case 'v': pressCalculate(shell); QVERIFY(shell.resultWindow().isVisible()); break;
+        case 'u': shortcut(onView(), QKeySequence(Qt::CTRL | Qt::Key_Z)); break;
+        case 'y': shortcut(onView(), QKeySequence(Qt::CTRL | Qt::Key_Y)); break;
+        case 'Y': shortcut(onView(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)); break;
+        case '8': {
+            auto* bar = find<ScrollBar>(&heater, u"ztrátyVS"_s);
+            bar->setFocus();
+            QTest::keyClick(bar, Qt::Key_8);
+            QVERIFY(QApplication::focusWidget() != bar);  // the edit over the label holds it
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+    }
+    HeaterWindow& heater = shell.heaterWindow();
+    QVERIFY(heater.isVisible());
+    QTEST(find<Label>(&heater, u"Label4"_s)->text(), "losses");
+    QTEST(find<Label>(&heater, u"Label5"_s)->text(), "cold");
+    // The bars follow the labels, so that a click moves one step from them.
+    QCOMPARE(find<ScrollBar>(&heater, u"ztrátyVS"_s)->value(), find<Label>(&heater, u"Label4"_s)->text().toInt() / 10);
+    QCOMPARE(find<ScrollBar>(&heater, u"teplotaVS"_s)->value(), find<Label>(&heater, u"Label5"_s)->text().toInt());
+    QCOMPARE(find<Label>(&heater, u"Label2"_s)->text(), u"9500"_s);
+    QTEST(find<QAction>(&heater, u"zpet"_s)->isEnabled(), "canUndo");
+    QTEST(find<QAction>(&heater, u"znovu"_s)->isEnabled(), "canRedo");
+    QTEST(shell.hasUnsavedWork(), "unsaved");
+}
+
+void DesignFilesTest::openingStartsANewHistoryAndSavedStaysSaved()
+{
+    Shell& shell = m_program->shell;
+    loadPreset(shell, u"1"_s);
+    clickArrow(find<ScrollBar>(&shell.heaterWindow(), u"ztrátyVS"_s));
+    clickArrow(find<ScrollBar>(&shell.heaterWindow(), u"ztrátyVS"_s));
+    shell.undo();
+    QVERIFY(shell.canUndo() && shell.canRedo());
+    writeFile(m_dir->filePath(u"smena.tuv"_s), shiftDesign);
+    QVERIFY(termiva::ui::openDesign(shell, m_dir->filePath(u"smena.tuv"_s), &shell.heaterWindow()));
+    HeaterWindow* heater = &shell.heaterWindow();
+    QCOMPARE(find<Label>(heater, u"Label4"_s)->text(), u"55"_s);
+    QVERIFY(!shell.canUndo());
+    QVERIFY(!shell.canRedo());
+
+    // The schedule closed again after Upravit rozpis is a step: undone, the
+    // rows and the total are the file's again, and nothing is unsaved.
+    find<QAction>(heater, u"upravitRozpis"_s)->trigger();
+    find<QAction>(&shell.scheduleWindow(), u"odebratInterval"_s)->trigger();
+    find<QAction>(&shell.scheduleWindow(), u"hotovo"_s)->trigger();
+    QCOMPARE(find<Label>(heater, u"Label2"_s)->text(), u"150"_s);
+    QVERIFY(shell.hasUnsavedWork());
+    shortcut(heater, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    heater = &shell.heaterWindow();
+    QCOMPARE(find<Label>(heater, u"Label2"_s)->text(), u"450"_s);
+    QCOMPARE(shell.scheduleWindow().scheduleLabels().rows, 4);
+    QVERIFY(!shell.hasUnsavedWork());
+    QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh smena.tuv"_s);
+
+    // Saved after an edit, the saved design is what counts: undoing the
+    // edit is work not saved, redoing it is the saved design again.
+    clickArrow(find<ScrollBar>(heater, u"teplotaVS"_s));
+    const QString saved = m_dir->filePath(u"druha.tuv"_s);
+    QVERIFY(!saveDesign(saved, *designInWindows(shell)));
+    shell.keepDesign(saved);  // as the save dialog's save does
+    QVERIFY(!shell.hasUnsavedWork());
+    QVERIFY(shell.canUndo());  // saving starts no new history
+    shortcut(heater, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    heater = &shell.heaterWindow();
+    QCOMPARE(find<Label>(heater, u"Label5"_s)->text(), u"12"_s);
+    QVERIFY(shell.hasUnsavedWork());
+    QCOMPARE(shell.designFileSource(windowsDesign(shell)), QString());
+    shortcut(heater, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label5"_s)->text(), u"13"_s);
+    QVERIFY(!shell.hasUnsavedWork());
+    QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh druha.tuv"_s);
 }
 
 }  // namespace termiva::ui::testing

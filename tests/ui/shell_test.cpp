@@ -296,7 +296,8 @@ void ShellTest::designMenuInEveryWindow()
     shell.showVariantsWindow();
     // Where a complete design stands: the files, then the way back to its rows.
     const QStringList complete{u"novyNavrh=Nový návrh=Ctrl+N"_s, u"otevritNavrh=Otevřít návrh…=Ctrl+O"_s,
-                               u"ulozitNavrh=Uložit návrh…=Ctrl+S"_s, u"-"_s, u"upravitRozpis=Upravit rozpis=Ctrl+E"_s};
+                               u"ulozitNavrh=Uložit návrh…=Ctrl+S"_s, u"-"_s, u"zpet=Zpět=Ctrl+Z"_s,
+                               u"znovu=Znovu=Ctrl+Y"_s, u"-"_s, u"upravitRozpis=Upravit rozpis=Ctrl+E"_s};
     for (QWidget* window : std::initializer_list<QWidget*>{&shell.heaterWindow(), &shell.resultWindow(),
                                                            &shell.variantsWindow()}) {
         QCOMPARE(window->findChild<QMenuBar*>()->actions().constFirst()->objectName(), u"soubory"_s);

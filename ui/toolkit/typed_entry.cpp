@@ -248,6 +248,13 @@ bool TypedEntry::eventFilter(QObject* watched, QEvent* event)
                 event->accept();
                 return true;
             }
+            // Undo and redo are the window's, of whole steps of the design:
+            // its shortcut takes the typed value first, as any shortcut
+            // does. A window without them leaves the keys to the edit.
+            if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+                event->ignore();
+                return true;
+            }
         } else if (event->type() == QEvent::KeyPress) {
             const auto* keyEvent = static_cast<QKeyEvent*>(event);
             const int key = keyEvent->key();
