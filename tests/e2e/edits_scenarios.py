@@ -140,7 +140,43 @@ def scenario_click_into_another_window(s):
 scenario_click_into_another_window.screen = "1920x1080x24"
 
 
+def scenario_undo_and_redo(s):
+    """In the heater window 70 typed over the losses and 65 over the outlet,
+    each with Enter; Ctrl+Z twice gives back the preset's 55 °C and 50 %,
+    Ctrl+Y the 70 % again; Ctrl+S saves what now stands, from the window an
+    undo has loaded afresh, and Výpočet computes it."""
+    form2 = heater_of_curve_one(s)
+    with step("70 typed over the losses and 65 over the outlet, each confirmed with Enter"):
+        type_over(s, form2, LOSSES_LABEL, "70")
+        s.keys("Return")
+        type_over(s, form2, OUTLET_LABEL, "65")
+        s.keys("Return")
+    with step("Ctrl+Z twice, then Ctrl+Y: the losses 70 % back, the outlet 55 °C"):
+        s.keys("ctrl+z")
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+        s.xdo("windowfocus", form2.wid)
+        s.keys("ctrl+z")
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+        s.xdo("windowfocus", form2.wid)
+        s.keys("ctrl+y")
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+    saved = os.path.join(s.dir, "navrh.tuv")
+    with step("Ctrl+S: the design saved holds 70 % and 55 °C"):
+        s.xdo("windowfocus", form2.wid)
+        s.keys("ctrl+s")
+        type_file_name(s, "Uložit návrh", saved)
+        with open(saved, encoding="utf-8") as f:
+            text = f.read()
+        if "ztráty: 70\n" not in text or "výstupní voda: 55\n" not in text:
+            raise StepFailed(f"{saved} does not hold the design undone to:\n{text}")
+    with step("Výpočet"):
+        s.xdo("windowfocus", form2.wid)
+        form2.click(*CALCULATE)
+    compare_result(s, ["--preset", "1", "--losses", "70"], "undo-redo")
+
+
 SCENARIOS = {
+    "edits-undo-redo": scenario_undo_and_redo,
     "edits-clicks": scenario_clicks_take_typed_values,
     "edits-refused": scenario_refused_value_stops_the_click,
     "edits-other-window": scenario_click_into_another_window,
