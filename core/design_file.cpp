@@ -112,6 +112,7 @@ private:
     std::optional<Problem> readRows();
     std::optional<Problem> readRow(const Row& row, bool last, ScheduleRows& rows) const;
     const Item* item(std::string_view key) const;
+    int lineOf(const DesignField& field) const;
 
     std::optional<Problem> whole(const parameters::WholeParameter& parameter, int& value) const;
     Outcome<Fixed4> halfHours(const Item& item, Fixed4 min, Fixed4 max, std::string& text) const;
@@ -119,6 +120,7 @@ private:
 
     std::vector<Item> m_items;
     std::vector<Row> m_rows;
+    std::vector<int> m_intervalLines;  // the file's line of each interval read
     int m_lastLine = 0;
     Design m_design;
     Fixed4 m_periodEnd;
@@ -330,14 +332,63 @@ std::optional<Problem> DesignReader::readRow(const Row& row, bool last, Schedule
 std::optional<Problem> DesignReader::readRows()
 {
     ScheduleRows rows(m_periodEnd, m_design.schedule.periodEnd);
-    for (std::size_t r = 0; r < m_rows.size(); ++r)
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
         if (auto problem = readRow(m_rows[r], r + 1 == m_rows.size(), rows))
             return problem;
+        // A row of no draw filled in before a row stands on that row's line.
+        m_intervalLines.resize(rows.intervals().size(), m_rows[r].line);
+    }
     if (auto problem = rows.finish())
         return lineProblem(m_lastLine, *problem);
     m_design.schedule.intervals = rows.intervals();
     m_design.pridanKonec = rows.appendedEnd();
+    m_intervalLines.resize(m_design.schedule.intervals.size(), m_lastLine);
+    // Rows typed past the period end would be calculated as if the period
+    // went on; a preset's day runs to 24 h and says so in its warning.
+    if (!isPresetSchedule(m_design)) {
+        for (const Row& row : m_rows) {
+            const auto end = readNumber(row.fields[1]);
+            if (end && end->value > m_periodEnd)
+                return lineProblem(row.line, beyondPeriodProblem("konec", row.fields[1], m_design.schedule.periodEnd));
+        }
+    }
     return std::nullopt;
+}
+
+// The file's line that holds what the whole design's check names.
+int DesignReader::lineOf(const DesignField& field) const
+{
+    using Kind = DesignField::Kind;
+    const auto itemLine = [&](std::string_view key) {
+        const Item* found = item(key);
+        return found ? found->line : m_lastLine;
+    };
+    switch (field.kind) {
+    case Kind::RowStart:
+    case Kind::RowEnd:
+    case Kind::RowVolume:
+        return static_cast<std::size_t>(field.index) < m_intervalLines.size()
+                   ? m_intervalLines[static_cast<std::size_t>(field.index)]
+                   : m_lastLine;
+    case Kind::PeriodEnd:
+        return itemLine("konec periody");
+    case Kind::Step:
+        return itemLine("krok");
+    case Kind::Cold:
+        return itemLine("studená voda");
+    case Kind::Outlet:
+        return itemLine("výstupní voda");
+    case Kind::Losses:
+        return itemLine("ztráty");
+    case Kind::HeatStart:
+        return itemLine("začátek ohřevu");
+    case Kind::HeatEnd:
+        return itemLine("konec ohřevu");
+    case Kind::BlockStart:
+    case Kind::BlockEnd:
+        return itemLine(blocksKey);
+    }
+    return m_lastLine;
 }
 
 Outcome<Design> DesignReader::read(std::string_view text)
@@ -352,7 +403,7 @@ Outcome<Design> DesignReader::read(std::string_view text)
     if (auto problem = readRows())
         return *problem;
     if (auto problem = checkDesign(m_design))
-        return *problem;
+        return lineProblem(problem->fields.empty() ? m_lastLine : lineOf(problem->fields.front()), problem->message);
     return m_design;
 }
 

@@ -48,5 +48,17 @@ TEST(FoundByFuzzing, RowOfNoLengthInADesignFile)
     EXPECT_EQ(design.problem().message, "řádek 10: konec 1 je stejný jako začátek: řádek nemá žádnou délku");
 }
 
+// A hand row past a shorter period, refused by the check of the whole
+// design: in a file, named by the line that holds it.
+TEST(FoundByFuzzing, HandRowPastTheShortPeriodOfAFile)
+{
+    const std::string text = "termiva-navrh 1\r\nkonec periody: 7\r\nkrok: 0,117\r\nstudená voda: 12\r\n"
+                             "výstupní voda: 60\r\nztráty: 55\r\nzačátek ohřevu: 1.5\r\nkonec ohřevu: 7\r\n"
+                             "rozpis:\r\n0;12;150 # r;doplněno\r\n";
+    const auto design = readDesignText(text);
+    ASSERT_FALSE(design);
+    EXPECT_EQ(design.problem().message, "řádek 10: konec 12 leží za koncem periody 07,0 h");
+}
+
 }  // namespace
 }  // namespace termiva
