@@ -79,6 +79,14 @@ test('messages stand at the fields they are about, in the words of the fields', 
   assert.equal(await page.textContent('#block-0-end-error'), outside);
   assert.equal(await page.textContent('#schedule-error'), '');
   assert.doesNotMatch(await page.textContent('body'), /řádek \d+:/);
+
+  // A pause that would make a seventeenth row: said at the start typed.
+  const rows = Array.from({ length: 16 }, (_, i) => `${i};${i + 1};10`).join('\n');
+  const sixteen = (await linkedDesign(page)).replace(/ohřev v blocích: .*\n/, '').replace(/rozpis:\n[^]*$/, `rozpis:\n${rows}\n`);
+  const full = await openPage('#navrh=' + encodeURIComponent(sixteen));
+  await typeInto(full, '#row-15-start', '15,5');
+  assert.equal(await full.textContent('#row-15-start-error'), 'Rozpis má 17 intervalů, nejvýš jich může být 16.');
+  assert.doesNotMatch(await full.textContent('body'), /řádek \d+:/);
 });
 
 // ---- Random edits by key presses ----
