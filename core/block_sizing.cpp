@@ -1,7 +1,6 @@
 #include "block_sizing.h"
 
 #include "number_format.h"
-#include "number_parse.h"
 #include "parameters.h"
 
 #include <algorithm>
@@ -66,13 +65,6 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
     table.delkaPeriody = values.delkaPeriody;
     const double lossPerHour = navrh.teploZtrat.toDouble() / table.delkaPeriody;
     const double rise = (navrh.teplotaVystupni - navrh.teplotaStudena).toDouble();
-    std::optional<Problem> problem;
-    auto readDouble = [&](const std::string& text) {
-        const auto value = parseDouble(text);
-        if (!value && !problem)
-            problem = Problem{"Rozpis odběru obsahuje údaj „" + text + "“, který není číslo."};
-        return value.value_or(0);
-    };
     auto addRow = [&](const Part& part, std::string volumeText, double litres) {
         ResultRow& row = table.rows.emplace_back();
         row.start = part.fromText;
@@ -80,6 +72,7 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
         row.volume = std::move(volumeText);
         row.startHours = part.fromHours;
         row.endHours = part.toHours;
+        row.endTime = part.to;
         row.teploZtrat = lossPerHour * (part.toHours - part.fromHours);
         row.teploVody = litres * rise * 1.163 / 1000;
     };
@@ -87,7 +80,9 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
     // The schedule in clock order, each interval cut at every cut strictly
     // inside it. The parts before the last share the volume in proportion to
     // duration (one decimal), the last takes what remains of the rounded
-    // texts, so that the parts add up to the interval.
+    // texts, so that the parts add up to the interval. As in the one
+    // window's table, a cut's plain text reads back as the cut's own double
+    // and a part's litres are the number its text shows.
     std::vector<Fixed4> rowStarts;
     std::vector<Part> parts;
     for (std::size_t i = 0; i < schedule.intervals.size(); ++i) {
@@ -101,7 +96,7 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
             const std::string text = plainText(cut);
             part.to = cut;
             part.toText = text;
-            part.toHours = readDouble(text);
+            part.toHours = cut.toDouble();
             parts.push_back(part);
             part = Part{cut, cut, text, text, part.toHours, part.toHours};
         }
@@ -113,18 +108,17 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
         std::string remainingText = interval.volume;
         const double perHour = value.volume / (value.endHours - value.startHours);
         for (const Part& cutPart : parts) {
-            const std::string volume = formatPattern(perHour * (cutPart.to - cutPart.from).toDouble(), patterns::rowVolume);
-            const double litres = readDouble(volume);
+            const ShownTenths volume(perHour * (cutPart.to - cutPart.from).toDouble());
+            const double litres = volume.number();
             rowStarts.push_back(cutPart.from);
-            addRow(cutPart, volume, litres);
-            remainingText = formatPattern(remaining - litres, patterns::rowVolume);
-            remaining = readDouble(remainingText);
+            addRow(cutPart, volume.text(patterns::rowVolume), litres);
+            const ShownTenths rest(remaining - litres);
+            remainingText = rest.text(patterns::rowVolume);
+            remaining = rest.number();
         }
         rowStarts.push_back(part.from);
         addRow(part, remainingText, remaining);
     }
-    if (problem)
-        return *problem;
 
     // The day from its start: the rows from the day's start to the period
     // end first, those from 0 h after them, each on the day's axis.
@@ -142,21 +136,11 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
             const bool afterMidnight = r >= table.rows.size() - first;
             row.startHours = row.startHours - shift + (afterMidnight ? dayHours : 0);
             row.endHours = row.endHours - shift + (afterMidnight ? dayHours : 0);
-        }
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            const bool afterMidnight = r >= table.rows.size() - first;
-            const auto end = parseFixed4(table.rows[r].end);
-            if (!end)
-                return Problem{"Výsledná tabulka obsahuje čas „" + table.rows[r].end + "“, který není číslo."};
-            rowEnds[r] = *end - dayStart + (afterMidnight ? day : Fixed4{});
+            rowEnds[r] = row.endTime - dayStart + (afterMidnight ? day : Fixed4{});
         }
     } else {
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            const auto end = parseFixed4(table.rows[r].end);
-            if (!end)
-                return Problem{"Výsledná tabulka obsahuje čas „" + table.rows[r].end + "“, který není číslo."};
-            rowEnds[r] = *end;
-        }
+        for (std::size_t r = 0; r < table.rows.size(); ++r)
+            rowEnds[r] = table.rows[r].endTime;
     }
     // The first row that reaches the heating start shows the excess first.
     const auto firstHeated =

@@ -63,26 +63,28 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& nav
     return buildResultTable(schedule, *values, navrh);
 }
 
-// Every schedule text is read once beforehand; a text the table makes
-// itself (a cut time, a cut part's volume) is read back as it is written.
+// Every schedule text is read once beforehand. A text the table makes
+// itself is never read back: a cut time's plain text reads back as the
+// Fixed4's own double, and a cut part's volume is taken as the number its
+// rowVolume text shows (ShownTenths), rounded exactly as that text.
 Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleValues& values, const Navrh& navrh)
 {
-    TextReader read;
     ResultTable table;
     table.delkaPeriody = values.delkaPeriody;
 
     const double lossPerHour = navrh.teploZtrat.toDouble() / table.delkaPeriody;
     const double rise = (navrh.teplotaVystupni - navrh.teplotaStudena).toDouble();
-    auto computeHeats = [&](ResultRow& row, double startHours, double endHours, double volume) {
+    auto computeHeats = [&](ResultRow& row, double startHours, double endHours, Fixed4 endTime, double volume) {
         row.startHours = startHours;
         row.endHours = endHours;
+        row.endTime = endTime;
         row.teploZtrat = lossPerHour * (row.endHours - row.startHours);
         row.teploVody = volume * rise * 1.163 / 1000;
     };
     const std::string zacText = plainText(navrh.zacOhrevu);
     const std::string konText = plainText(navrh.konOhrevu);
-    const double zacHours = read.asDouble(zacText);
-    const double konHours = read.asDouble(konText);
+    const double zacHours = navrh.zacOhrevu.toDouble();
+    const double konHours = navrh.konOhrevu.toDouble();
 
     const auto n = schedule.intervals.size();
     table.rows.resize(n + 2);  // at most two cuts
@@ -96,28 +98,35 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleVa
         // here; the divisor is always the duration of the whole interval.
         auto cutVolume = [&](Fixed4 from, Fixed4 to) {
             const double perHour = value.volume / (value.endHours - value.startHours);
-            return formatPattern(perHour * (to - from).toDouble(), patterns::rowVolume);
+            return ShownTenths(perHour * (to - from).toDouble());
         };
+        // The litres of the parts before the last, as their texts show them.
+        double startPartLitres = 0;
+        double endPartLitres = 0;
         bool cutAtStart = false;
         bool cutAtEnd = false;
 
         if (e > navrh.zacOhrevu && s < navrh.zacOhrevu) {
             cutAtStart = true;
             ResultRow& row = table.rows[i];  // nothing was inserted before the heating start
+            const ShownTenths part = cutVolume(s, navrh.zacOhrevu);
             row.start = interval.start;
             row.end = zacText;
-            row.volume = cutVolume(s, navrh.zacOhrevu);
-            computeHeats(row, value.startHours, zacHours, read.asDouble(row.volume));
+            row.volume = part.text(patterns::rowVolume);
+            startPartLitres = part.number();
+            computeHeats(row, value.startHours, zacHours, navrh.zacOhrevu, startPartLitres);
             table.prvniRadekOhrevu = static_cast<int>(i) + 1;
             vlozeneRadky = 1;
         }
         if (e > navrh.konOhrevu && s < navrh.konOhrevu) {
             cutAtEnd = true;
             ResultRow& row = table.rows[i + vlozeneRadky];
+            const ShownTenths part = cutVolume(cutAtStart ? navrh.zacOhrevu : s, navrh.konOhrevu);
             row.start = cutAtStart ? zacText : interval.start;
             row.end = konText;
-            row.volume = cutVolume(cutAtStart ? navrh.zacOhrevu : s, navrh.konOhrevu);
-            computeHeats(row, cutAtStart ? zacHours : value.startHours, konHours, read.asDouble(row.volume));
+            row.volume = part.text(patterns::rowVolume);
+            endPartLitres = part.number();
+            computeHeats(row, cutAtStart ? zacHours : value.startHours, konHours, navrh.konOhrevu, endPartLitres);
             ++vlozeneRadky;
         }
 
@@ -125,21 +134,21 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleVa
         ResultRow& row = table.rows[r];
         double volume = value.volume;
         row.volume = interval.volume;
-        if (cutAtStart) {
-            row.volume = formatPattern(volume - read.asDouble(table.rows[i].volume), patterns::rowVolume);
-            volume = read.asDouble(row.volume);
-        }
-        if (cutAtEnd) {
-            row.volume = formatPattern(volume - read.asDouble(table.rows[r - 1].volume), patterns::rowVolume);
-            volume = read.asDouble(row.volume);
-        }
+        // What remains after each part, rounded as its text shows it.
+        auto takeRest = [&](double partLitres) {
+            const ShownTenths rest(volume - partLitres);
+            row.volume = rest.text(patterns::rowVolume);
+            volume = rest.number();
+        };
+        if (cutAtStart)
+            takeRest(startPartLitres);
+        if (cutAtEnd)
+            takeRest(endPartLitres);
         row.start = cutAtEnd ? konText : cutAtStart ? zacText : interval.start;
         row.end = interval.end;
-        computeHeats(row, cutAtEnd ? konHours : cutAtStart ? zacHours : value.startHours, value.endHours, volume);
+        computeHeats(row, cutAtEnd ? konHours : cutAtStart ? zacHours : value.startHours, value.endHours, e, volume);
     }
     table.rows.resize(n + vlozeneRadky);
-    if (read.problem())
-        return *read.problem();
     return table;
 }
 

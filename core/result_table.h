@@ -20,6 +20,8 @@ struct ResultRow {
     // The times the two texts show, read once for the chart.
     double startHours = 0;
     double endHours = 0;
+    // The end as the exact time its text shows, for the sizing.
+    Fixed4 endTime;
 };
 
 struct ResultTable {

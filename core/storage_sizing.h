@@ -48,9 +48,9 @@ std::optional<double> supplyAt(const Navrh& navrh, Fixed4 time);
 // against the straight supply from zacOhrevu to konOhrevu, the supply raised
 // by the first largest deficit (in whole 0,25 kWh steps), E the largest excess
 // of the raised line over demand at a row end within the heating window, and
-// the volume and power that follow from it. Needs zacOhrevu < konOhrevu and
-// teplotaStudena < teplotaVystupni (the parameter check); otherwise, or when
-// a time text is not a number, the result is a problem.
+// the volume and power that follow from it, at the rows' end times. Needs
+// zacOhrevu < konOhrevu and teplotaStudena < teplotaVystupni (the parameter
+// check); otherwise the result is a problem.
 Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh);
 
 // The supply the demand is set against: its value at a row's end, where its
