@@ -193,15 +193,24 @@ struct PatternShape {
     std::string_view suffix;
 };
 
+bool isPlaceholder(char c)
+{
+    return c == '0' || c == '#' || c == '.';
+}
+
 PatternShape shapeOf(std::string_view pattern)
 {
     PatternShape shape;
-    const std::size_t first = pattern.find_first_of("0#.");
-    if (first == std::string_view::npos) {
+    std::size_t first = 0;
+    while (first < pattern.size() && !isPlaceholder(pattern[first]))
+        ++first;
+    if (first == pattern.size()) {
         shape.prefix = pattern;
         return shape;
     }
-    const std::size_t last = pattern.find_last_of("0#.");
+    std::size_t last = pattern.size() - 1;
+    while (!isPlaceholder(pattern[last]))
+        --last;
     shape.prefix = pattern.substr(0, first);
     shape.suffix = pattern.substr(last + 1);
     for (char c : pattern.substr(first, last - first + 1)) {
@@ -220,28 +229,35 @@ PatternShape shapeOf(std::string_view pattern)
 }
 
 // The digits of a value already rounded to the pattern's decimals, laid out
-// as the pattern writes them.
-std::string layOut(bool negative, std::string digits, const PatternShape& shape)
+// as the pattern writes them: the last maxDecimals digits (zeros before
+// them when there are fewer) are the fraction, the rest the integer.
+std::string layOut(bool negative, std::string_view digits, const PatternShape& shape)
 {
-    if (digits.size() < static_cast<std::size_t>(shape.maxDecimals) + 1)
-        digits.insert(0, static_cast<std::size_t>(shape.maxDecimals) + 1 - digits.size(), '0');
+    const auto decimals = static_cast<std::size_t>(shape.maxDecimals);
+    std::string_view integer = digits.substr(0, digits.size() > decimals ? digits.size() - decimals : 0);
+    const std::string_view fraction = digits.substr(integer.size());
+    const std::size_t fractionZeros = decimals - fraction.size();  // before the fraction's digits
+    integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
+    const auto integerZeros = static_cast<std::size_t>(std::max(shape.minIntegerDigits, static_cast<int>(integer.size())) -
+                                                       static_cast<int>(integer.size()));
+    // The fraction without its trailing zeros beyond the pattern's least decimals.
+    std::size_t shown = decimals;
+    while (shown > static_cast<std::size_t>(shape.minDecimals) &&
+           (shown <= fractionZeros || fraction[shown - 1 - fractionZeros] == '0'))
+        --shown;
 
-    std::string integer = digits.substr(0, digits.size() - static_cast<std::size_t>(shape.maxDecimals));
-    std::string fraction = digits.substr(integer.size());
-    const std::size_t firstNonZero = integer.find_first_not_of('0');
-    integer.erase(0, firstNonZero == std::string::npos ? integer.size() : firstNonZero);
-    if (integer.size() < static_cast<std::size_t>(shape.minIntegerDigits))
-        integer.insert(0, static_cast<std::size_t>(shape.minIntegerDigits) - integer.size(), '0');
-    while (fraction.size() > static_cast<std::size_t>(shape.minDecimals) && fraction.back() == '0')
-        fraction.pop_back();
-
-    std::string text(shape.prefix);
+    std::string text;
+    text.reserve(shape.prefix.size() + 2 + integerZeros + integer.size() + shown + shape.suffix.size());
+    text += shape.prefix;
     if (negative)
         text += '-';
+    text.append(integerZeros, '0');
     text += integer;
-    if (shape.hasPoint && (!fraction.empty() || shape.maxDecimals == 0))
+    if (shape.hasPoint && (shown > 0 || decimals == 0))
         text += ',';
-    text += fraction;
+    text.append(std::min(shown, fractionZeros), '0');
+    if (shown > fractionZeros)
+        text += fraction.substr(0, shown - fractionZeros);
     text += shape.suffix;
     return text;
 }

@@ -89,11 +89,8 @@ bool roundsUp(std::string_view discarded, bool keptIsOdd)
     return !exactHalf || keptIsOdd;
 }
 
-}  // namespace
-
-std::optional<Fixed4> parseFixed4(std::string_view text)
+std::optional<Fixed4> fixed4Of(const std::optional<DecimalText>& decimal)
 {
-    const auto decimal = splitDecimal(text);
     if (!decimal)
         return std::nullopt;
     // 10^10 whole units is the Fixed4 limit: twelve digits are always too
@@ -118,9 +115,8 @@ std::optional<Fixed4> parseFixed4(std::string_view text)
 constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-std::optional<double> parseDouble(std::string_view text)
+std::optional<double> doubleOf(const std::optional<DecimalText>& decimal)
 {
-    const auto decimal = splitDecimal(text);
     if (!decimal)
         return std::nullopt;
     // With at most 15 digits the digits are an exact double, and so is a
@@ -159,6 +155,24 @@ std::optional<double> parseDouble(std::string_view text)
     if (end != plain.c_str() + plain.size())
         return std::nullopt;
     return value;
+}
+
+}  // namespace
+
+std::optional<Fixed4> parseFixed4(std::string_view text)
+{
+    return fixed4Of(splitDecimal(text));
+}
+
+std::optional<double> parseDouble(std::string_view text)
+{
+    return doubleOf(splitDecimal(text));
+}
+
+TimeReadings parseFixed4AndDouble(std::string_view text)
+{
+    const auto decimal = splitDecimal(text);
+    return {fixed4Of(decimal), doubleOf(decimal)};
 }
 
 std::optional<std::int16_t> parseInt16(std::string_view text)

@@ -16,12 +16,13 @@ public:
             fail(text);
         return value.value_or(0);
     }
-    Fixed4 asFixed4(const std::string& text)
+    // A time both ways: its texts are read once for the two.
+    TimeReadings asTime(const std::string& text)
     {
-        const auto value = parseFixed4(text);
-        if (!value)
+        const TimeReadings value = parseFixed4AndDouble(text);
+        if (!value.exact || !value.hours)
             fail(text);
-        return value.value_or(Fixed4{});
+        return value;
     }
     const std::optional<Problem>& problem() const { return m_problem; }
 
@@ -45,10 +46,16 @@ Outcome<ScheduleValues> readScheduleValues(const Schedule& schedule)
         return *read.problem();
     if (!(values.delkaPeriody > 0))
         return Problem{"Perioda odběru vody má nulovou délku; nastavte její konec na později než 00,00."};
-    for (const ScheduleInterval& interval : schedule.intervals) {
-        values.intervals.push_back({read.asFixed4(interval.start), read.asFixed4(interval.end),
-                                    read.asDouble(interval.start), read.asDouble(interval.end),
-                                    read.asDouble(interval.volume)});
+    values.intervals.reserve(schedule.intervals.size());
+    TimeReadings end;
+    for (std::size_t i = 0; i < schedule.intervals.size(); ++i) {
+        const ScheduleInterval& interval = schedule.intervals[i];
+        // A row mostly starts with the text the previous one ends with.
+        const bool startIsLastEnd = i > 0 && interval.start == schedule.intervals[i - 1].end;
+        const TimeReadings start = startIsLastEnd ? end : read.asTime(interval.start);
+        end = read.asTime(interval.end);
+        values.intervals.push_back({start.exact.value_or(Fixed4{}), end.exact.value_or(Fixed4{}),
+                                    start.hours.value_or(0), end.hours.value_or(0), read.asDouble(interval.volume)});
     }
     if (read.problem())
         return *read.problem();
