@@ -59,6 +59,10 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
     auto textOf = [&](int position) -> const std::string& {
         return timeTexts[static_cast<std::size_t>(position - limits->min)];
     };
+    // A window's length is at most a day or the period: "8,0" written once.
+    std::vector<std::string> lengthTexts;
+    for (int length = 0; length <= std::max(limits->max - limits->min, dayHalfHours); ++length)
+        lengthTexts.push_back(tenthsText(halfHoursInTenths(length)));
 
     // The check as "Výpočet" runs it; of its outcome only the heating times
     // depend on the window, and those are the window's texts read back.
@@ -92,7 +96,7 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
         variant.acrossMidnight = end < start;
         variant.startText = textOf(start);
         variant.endText = textOf(end);
-        variant.lengthText = tenthsText(halfHoursInTenths(variant.lengthPositions()));
+        variant.lengthText = lengthTexts[static_cast<std::size_t>(variant.lengthPositions())];
         variant.energieZasobniku = sizing.energieZasobniku;
         variant.objemZasobniku = sizing.objemZasobniku;
         variant.vykonOhrevu = sizing.vykonOhrevu;
@@ -107,7 +111,7 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
         for (int end = start + 1; end <= limits->max; ++end) {
             checked.zacOhrevu = times[static_cast<std::size_t>(start - limits->min)];
             checked.konOhrevu = times[static_cast<std::size_t>(end - limits->min)];
-            const auto table = buildResultTable(schedule, *values, checked);
+            const auto table = buildResultTable(schedule, *values, checked, Extent::sizingOnly);
             if (!table)
                 return table.problem();
             auto sizing = sizeStorage(*table, checked);
@@ -116,7 +120,7 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
             add(start, end, sizing.value());
         }
         for (int end = 1; day && end < start; ++end) {
-            auto blocks = calculateInBlocks(schedule, *values, checked, {HeatingBlock{start, end}});
+            auto blocks = calculateInBlocks(schedule, *values, checked, {HeatingBlock{start, end}}, Extent::sizingOnly);
             if (!blocks)
                 return blocks.problem();
             add(start, end, blocks.value().sizing);

@@ -3,6 +3,7 @@
 #include "number_parse.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -98,12 +99,14 @@ std::optional<SignificantDigits> exactSignificantDigits(double value)
     if (!(magnitude >= 1e-5 && magnitude < 1e20))
         return std::nullopt;
     __extension__ using Wide = unsigned __int128;
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = binaryExponent - 53;
-    // An estimate, corrected by the digits it gives.
-    int leading = static_cast<int>(std::floor(std::log10(magnitude)));
+    // A normal double: 52 stored bits of mantissa below an implicit one.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // 2^binaryExponent <= magnitude
+    const int shift = binaryExponent - 52;
+    // log10(2) x binaryExponent, an estimate one below at most, corrected by
+    // the digits it gives.
+    int leading = (binaryExponent * 78913) >> 18;
     for (;;) {
         const int scale = 14 - leading;  // digits = magnitude x 10^scale
         if (scale < -19 || scale > 19)

@@ -74,8 +74,10 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& nav
 // itself is never read back: a cut time's plain text reads back as the
 // Fixed4's own double, and a cut part's volume is taken as the number its
 // rowVolume text shows (ShownTenths), rounded exactly as that text.
-Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleValues& values, const Navrh& navrh)
+Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleValues& values, const Navrh& navrh,
+                                      Extent extent)
 {
+    const bool texts = extent == Extent::wholeResult;
     ResultTable table;
     table.delkaPeriody = values.delkaPeriody;
 
@@ -88,8 +90,8 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleVa
         row.teploZtrat = lossPerHour * (row.endHours - row.startHours);
         row.teploVody = volume * rise * 1.163 / 1000;
     };
-    const std::string zacText = plainText(navrh.zacOhrevu);
-    const std::string konText = plainText(navrh.konOhrevu);
+    const std::string zacText = texts ? plainText(navrh.zacOhrevu) : std::string();
+    const std::string konText = texts ? plainText(navrh.konOhrevu) : std::string();
     const double zacHours = navrh.zacOhrevu.toDouble();
     const double konHours = navrh.konOhrevu.toDouble();
 
@@ -117,11 +119,13 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleVa
             cutAtStart = true;
             ResultRow& row = table.rows[i];  // nothing was inserted before the heating start
             const ShownTenths part = cutVolume(s, navrh.zacOhrevu);
-            row.start = interval.start;
-            row.end = zacText;
-            row.volume = part.text(patterns::rowVolume);
             startPartLitres = part.number();
             computeHeats(row, value.startHours, zacHours, navrh.zacOhrevu, startPartLitres);
+            if (texts) {
+                row.start = interval.start;
+                row.end = zacText;
+                row.volume = part.text(patterns::rowVolume);
+            }
             table.prvniRadekOhrevu = static_cast<int>(i) + 1;
             vlozeneRadky = 1;
         }
@@ -129,31 +133,35 @@ Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleVa
             cutAtEnd = true;
             ResultRow& row = table.rows[i + vlozeneRadky];
             const ShownTenths part = cutVolume(cutAtStart ? navrh.zacOhrevu : s, navrh.konOhrevu);
-            row.start = cutAtStart ? zacText : interval.start;
-            row.end = konText;
-            row.volume = part.text(patterns::rowVolume);
             endPartLitres = part.number();
             computeHeats(row, cutAtStart ? zacHours : value.startHours, konHours, navrh.konOhrevu, endPartLitres);
+            if (texts) {
+                row.start = cutAtStart ? zacText : interval.start;
+                row.end = konText;
+                row.volume = part.text(patterns::rowVolume);
+            }
             ++vlozeneRadky;
         }
 
-        const std::size_t r = i + vlozeneRadky;
-        ResultRow& row = table.rows[r];
+        // The last part takes what remains after each part before it,
+        // rounded as its text shows it.
+        ResultRow& row = table.rows[i + vlozeneRadky];
         double volume = value.volume;
-        row.volume = interval.volume;
-        // What remains after each part, rounded as its text shows it.
-        auto takeRest = [&](double partLitres) {
-            const ShownTenths rest(volume - partLitres);
-            row.volume = rest.text(patterns::rowVolume);
-            volume = rest.number();
-        };
-        if (cutAtStart)
-            takeRest(startPartLitres);
-        if (cutAtEnd)
-            takeRest(endPartLitres);
-        row.start = cutAtEnd ? konText : cutAtStart ? zacText : interval.start;
-        row.end = interval.end;
+        std::optional<ShownTenths> rest;
+        if (cutAtStart) {
+            rest.emplace(volume - startPartLitres);
+            volume = rest->number();
+        }
+        if (cutAtEnd) {
+            rest.emplace(volume - endPartLitres);
+            volume = rest->number();
+        }
         computeHeats(row, cutAtEnd ? konHours : cutAtStart ? zacHours : value.startHours, value.endHours, e, volume);
+        if (texts) {
+            row.start = cutAtEnd ? konText : cutAtStart ? zacText : interval.start;
+            row.end = interval.end;
+            row.volume = rest ? rest->text(patterns::rowVolume) : interval.volume;
+        }
     }
     table.rows.resize(n + vlozeneRadky);
     return table;
