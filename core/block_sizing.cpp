@@ -181,7 +181,7 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
         return delivered->toDouble() / heatedHours;
     };
     auto sizing = sizeStorage(table, rowEnds, SupplyLine{supplyAt, result.heatingStart, result.heatingEnd, heatedHours},
-                              navrh);
+                              navrh, extent);
     if (!sizing)
         return sizing.problem();
     result.sizing = std::move(sizing).value();

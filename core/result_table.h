@@ -62,10 +62,11 @@ Outcome<ScheduleValues> readScheduleValues(const Schedule& schedule);
 // A period of length 0 or less, or a text that is not a number, is a problem.
 Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& navrh);
 // What a calculation is made for: the whole result as the windows and the
-// reports show it, or the sizing alone, as the variants list every heating
-// window by its figures. A table made for the sizing alone has the rows'
-// numbers and no texts (start, end and volume left empty).
-enum class Extent { wholeResult, sizingOnly };
+// reports show it, or its figures alone, as the variants list every heating
+// window by them. Figures alone are a table with the rows' numbers and no
+// texts (start, end and volume left empty), a sizing without its texts and
+// no chart.
+enum class Extent { wholeResult, figuresOnly };
 
 // The same with the schedule's numbers already read, for many heating
 // windows of one schedule.

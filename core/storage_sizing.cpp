@@ -14,7 +14,7 @@ std::optional<double> supplyAt(const Navrh& navrh, Fixed4 time)
     return delivered->toDouble() / (navrh.konOhrevu - navrh.zacOhrevu).toDouble();
 }
 
-Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh)
+Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh, Extent extent)
 {
     if (!(navrh.zacOhrevu < navrh.konOhrevu))
         return Problem{std::string(messages::heatingStartNotBeforeEnd)};
@@ -23,11 +23,11 @@ Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh)
         rowEnds[r] = table.rows[r].endTime;
     const SupplyLine line{[&](Fixed4 time) { return supplyAt(navrh, time); }, navrh.zacOhrevu, navrh.konOhrevu,
                           (navrh.konOhrevu - navrh.zacOhrevu).toDouble()};
-    return sizeStorage(table, rowEnds, line, navrh);
+    return sizeStorage(table, rowEnds, line, navrh, extent);
 }
 
 Outcome<Sizing> sizeStorage(const ResultTable& table, const std::vector<Fixed4>& rowEnds, const SupplyLine& line,
-                            const Navrh& navrh)
+                            const Navrh& navrh, Extent extent)
 {
     if (!(navrh.teplotaStudena < navrh.teplotaVystupni))
         return Problem{std::string(messages::coldNotColderThanOutlet)};
@@ -91,9 +91,11 @@ Outcome<Sizing> sizeStorage(const ResultTable& table, const std::vector<Fixed4>&
     const ShownTenths energy(sizing.energieZasobniku);
     const ShownTenths volume(sizing.objemZasobniku);
     const ShownTenths power(sizing.vykonOhrevu);
-    sizing.energyText = "E = " + energy.text(patterns::storageEnergy);
-    sizing.volumeText = volume.text(patterns::storageVolume);
-    sizing.powerText = power.text(patterns::heatingPower);
+    if (extent == Extent::wholeResult) {
+        sizing.energyText = "E = " + energy.text(patterns::storageEnergy);
+        sizing.volumeText = volume.text(patterns::storageVolume);
+        sizing.powerText = power.text(patterns::heatingPower);
+    }
     sizing.energyTenths = energy.count();
     sizing.volumeTenths = volume.count();
     sizing.powerTenths = power.count();

@@ -51,7 +51,7 @@ std::optional<double> supplyAt(const Navrh& navrh, Fixed4 time);
 // the volume and power that follow from it, at the rows' end times. Needs
 // zacOhrevu < konOhrevu and teplotaStudena < teplotaVystupni (the parameter
 // check); otherwise the result is a problem.
-Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh);
+Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh, Extent extent = Extent::wholeResult);
 
 // The supply the demand is set against: its value at a row's end, where its
 // heating starts (rows ending earlier have no deficit) and ends (rows ending
@@ -66,6 +66,6 @@ struct SupplyLine {
 // The same rule against any supply line, with the rows' ends on its time
 // axis; rows from table.prvniRadekOhrevu are the candidates for E.
 Outcome<Sizing> sizeStorage(const ResultTable& table, const std::vector<Fixed4>& rowEnds, const SupplyLine& line,
-                            const Navrh& navrh);
+                            const Navrh& navrh, Extent extent = Extent::wholeResult);
 
 }  // namespace termiva
