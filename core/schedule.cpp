@@ -39,21 +39,23 @@ std::optional<Problem> checkScheduleOrder(const Schedule& schedule)
     std::optional<Fixed4> previousEnd;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const ScheduleInterval& row = rows[r];
-        const std::string name = std::to_string(r + 1) + ". řádek rozpisu";
-        const auto start = parseFixed4(row.start);
+        // Named only in a problem.
+        const auto name = [r] { return std::to_string(r + 1) + ". řádek rozpisu"; };
+        // A row mostly starts with the text the previous one ends with.
+        const auto start = r > 0 && row.start == rows[r - 1].end ? previousEnd : parseFixed4(row.start);
         const auto end = parseFixed4(row.end);
         if (!start || !end)
-            return Problem{name + " nemá oba časy (" + row.start + " – " + row.end + "). Zadejte je posuvníky."};
+            return Problem{name() + " nemá oba časy (" + row.start + " – " + row.end + "). Zadejte je posuvníky."};
         if (!previousEnd && *start != *periodStart)
-            return Problem{name + " začíná v " + row.start + ", ne na začátku periody " + schedule.periodStart +
+            return Problem{name() + " začíná v " + row.start + ", ne na začátku periody " + schedule.periodStart +
                            " h."};
         if (previousEnd && *start != *previousEnd)
-            return Problem{name + " začíná v " + row.start + ", ale předchozí řádek končí v " + rows[r - 1].end +
+            return Problem{name() + " začíná v " + row.start + ", ale předchozí řádek končí v " + rows[r - 1].end +
                            ": řádky musí navazovat."};
         if (*end < *start)
-            return Problem{name + " končí v " + row.end + " dřív, než začíná (" + row.start + ")."};
+            return Problem{name() + " končí v " + row.end + " dřív, než začíná (" + row.start + ")."};
         if (*end == *start)
-            return Problem{name + " začíná i končí v " + row.start + ", interval nemá žádnou délku. Posuňte jeho konec."};
+            return Problem{name() + " začíná i končí v " + row.start + ", interval nemá žádnou délku. Posuňte jeho konec."};
         previousEnd = *end;
     }
     if (*previousEnd < *periodEnd)
