@@ -40,9 +40,10 @@ std::int64_t exactRun(double x, double g)
     if (std::fabs(x) >= bound || g < step * 0x1p-54)
         return 0;
     // In units of g: x is a whole number below 2^53, 0,25 is a power of two.
+    // units >= 1, and stepUnits is a power of two: the division is a shift.
     const auto units = static_cast<std::int64_t>(x / g) + (std::int64_t{1} << 53);
-    const auto stepUnits = static_cast<std::int64_t>(step / g);
-    return (units - 1) / stepUnits;  // steps i with x - 0,25 i > -bound
+    const auto stepUnits = static_cast<std::uint64_t>(step / g);
+    return (units - 1) >> std::countr_zero(stepUnits);  // steps i with x - 0,25 i > -bound
 }
 
 }  // namespace
