@@ -1,5 +1,7 @@
 #include "deficit_steps.h"
 
+#include "double_bits.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -18,7 +20,7 @@ double granularity(double x)
 {
     if (x == 0)
         return step;
-    const auto bits = std::bit_cast<std::uint64_t>(std::fabs(x));
+    const auto bits = bitsOf(std::fabs(x));
     const auto biased = static_cast<int>(bits >> 52);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);  // subnormal: no implicit bit
@@ -26,8 +28,8 @@ double granularity(double x)
     if (power >= -2)
         return step;
     // 2^power as a double, subnormal below 2^-1022.
-    return power >= -1022 ? std::bit_cast<double>(static_cast<std::uint64_t>(power + 1023) << 52)
-                          : std::bit_cast<double>(std::uint64_t{1} << (power + 1074));
+    return power >= -1022 ? doubleFromBits(static_cast<std::uint64_t>(power + 1023) << 52)
+                          : doubleFromBits(std::uint64_t{1} << (power + 1074));
 }
 
 // How many steps of 0,25 from x are all exact: every x - 0,25 i is then a

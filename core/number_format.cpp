@@ -1,9 +1,9 @@
 #include "number_format.h"
 
+#include "double_bits.h"
 #include "number_parse.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -100,7 +100,7 @@ std::optional<SignificantDigits> exactSignificantDigits(double value)
         return std::nullopt;
     __extension__ using Wide = unsigned __int128;
     // A normal double: 52 stored bits of mantissa below an implicit one.
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto bits = bitsOf(magnitude);
     const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // 2^binaryExponent <= magnitude
     const int shift = binaryExponent - 52;
