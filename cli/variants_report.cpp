@@ -37,17 +37,17 @@ std::string jsonReport(const DesignRun& run, const HeatingVariants& all)
     json.beginArray();
     for (const HeatingVariant& v : all.variants) {
         json.beginObject();
-        json.field("heatStart", v.startText);
-        json.field("heatEnd", v.endText);
+        json.field("heatStart", v.startText());
+        json.field("heatEnd", v.endText());
         json.field("start", fromTenths(halfHoursInTenths(v.startPosition)));
         json.field("end", fromTenths(halfHoursInTenths(v.endPosition)));
         json.field("length", fromTenths(halfHoursInTenths(v.lengthPositions())));
         json.field("energy", fromTenths(v.energyTenths));
         json.field("volume", fromTenths(v.volumeTenths));
         json.field("power", fromTenths(v.powerTenths));
-        json.field("energyText", v.energyText);
-        json.field("volumeText", v.volumeText);
-        json.field("powerText", v.powerText);
+        json.field("energyText", v.energyText());
+        json.field("volumeText", v.volumeText());
+        json.field("powerText", v.powerText());
         json.field("front", v.onFront);
         json.field("acrossMidnight", v.acrossMidnight);
         json.endObject();

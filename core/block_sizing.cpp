@@ -5,20 +5,34 @@
 #include "parameters.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace termiva {
 namespace {
 
 Fixed4 timeOf(int halfHours) { return Fixed4::fromRaw(std::int64_t{halfHours} * parameters::halfHour.raw()); }
 
-// One part of a schedule interval between two cuts.
+// One part of a schedule interval between two cuts, with the texts of its
+// times: the schedule's own or a cut's.
 struct Part {
     Fixed4 from;
     Fixed4 to;
-    std::string fromText;
-    std::string toText;
+    std::string_view fromText;
+    std::string_view toText;
     double fromHours = 0;
     double toHours = 0;
+};
+
+// A row of the table in clock order, before it takes its place in the day:
+// a part, its litres, and the volume its text shows, rounded or the
+// schedule's own.
+struct Piece {
+    Part part;
+    double litres = 0;
+    std::optional<ShownTenths> rounded;
+    std::string_view scheduleVolume;
 };
 
 // A block on the day's axis.
@@ -30,8 +44,10 @@ struct Span {
 }  // namespace
 
 Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const ScheduleValues& values,
-                                             const Navrh& navrh, const std::vector<HeatingBlock>& blocks)
+                                             const Navrh& navrh, const std::vector<HeatingBlock>& blocks,
+                                             Extent extent)
 {
+    const bool texts = extent == Extent::wholeResult;
     BlocksCalculation result;
     result.blocks = blocksInDayOrder(blocks);
     const auto across = std::find_if(blocks.begin(), blocks.end(), [](const HeatingBlock& b) { return b.acrossMidnight(); });
@@ -66,96 +82,86 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
     table.delkaPeriody = values.delkaPeriody;
     const double lossPerHour = navrh.teploZtrat.toDouble() / table.delkaPeriody;
     const double rise = (navrh.teplotaVystupni - navrh.teplotaStudena).toDouble();
-    std::optional<Problem> problem;
-    auto readDouble = [&](const std::string& text) {
-        const auto value = parseDouble(text);
-        if (!value && !problem)
-            problem = Problem{"Rozpis odběru obsahuje údaj „" + text + "“, který není číslo."};
-        return value.value_or(0);
-    };
-    auto addRow = [&](const Part& part, std::string volumeText, double litres) {
-        ResultRow& row = table.rows.emplace_back();
-        row.start = part.fromText;
-        row.end = part.toText;
-        row.volume = std::move(volumeText);
-        row.startHours = part.fromHours;
-        row.endHours = part.toHours;
-        row.teploZtrat = lossPerHour * (part.toHours - part.fromHours);
-        row.teploVody = litres * rise * 1.163 / 1000;
-    };
 
     // The schedule in clock order, each interval cut at every cut strictly
     // inside it. The parts before the last share the volume in proportion to
     // duration (one decimal), the last takes what remains of the rounded
-    // texts, so that the parts add up to the interval.
-    std::vector<Fixed4> rowStarts;
+    // texts, so that the parts add up to the interval. As in the one
+    // window's table, a cut's plain text reads back as the cut's own double
+    // and a part's litres are the number its text shows.
+    std::vector<std::string> cutTexts(cuts.size());
+    if (texts)
+        std::transform(cuts.begin(), cuts.end(), cutTexts.begin(), [](Fixed4 cut) { return plainText(cut); });
+    std::vector<Piece> pieces;
+    pieces.reserve(schedule.intervals.size() + cuts.size());  // every cut adds at most one
     std::vector<Part> parts;
+    parts.reserve(cuts.size());
     for (std::size_t i = 0; i < schedule.intervals.size(); ++i) {
         const ScheduleInterval& interval = schedule.intervals[i];
         const ScheduleValues::Interval& value = values.intervals[i];
         parts.clear();
         Part part{value.start, value.start, interval.start, interval.start, value.startHours, value.startHours};
-        for (const Fixed4 cut : cuts) {
+        for (std::size_t k = 0; k < cuts.size(); ++k) {
+            const Fixed4 cut = cuts[k];
             if (!(value.start < cut && cut < value.end))
                 continue;
-            const std::string text = plainText(cut);
             part.to = cut;
-            part.toText = text;
-            part.toHours = readDouble(text);
+            part.toText = cutTexts[k];
+            part.toHours = cut.toDouble();
             parts.push_back(part);
-            part = Part{cut, cut, text, text, part.toHours, part.toHours};
+            part = Part{cut, cut, cutTexts[k], cutTexts[k], part.toHours, part.toHours};
         }
         part.to = value.end;
         part.toText = interval.end;
         part.toHours = value.endHours;
 
         double remaining = value.volume;
-        std::string remainingText = interval.volume;
+        std::optional<ShownTenths> rest;
         const double perHour = value.volume / (value.endHours - value.startHours);
         for (const Part& cutPart : parts) {
-            const std::string volume = formatPattern(perHour * (cutPart.to - cutPart.from).toDouble(), patterns::rowVolume);
-            const double litres = readDouble(volume);
-            rowStarts.push_back(cutPart.from);
-            addRow(cutPart, volume, litres);
-            remainingText = formatPattern(remaining - litres, patterns::rowVolume);
-            remaining = readDouble(remainingText);
+            const ShownTenths volume(perHour * (cutPart.to - cutPart.from).toDouble());
+            const double litres = volume.number();
+            pieces.push_back({cutPart, litres, volume, {}});
+            rest.emplace(remaining - litres);
+            remaining = rest->number();
         }
-        rowStarts.push_back(part.from);
-        addRow(part, remainingText, remaining);
+        pieces.push_back({part, remaining, rest, interval.volume});
     }
-    if (problem)
-        return *problem;
 
     // The day from its start: the rows from the day's start to the period
-    // end first, those from 0 h after them, each on the day's axis.
-    std::vector<Fixed4> rowEnds(table.rows.size());
-    if (result.dayStart != 0) {
-        const auto first = static_cast<std::size_t>(
-            std::find_if(rowStarts.begin(), rowStarts.end(), [&](Fixed4 start) { return start >= dayStart; }) -
-            rowStarts.begin());
-        std::rotate(table.rows.begin(), table.rows.begin() + static_cast<std::ptrdiff_t>(first), table.rows.end());
-        std::rotate(rowStarts.begin(), rowStarts.begin() + static_cast<std::ptrdiff_t>(first), rowStarts.end());
-        const double shift = dayStart.toDouble();
-        const double dayHours = day.toDouble();
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            ResultRow& row = table.rows[r];
-            const bool afterMidnight = r >= table.rows.size() - first;
+    // end first, those from 0 h after them, each on the day's axis. Each
+    // row is made once, in its place.
+    const std::size_t count = pieces.size();
+    const std::size_t first = result.dayStart == 0
+                                  ? 0
+                                  : static_cast<std::size_t>(
+                                        std::find_if(pieces.begin(), pieces.end(),
+                                                     [&](const Piece& piece) { return piece.part.from >= dayStart; }) -
+                                        pieces.begin());
+    const double shift = dayStart.toDouble();
+    const double dayHours = day.toDouble();
+    table.rows.resize(count);
+    std::vector<Fixed4> rowEnds(count);
+    for (std::size_t r = 0; r < count; ++r) {
+        const Piece& piece = pieces[first + r < count ? first + r : first + r - count];
+        const Part& part = piece.part;
+        ResultRow& row = table.rows[r];
+        row.startHours = part.fromHours;
+        row.endHours = part.toHours;
+        row.endTime = part.to;
+        row.teploZtrat = lossPerHour * (part.toHours - part.fromHours);
+        row.teploVody = piece.litres * rise * 1.163 / 1000;
+        rowEnds[r] = part.to;
+        if (result.dayStart != 0) {
+            const bool afterMidnight = r >= count - first;
             row.startHours = row.startHours - shift + (afterMidnight ? dayHours : 0);
             row.endHours = row.endHours - shift + (afterMidnight ? dayHours : 0);
+            rowEnds[r] = part.to - dayStart + (afterMidnight ? day : Fixed4{});
         }
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            const bool afterMidnight = r >= table.rows.size() - first;
-            const auto end = parseFixed4(table.rows[r].end);
-            if (!end)
-                return Problem{"Výsledná tabulka obsahuje čas „" + table.rows[r].end + "“, který není číslo."};
-            rowEnds[r] = *end - dayStart + (afterMidnight ? day : Fixed4{});
-        }
-    } else {
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            const auto end = parseFixed4(table.rows[r].end);
-            if (!end)
-                return Problem{"Výsledná tabulka obsahuje čas „" + table.rows[r].end + "“, který není číslo."};
-            rowEnds[r] = *end;
+        if (texts) {
+            row.start = part.fromText;
+            row.end = part.toText;
+            row.volume = piece.rounded ? piece.rounded->text(patterns::rowVolume) : std::string(piece.scheduleVolume);
         }
     }
     // The first row that reaches the heating start shows the excess first.
@@ -178,10 +184,13 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
     // A preset's rows past a shorter period are no part of the heated day.
     const auto periodEnd = parseFixed4(schedule.periodEnd);
     auto sizing = sizeStorage(
-        table, rowEnds, SupplyLine{supplyAt, result.heatingStart, result.heatingEnd, heatedHours, periodEnd}, navrh);
+        table, rowEnds, SupplyLine{supplyAt, result.heatingStart, result.heatingEnd, heatedHours, periodEnd}, navrh,
+        extent);
     if (!sizing)
         return sizing.problem();
     result.sizing = std::move(sizing).value();
+    if (!texts)
+        return result;
 
     Navrh onTheDay = navrh;
     onTheDay.zacOhrevu = result.heatingStart;

@@ -37,6 +37,7 @@ struct BlocksCalculation {
 // Needs blocks that checkHeatingBlocks accepts over the schedule's period
 // and navrh's heat from a passing parameter check.
 Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const ScheduleValues& values,
-                                             const Navrh& navrh, const std::vector<HeatingBlock>& blocks);
+                                             const Navrh& navrh, const std::vector<HeatingBlock>& blocks,
+                                             Extent extent = Extent::wholeResult);
 
 }  // namespace termiva

@@ -1,6 +1,9 @@
 #include "deficit_steps.h"
 
+#include "double_bits.h"
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -10,35 +13,39 @@ namespace {
 constexpr double step = 0.25;
 
 // The largest power of two that divides x, at most 0,25 (0,25 for zero).
-// Subtracting 0,25 from a multiple of it leaves a multiple of it.
+// Subtracting 0,25 from a multiple of it leaves a multiple of it. Read from
+// the bits: |x| is mantissa x 2^exponent, and the mantissa's lowest set bit
+// gives the power.
 double granularity(double x)
 {
     if (x == 0)
         return step;
-    int exponent = 0;
-    const double mantissa = std::frexp(std::fabs(x), &exponent);
-    auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
-    int lowest = 0;
-    while ((bits & 1) == 0) {
-        bits >>= 1;
-        ++lowest;
-    }
-    return std::min(std::ldexp(1.0, exponent - 53 + lowest), step);
+    const auto bits = bitsOf(std::fabs(x));
+    const auto biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);  // subnormal: no implicit bit
+    const int power = (biased == 0 ? 1 : biased) - 1075 + std::countr_zero(mantissa);
+    if (power >= -2)
+        return step;
+    // 2^power as a double, subnormal below 2^-1022.
+    return power >= -1022 ? doubleFromBits(static_cast<std::uint64_t>(power + 1023) << 52)
+                          : doubleFromBits(std::uint64_t{1} << (power + 1074));
 }
 
 // How many steps of 0,25 from x are all exact: every x - 0,25 i is then a
 // multiple of g below 2^53 g in magnitude, so no subtraction rounds.
 std::int64_t exactRun(double x, double g)
 {
-    const double bound = std::ldexp(g, 53);
+    const double bound = g * 0x1p53;  // exact: g is a power of two at most 0,25
     // A granularity this fine makes 0,25 more units of it than 64 bits count:
     // the values are then within 2^-54 of zero and need no exact run.
-    if (std::fabs(x) >= bound || g < std::ldexp(step, -54))
+    if (std::fabs(x) >= bound || g < step * 0x1p-54)
         return 0;
     // In units of g: x is a whole number below 2^53, 0,25 is a power of two.
+    // units >= 1, and stepUnits is a power of two: the division is a shift.
     const auto units = static_cast<std::int64_t>(x / g) + (std::int64_t{1} << 53);
-    const auto stepUnits = static_cast<std::int64_t>(step / g);
-    return (units - 1) / stepUnits;  // steps i with x - 0,25 i > -bound
+    const auto stepUnits = static_cast<std::uint64_t>(step / g);
+    return (units - 1) >> std::countr_zero(stepUnits);  // steps i with x - 0,25 i > -bound
 }
 
 }  // namespace

@@ -24,6 +24,37 @@ std::optional<int> parseLengthText(std::string_view text)
     return halfHours;
 }
 
+std::string HeatingVariant::startText() const
+{
+    return schedule_entry::halfHoursText(startPosition);
+}
+
+std::string HeatingVariant::endText() const
+{
+    return schedule_entry::halfHoursText(endPosition);
+}
+
+std::string HeatingVariant::lengthText() const
+{
+    return tenthsText(halfHoursInTenths(lengthPositions()));
+}
+
+// The sizing's own texts of the same figures (storage_sizing.cpp).
+std::string HeatingVariant::energyText() const
+{
+    return "E = " + ShownTenths(energieZasobniku).text(patterns::storageEnergy);
+}
+
+std::string HeatingVariant::volumeText() const
+{
+    return ShownTenths(objemZasobniku).text(patterns::storageVolume);
+}
+
+std::string HeatingVariant::powerText() const
+{
+    return ShownTenths(vykonOhrevu).text(patterns::heatingPower);
+}
+
 Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const Navrh& navrh, const Design& parameters,
                                                 std::string_view totalVolume)
 {
@@ -84,21 +115,15 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
     const bool day = limits->min == 0 && limits->max == dayHalfHours;
     const auto count = static_cast<std::size_t>(limits->max - limits->min);
     result.variants.reserve(day ? count * (count - 1) + 1 : count * (count + 1) / 2);
-    auto add = [&](int start, int end, Sizing& sizing) {
+    auto add = [&](int start, int end, const Sizing& sizing) {
         result.zeroTotalHeat = sizing.zeroTotalHeat;
         HeatingVariant& variant = result.variants.emplace_back();
         variant.startPosition = start;
         variant.endPosition = end;
         variant.acrossMidnight = end < start;
-        variant.startText = textOf(start);
-        variant.endText = textOf(end);
-        variant.lengthText = tenthsText(halfHoursInTenths(variant.lengthPositions()));
         variant.energieZasobniku = sizing.energieZasobniku;
         variant.objemZasobniku = sizing.objemZasobniku;
         variant.vykonOhrevu = sizing.vykonOhrevu;
-        variant.energyText = std::move(sizing.energyText);
-        variant.volumeText = std::move(sizing.volumeText);
-        variant.powerText = std::move(sizing.powerText);
         variant.energyTenths = sizing.energyTenths;
         variant.volumeTenths = sizing.volumeTenths;
         variant.powerTenths = sizing.powerTenths;
@@ -107,16 +132,16 @@ Outcome<HeatingVariants> computeHeatingVariants(const Schedule& schedule, const 
         for (int end = start + 1; end <= limits->max; ++end) {
             checked.zacOhrevu = times[static_cast<std::size_t>(start - limits->min)];
             checked.konOhrevu = times[static_cast<std::size_t>(end - limits->min)];
-            const auto table = buildResultTable(schedule, *values, checked);
+            const auto table = buildResultTable(schedule, *values, checked, Extent::figuresOnly);
             if (!table)
                 return table.problem();
-            auto sizing = sizeStorage(*table, checked);
+            auto sizing = sizeStorage(*table, checked, Extent::figuresOnly);
             if (!sizing)
                 return sizing.problem();
             add(start, end, sizing.value());
         }
         for (int end = 1; day && end < start; ++end) {
-            auto blocks = calculateInBlocks(schedule, *values, checked, {HeatingBlock{start, end}});
+            auto blocks = calculateInBlocks(schedule, *values, checked, {HeatingBlock{start, end}}, Extent::figuresOnly);
             if (!blocks)
                 return blocks.problem();
             add(start, end, blocks.value().sizing);

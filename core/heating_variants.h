@@ -16,19 +16,15 @@
 // tank heated slowly or a small one heated hard.
 namespace termiva {
 
-// One heating window and what the result window would show for it.
+// One heating window and what the result window would show for it. A
+// thousand windows and more are computed at once and few are shown, so the
+// texts are written when asked for, from the positions and the figures.
 struct HeatingVariant {
     int startPosition = 0;  // half hours, as the heater window's bars hold them
     int endPosition = 0;    // before the start: the window crosses midnight
-    std::string startText;   // "22,0", the heater window's own texts
-    std::string endText;     // "30,0", or "06,0" across midnight
-    std::string lengthText;  // "8,0" h
     double energieZasobniku = 0;  // kWh
     double objemZasobniku = 0;    // l
     double vykonOhrevu = 0;       // kW
-    std::string energyText;  // "E = 356,5kWh"
-    std::string volumeText;  // "6812,5  l"
-    std::string powerText;   // "31,1 kW"
     // Volume and power as their texts show them, in tenths: the designer
     // compares what is written, not digits beyond it.
     std::int64_t energyTenths = 0;
@@ -40,7 +36,14 @@ struct HeatingVariant {
     // Read from the positions alone, so that a window rebuilt from them
     // (start, end and volume) still has its length.
     int lengthPositions() const { return HeatingBlock{startPosition, endPosition}.lengthHalfHours(); }
-    std::string windowText() const { return startText + "–" + endText; }  // "22,0–30,0", "22,0–06,0"
+    std::string startText() const;   // "22,0", the heater window's own texts
+    std::string endText() const;     // "30,0", or "06,0" across midnight
+    std::string lengthText() const;  // "8,0" h
+    std::string windowText() const { return startText() + "–" + endText(); }  // "22,0–30,0", "22,0–06,0"
+    // As the result window writes the sizing's figures.
+    std::string energyText() const;  // "E = 356,5kWh"
+    std::string volumeText() const;  // "6812,5  l"
+    std::string powerText() const;   // "31,1 kW"
 };
 
 struct HeatingVariants {

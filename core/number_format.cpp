@@ -1,5 +1,8 @@
 #include "number_format.h"
 
+#include "double_bits.h"
+#include "number_parse.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -35,6 +38,29 @@ Decimal decimalOf(std::int64_t value, int exponent)
     return Decimal{value < 0, unsignedDigits(magnitudeOf(value)), exponent};
 }
 
+constexpr std::uint64_t powersOfTen[] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+constexpr std::uint64_t fifteenDigits = powersOfTen[15];
+constexpr std::uint64_t fourteenDigits = powersOfTen[14];
+
 // A finite floating value taken to `significant` decimal digits, correctly
 // rounded from its binary value.
 template <typename Float> Decimal decimalOf(Float value, int significant)
@@ -60,6 +86,82 @@ template <typename Float> Decimal decimalOf(Float value, int significant)
                     exponentText.data() + exponentText.size(), exponent);
     decimal.exponent = exponent - (significant - 1);
     return decimal;
+}
+
+// The fifteen digits of a double whose magnitude lies between 10^-5 and
+// 10^20, the values a design gives, in integer arithmetic: the double is
+// mantissa x 2^shift exactly, and the digits are that times 10^(14 - E)
+// rounded, E being the decimal exponent of its leading digit. Elsewhere
+// printf makes them (empty here).
+std::optional<SignificantDigits> exactSignificantDigits(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-5 && magnitude < 1e20))
+        return std::nullopt;
+    __extension__ using Wide = unsigned __int128;
+    // A normal double: 52 stored bits of mantissa below an implicit one.
+    const auto bits = bitsOf(magnitude);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // 2^binaryExponent <= magnitude
+    const int shift = binaryExponent - 52;
+    // log10(2) x binaryExponent, an estimate one below at most, corrected by
+    // the digits it gives.
+    int leading = (binaryExponent * 78913) >> 18;
+    for (;;) {
+        const int scale = 14 - leading;  // digits = magnitude x 10^scale
+        if (scale < -19 || scale > 19)
+            return std::nullopt;
+        // The quotient and remainder of mantissa x 2^shift x 10^scale; below
+        // 2^117 in every case the range above admits.
+        Wide quotient = 0;
+        Wide remainder = 0;
+        Wide divisor = 1;
+        if (scale >= 0 && shift <= 0) {
+            const Wide scaled = Wide{mantissa} * powersOfTen[scale];
+            quotient = scaled >> -shift;
+            remainder = scaled - (quotient << -shift);
+            divisor = Wide{1} << -shift;
+        } else {
+            Wide dividend = mantissa;
+            if (scale >= 0)
+                dividend *= powersOfTen[scale];
+            else
+                divisor *= powersOfTen[-scale];
+            if (shift >= 0)
+                dividend <<= shift;
+            else
+                divisor <<= -shift;
+            quotient = dividend / divisor;
+            remainder = dividend % divisor;
+        }
+        if (quotient < fourteenDigits) {
+            --leading;
+            continue;
+        }
+        if (quotient >= fifteenDigits) {
+            ++leading;
+            continue;
+        }
+        if (remainder * 2 > divisor || (remainder * 2 == divisor && (quotient & 1) != 0))
+            ++quotient;
+        if (quotient == fifteenDigits) {  // 9,99…95 rounds to the next power of ten
+            quotient = fourteenDigits;
+            ++leading;
+        }
+        return SignificantDigits{value < 0, static_cast<std::uint64_t>(quotient), leading - 14};
+    }
+}
+
+// The fifteen digits as the patterns round them, always fifteen of them
+// (zero too, as printf writes it).
+Decimal decimalOf(const SignificantDigits& value)
+{
+    char buffer[16] = "000000000000000";
+    char* const end = buffer + 15;
+    std::uint64_t rest = value.digits;
+    for (char* p = end; rest != 0; rest /= 10)
+        *--p = static_cast<char>('0' + rest % 10);
+    return Decimal{value.negative, std::string(buffer, end), value.exponent};
 }
 
 // The decimal times 10^decimals, rounded half away from zero, as digits.
@@ -94,15 +196,24 @@ struct PatternShape {
     std::string_view suffix;
 };
 
+bool isPlaceholder(char c)
+{
+    return c == '0' || c == '#' || c == '.';
+}
+
 PatternShape shapeOf(std::string_view pattern)
 {
     PatternShape shape;
-    const std::size_t first = pattern.find_first_of("0#.");
-    if (first == std::string_view::npos) {
+    std::size_t first = 0;
+    while (first < pattern.size() && !isPlaceholder(pattern[first]))
+        ++first;
+    if (first == pattern.size()) {
         shape.prefix = pattern;
         return shape;
     }
-    const std::size_t last = pattern.find_last_of("0#.");
+    std::size_t last = pattern.size() - 1;
+    while (!isPlaceholder(pattern[last]))
+        --last;
     shape.prefix = pattern.substr(0, first);
     shape.suffix = pattern.substr(last + 1);
     for (char c : pattern.substr(first, last - first + 1)) {
@@ -120,31 +231,52 @@ PatternShape shapeOf(std::string_view pattern)
     return shape;
 }
 
+// The digits of a value already rounded to the pattern's decimals, laid out
+// as the pattern writes them: the last maxDecimals digits (zeros before
+// them when there are fewer) are the fraction, the rest the integer.
+std::string layOut(bool negative, std::string_view digits, const PatternShape& shape)
+{
+    const auto decimals = static_cast<std::size_t>(shape.maxDecimals);
+    std::string_view integer = digits.substr(0, digits.size() > decimals ? digits.size() - decimals : 0);
+    const std::string_view fraction = digits.substr(integer.size());
+    const std::size_t fractionZeros = decimals - fraction.size();  // before the fraction's digits
+    integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
+    const auto integerZeros = static_cast<std::size_t>(std::max(shape.minIntegerDigits, static_cast<int>(integer.size())) -
+                                                       static_cast<int>(integer.size()));
+    // The fraction without its trailing zeros beyond the pattern's least decimals.
+    std::size_t shown = decimals;
+    while (shown > static_cast<std::size_t>(shape.minDecimals) &&
+           (shown <= fractionZeros || fraction[shown - 1 - fractionZeros] == '0'))
+        --shown;
+
+    std::string text;
+    text.reserve(shape.prefix.size() + 2 + integerZeros + integer.size() + shown + shape.suffix.size());
+    text += shape.prefix;
+    if (negative)
+        text += '-';
+    text.append(integerZeros, '0');
+    text += integer;
+    if (shape.hasPoint && (shown > 0 || decimals == 0))
+        text += ',';
+    text.append(std::min(shown, fractionZeros), '0');
+    if (shown > fractionZeros)
+        text += fraction.substr(0, shown - fractionZeros);
+    text += shape.suffix;
+    return text;
+}
+
 std::string applyPattern(const Decimal& value, std::string_view pattern)
 {
     const PatternShape shape = shapeOf(pattern);
-    std::string digits = scaledRoundedDigits(value, shape.maxDecimals);
-    if (digits.size() < static_cast<std::size_t>(shape.maxDecimals) + 1)
-        digits.insert(0, static_cast<std::size_t>(shape.maxDecimals) + 1 - digits.size(), '0');
+    return layOut(value.negative, scaledRoundedDigits(value, shape.maxDecimals), shape);
+}
 
-    std::string integer = digits.substr(0, digits.size() - static_cast<std::size_t>(shape.maxDecimals));
-    std::string fraction = digits.substr(integer.size());
-    const std::size_t firstNonZero = integer.find_first_not_of('0');
-    integer.erase(0, firstNonZero == std::string::npos ? integer.size() : firstNonZero);
-    if (integer.size() < static_cast<std::size_t>(shape.minIntegerDigits))
-        integer.insert(0, static_cast<std::size_t>(shape.minIntegerDigits) - integer.size(), '0');
-    while (fraction.size() > static_cast<std::size_t>(shape.minDecimals) && fraction.back() == '0')
-        fraction.pop_back();
-
-    std::string text(shape.prefix);
-    if (value.negative)
-        text += '-';
-    text += integer;
-    if (shape.hasPoint && (!fraction.empty() || shape.maxDecimals == 0))
-        text += ',';
-    text += fraction;
-    text += shape.suffix;
-    return text;
+// A double's fifteen digits as formatting takes them; not finite, no digits.
+Decimal decimalOf(double value)
+{
+    if (!std::isfinite(value))
+        return Decimal{};  // never shown; a NaN or infinity is formatted as 0
+    return decimalOf(significantDigits(value));
 }
 
 // Plain text of an exact decimal: trailing zeros of the fraction dropped.
@@ -176,19 +308,73 @@ std::string formatPattern(Fixed4 value, std::string_view pattern)
 
 std::string formatPattern(double value, std::string_view pattern)
 {
-    return applyPattern(decimalOf(value, 15), pattern);
+    return applyPattern(decimalOf(value), pattern);
+}
+
+SignificantDigits significantDigits(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return SignificantDigits{false, 0, -14};
+    if (const auto exact = exactSignificantDigits(value))
+        return *exact;
+    const Decimal decimal = decimalOf(value, 15);
+    std::uint64_t digits = 0;
+    for (const char c : decimal.digits)
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    return SignificantDigits{decimal.negative, digits, decimal.exponent};
+}
+
+ShownTenths::ShownTenths(double value) : m_value(value)
+{
+    // The fifteen digits rounded half away from zero at the tenths, as
+    // scaledRoundedDigits rounds them: only the first dropped digit decides.
+    const SignificantDigits decimal = significantDigits(value);
+    m_negative = decimal.negative;
+    const int dropped = -decimal.exponent - 1;
+    if (dropped > 15) {
+        m_magnitude = 0;
+    } else if (dropped > 0) {
+        const std::uint64_t unit = powersOfTen[dropped];
+        std::uint64_t tenths = decimal.digits / unit;
+        if (decimal.digits % unit >= unit / 10 * 5)
+            ++tenths;
+        m_magnitude = tenths;
+    } else if (dropped >= -3) {
+        m_magnitude = decimal.digits * powersOfTen[-dropped];  // below 10^18
+    }
+}
+
+std::string ShownTenths::text(std::string_view pattern) const
+{
+    const PatternShape shape = shapeOf(pattern);
+    if (!m_magnitude || shape.maxDecimals != 1)
+        return formatPattern(m_value, pattern);
+    return layOut(m_negative, unsignedDigits(*m_magnitude), shape);
+}
+
+std::int64_t ShownTenths::count() const
+{
+    // Far beyond anything a design gives; such a value counts as none
+    // rather than overflowing.
+    if (!m_magnitude)
+        return 0;
+    const auto tenths = static_cast<std::int64_t>(*m_magnitude);
+    return m_negative ? -tenths : tenths;
+}
+
+double ShownTenths::number() const
+{
+    // Up to fifteen digits parseDouble divides the digits by ten, exactly
+    // as here; beyond them it reads the text its own way.
+    if (!m_magnitude || *m_magnitude >= fifteenDigits)
+        return parseDouble(text(patterns::rowVolume)).value_or(0);
+    const double value = static_cast<double>(*m_magnitude) / 10;
+    return m_negative ? -value : value;
 }
 
 std::int64_t roundedTenths(double value)
 {
-    const Decimal decimal = decimalOf(value, 15);
-    const std::string digits = scaledRoundedDigits(decimal, 1);
-    // Far beyond anything a design gives; such a value counts as none
-    // rather than overflowing.
-    if (digits.size() > 18)
-        return 0;
-    const std::int64_t tenths = std::stoll(digits);
-    return decimal.negative ? -tenths : tenths;
+    return ShownTenths(value).count();
 }
 
 std::string formatPattern(float value, std::string_view pattern)
@@ -215,7 +401,7 @@ std::string plainText(double value)
 {
     if (!std::isfinite(value))
         return "0";
-    Decimal decimal = decimalOf(value, 15);
+    Decimal decimal = decimalOf(value);
     // Very large or very small magnitudes are written with a decimal exponent
     // rather than hundreds of zeros.
     const int leadingExponent = decimal.exponent + static_cast<int>(decimal.digits.size()) - 1;

@@ -3,6 +3,7 @@
 #include "fixed4.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,45 @@ std::string formatPattern(Fixed4 value, std::string_view pattern);
 std::string formatPattern(double value, std::string_view pattern);
 std::string formatPattern(float value, std::string_view pattern);
 std::string formatPattern(std::int64_t value, std::string_view pattern);
+
+// A finite double to 15 significant digits, correctly rounded from its
+// binary value (an exact tie to the even digit, as printf rounds): the value
+// is -1 if negative, times digits x 10^exponent, with 10^14 <= digits < 10^15,
+// or digits 0 and exponent -14 for zero. Every double pattern and plain text
+// rounds further from these digits; a value that is not finite gives 0.
+struct SignificantDigits {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    friend bool operator==(const SignificantDigits&, const SignificantDigits&) = default;
+};
+SignificantDigits significantDigits(double value);
+
+// A double as a pattern with one decimal writes it (rowVolume,
+// storageEnergy, storageVolume, heatingPower): rounded once, as formatPattern
+// rounds it, so that its text, its count of tenths and the number the text
+// reads back as all follow from that one rounding, and the calculation takes
+// a rounded figure as a number without writing and reading its text.
+class ShownTenths {
+public:
+    explicit ShownTenths(double value);
+
+    // formatPattern(value, pattern) for a pattern with one decimal.
+    std::string text(std::string_view pattern) const;
+    // The tenths the text shows, signed: 356,45 is 3565 ("356,5"), -0,04 is
+    // 0 ("-0,0").
+    std::int64_t count() const;
+    // The number the text shows, exactly as parseDouble reads it back from
+    // the rowVolume text (-0,0 for "-0,0").
+    double number() const;
+
+private:
+    double m_value;
+    bool m_negative = false;
+    // The tenths' magnitude; empty for a value too large to count in 64 bits
+    // (or not finite), which takes the text's way.
+    std::optional<std::uint64_t> m_magnitude;
+};
 
 // A double in the tenths that a pattern with one decimal shows it in,
 // rounded the same way: 356,45 is 3565 ("356,5"), -0,04 is 0. Those who

@@ -20,6 +20,14 @@ std::optional<Fixed4> parseFixed4(std::string_view text);
 // The nearest double; empty when the value is beyond the double range.
 std::optional<double> parseDouble(std::string_view text);
 
+// Both readings above of one text, split once: the calculation takes every
+// schedule time as a Fixed4 for comparisons and as a double for arithmetic.
+struct TimeReadings {
+    std::optional<Fixed4> exact;
+    std::optional<double> hours;
+};
+TimeReadings parseFixed4AndDouble(std::string_view text);
+
 // Rounded to the nearest whole number, ties to even ("2,5" is 2); empty when
 // the result lies outside -32768..32767.
 std::optional<std::int16_t> parseInt16(std::string_view text);

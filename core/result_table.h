@@ -20,6 +20,8 @@ struct ResultRow {
     // The times the two texts show, read once for the chart.
     double startHours = 0;
     double endHours = 0;
+    // The end as the exact time its text shows, for the sizing.
+    Fixed4 endTime;
 };
 
 struct ResultTable {
@@ -59,8 +61,16 @@ Outcome<ScheduleValues> readScheduleValues(const Schedule& schedule);
 // Reads zacOhrevu, konOhrevu, teplotaStudena, teplotaVystupni and teploZtrat.
 // A period of length 0 or less, or a text that is not a number, is a problem.
 Outcome<ResultTable> buildResultTable(const Schedule& schedule, const Navrh& navrh);
+// What a calculation is made for: the whole result as the windows and the
+// reports show it, or its figures alone, as the variants list every heating
+// window by them. Figures alone are a table with the rows' numbers and no
+// texts (start, end and volume left empty), a sizing without its texts and
+// no chart.
+enum class Extent { wholeResult, figuresOnly };
+
 // The same with the schedule's numbers already read, for many heating
 // windows of one schedule.
-Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleValues& values, const Navrh& navrh);
+Outcome<ResultTable> buildResultTable(const Schedule& schedule, const ScheduleValues& values, const Navrh& navrh,
+                                      Extent extent = Extent::wholeResult);
 
 }  // namespace termiva

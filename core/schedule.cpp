@@ -51,26 +51,28 @@ std::optional<Problem> checkScheduleOrder(const Schedule& schedule)
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const ScheduleInterval& row = rows[r];
         const int index = static_cast<int>(r);
-        const std::string name = std::to_string(r + 1) + ". řádek rozpisu";
-        const auto start = parseFixed4(row.start);
+        // Named only in a problem.
+        const auto name = [r] { return std::to_string(r + 1) + ". řádek rozpisu"; };
+        // A row mostly starts with the text the previous one ends with.
+        const auto start = r > 0 && row.start == rows[r - 1].end ? previousEnd : parseFixed4(row.start);
         const auto end = parseFixed4(row.end);
         if (!start || !end)
-            return rowProblem(name + " nemá oba časy (" + row.start + " – " + row.end + "). Zadejte je posuvníky.",
+            return rowProblem(name() + " nemá oba časy (" + row.start + " – " + row.end + "). Zadejte je posuvníky.",
                               {{start ? Kind::RowEnd : Kind::RowStart, index}});
         if (!previousEnd && *start != *periodStart)
-            return rowProblem(name + " začíná v " + row.start + ", ne na začátku periody " + schedule.periodStart +
+            return rowProblem(name() + " začíná v " + row.start + ", ne na začátku periody " + schedule.periodStart +
                                   " h.",
                               {{Kind::RowStart, index}});
         if (previousEnd && *start != *previousEnd)
-            return rowProblem(name + " začíná v " + row.start + ", ale předchozí řádek končí v " + rows[r - 1].end +
+            return rowProblem(name() + " začíná v " + row.start + ", ale předchozí řádek končí v " + rows[r - 1].end +
                                   ": řádky musí navazovat.",
                               {{Kind::RowEnd, index - 1}, {Kind::RowStart, index}});
         if (*end < *start)
-            return rowProblem(name + " končí v " + row.end + " dřív, než začíná (" + row.start + ").",
+            return rowProblem(name() + " končí v " + row.end + " dřív, než začíná (" + row.start + ").",
                               {{Kind::RowStart, index}, {Kind::RowEnd, index}});
         if (*end == *start)
             return rowProblem(
-                name + " začíná i končí v " + row.start + ", interval nemá žádnou délku. Posuňte jeho konec.",
+                name() + " začíná i končí v " + row.start + ", interval nemá žádnou délku. Posuňte jeho konec.",
                 {{Kind::RowEnd, index}});
         previousEnd = *end;
     }

@@ -3,7 +3,6 @@
 #include "deficit_steps.h"
 #include "heat_demand.h"
 #include "number_format.h"
-#include "number_parse.h"
 
 namespace termiva {
 
@@ -15,24 +14,20 @@ std::optional<double> supplyAt(const Navrh& navrh, Fixed4 time)
     return delivered->toDouble() / (navrh.konOhrevu - navrh.zacOhrevu).toDouble();
 }
 
-Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh)
+Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh, Extent extent)
 {
     if (!(navrh.zacOhrevu < navrh.konOhrevu))
         return Problem{std::string(messages::heatingStartNotBeforeEnd)};
     std::vector<Fixed4> rowEnds(table.rows.size());
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        const auto end = parseFixed4(table.rows[r].end);
-        if (!end)
-            return Problem{"Výsledná tabulka obsahuje čas „" + table.rows[r].end + "“, který není číslo."};
-        rowEnds[r] = *end;
-    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        rowEnds[r] = table.rows[r].endTime;
     const SupplyLine line{[&](Fixed4 time) { return supplyAt(navrh, time); }, navrh.zacOhrevu, navrh.konOhrevu,
                           (navrh.konOhrevu - navrh.zacOhrevu).toDouble()};
-    return sizeStorage(table, rowEnds, line, navrh);
+    return sizeStorage(table, rowEnds, line, navrh, extent);
 }
 
 Outcome<Sizing> sizeStorage(const ResultTable& table, const std::vector<Fixed4>& rowEnds, const SupplyLine& line,
-                            const Navrh& navrh)
+                            const Navrh& navrh, Extent extent)
 {
     if (!(navrh.teplotaStudena < navrh.teplotaVystupni))
         return Problem{std::string(messages::coldNotColderThanOutlet)};
@@ -92,12 +87,18 @@ Outcome<Sizing> sizeStorage(const ResultTable& table, const std::vector<Fixed4>&
     sizing.vykonOhrevu = navrh.teploCelkem.toDouble() / line.heatedHours;
     sizing.zeroTotalHeat = navrh.teploCelkem == Fixed4{};
 
-    sizing.energyText = "E = " + formatPattern(sizing.energieZasobniku, patterns::storageEnergy);
-    sizing.volumeText = formatPattern(sizing.objemZasobniku, patterns::storageVolume);
-    sizing.powerText = formatPattern(sizing.vykonOhrevu, patterns::heatingPower);
-    sizing.energyTenths = roundedTenths(sizing.energieZasobniku);
-    sizing.volumeTenths = roundedTenths(sizing.objemZasobniku);
-    sizing.powerTenths = roundedTenths(sizing.vykonOhrevu);
+    // Each figure rounded once, for its text and its tenths alike.
+    const ShownTenths energy(sizing.energieZasobniku);
+    const ShownTenths volume(sizing.objemZasobniku);
+    const ShownTenths power(sizing.vykonOhrevu);
+    if (extent == Extent::wholeResult) {
+        sizing.energyText = "E = " + energy.text(patterns::storageEnergy);
+        sizing.volumeText = volume.text(patterns::storageVolume);
+        sizing.powerText = power.text(patterns::heatingPower);
+    }
+    sizing.energyTenths = energy.count();
+    sizing.volumeTenths = volume.count();
+    sizing.powerTenths = power.count();
     return sizing;
 }
 

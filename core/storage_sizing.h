@@ -48,10 +48,10 @@ std::optional<double> supplyAt(const Navrh& navrh, Fixed4 time);
 // against the straight supply from zacOhrevu to konOhrevu, the supply raised
 // by the first largest deficit (in whole 0,25 kWh steps), E the largest excess
 // of the raised line over demand at a row end within the heating window, and
-// the volume and power that follow from it. Needs zacOhrevu < konOhrevu and
-// teplotaStudena < teplotaVystupni (the parameter check); otherwise, or when
-// a time text is not a number, the result is a problem.
-Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh);
+// the volume and power that follow from it, at the rows' end times. Needs
+// zacOhrevu < konOhrevu and teplotaStudena < teplotaVystupni (the parameter
+// check); otherwise the result is a problem.
+Outcome<Sizing> sizeStorage(const ResultTable& table, const Navrh& navrh, Extent extent = Extent::wholeResult);
 
 // The supply the demand is set against: its value at a row's end, where its
 // heating starts (rows ending earlier have no deficit) and ends (rows ending
@@ -69,6 +69,6 @@ struct SupplyLine {
 // The same rule against any supply line, with the rows' ends on its time
 // axis; rows from table.prvniRadekOhrevu are the candidates for E.
 Outcome<Sizing> sizeStorage(const ResultTable& table, const std::vector<Fixed4>& rowEnds, const SupplyLine& line,
-                            const Navrh& navrh);
+                            const Navrh& navrh, Extent extent = Extent::wholeResult);
 
 }  // namespace termiva

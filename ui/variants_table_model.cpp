@@ -51,7 +51,7 @@ QVariant VariantsTableModel::data(const QModelIndex& index, int role) const
         case Window:
             return fromUtf8(v.windowText());
         case Length:
-            return fromUtf8(v.lengthText);
+            return fromUtf8(v.lengthText());
         case Energy:
             return fromUtf8(tenthsText(v.energyTenths));
         case Volume:

@@ -25,7 +25,7 @@ namespace {
 
 QString resultsText(const HeatingVariant& v)
 {
-    return fromUtf8(v.energyText + ", objem " + v.volumeText + ", výkon " + v.powerText);
+    return fromUtf8(v.energyText() + ", objem " + v.volumeText() + ", výkon " + v.powerText());
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ void VariantsWindow::filterChanged()
         // leaves no other choice.
         best = bestStartForLength(m_variants->variants, *length);
         const HeatingVariant& v = m_variants->variants[*best];
-        QString text = u"Nejmenší zásobník pro %1 h: %2 h, %3"_s.arg(fromUtf8(v.lengthText), fromUtf8(v.windowText()),
+        QString text = u"Nejmenší zásobník pro %1 h: %2 h, %3"_s.arg(fromUtf8(v.lengthText()), fromUtf8(v.windowText()),
                                                                      resultsText(v));
         const auto night = v.acrossMidnight ? std::nullopt : bestStartForLength(m_variants->variants, *length, true);
         if (night) {
@@ -255,7 +255,7 @@ void VariantsWindow::showDetail(std::optional<std::size_t> index)
         return;
     }
     const HeatingVariant& v = m_variants->variants[*index];
-    m_detail->setText(u"Okno ohřevu %1 h (%2 h): %3%4"_s.arg(fromUtf8(v.windowText()), fromUtf8(v.lengthText), resultsText(v),
+    m_detail->setText(u"Okno ohřevu %1 h (%2 h): %3%4"_s.arg(fromUtf8(v.windowText()), fromUtf8(v.lengthText()), resultsText(v),
                                                               v.onFront ? u" – na frontě"_s : QString()));
 }
 

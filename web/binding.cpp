@@ -396,13 +396,13 @@ val variants(const val& state)
     };
     for (const HeatingVariant& v : all->variants) {
         json += json.size() > 1 ? ",{" : "{";
-        field("start", v.startText);
-        field("end", v.endText);
-        field("length", v.lengthText);
+        field("start", v.startText());
+        field("end", v.endText());
+        field("length", v.lengthText());
         field("window", v.windowText());
-        field("energyText", v.energyText);
-        field("volumeText", v.volumeText);
-        field("powerText", v.powerText);
+        field("energyText", v.energyText());
+        field("volumeText", v.volumeText());
+        field("powerText", v.powerText());
         field("energy", tenthsText(v.energyTenths));
         field("volume", tenthsText(v.volumeTenths));
         field("power", tenthsText(v.powerTenths));

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <utility>
 
 namespace termiva {
 namespace {
@@ -82,6 +84,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, Fixed4Product,
                                          ProductCase{-5, 5000, -2}, ProductCase{-15, 5000, -8},
                                          ProductCase{1, 1, 0}, ProductCase{5001, 1, 1},  // 0,00005001 -> 1
                                          ProductCase{Fixed4::maxRaw, 10000, Fixed4::maxRaw}));
+
+// Small factors multiply in 64 bits, large ones in 128: both round alike,
+// on either side of the boundary.
+TEST(Fixed4, ProductIsTheSameInEitherWidth)
+{
+    std::mt19937_64 random(31);
+    const std::int64_t edge = std::int64_t{1} << 31;
+    for (int i = 0; i < 100000; ++i) {
+        const std::int64_t small = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(2 * edge)) - edge;
+        const std::int64_t near = edge - 2 + static_cast<std::int64_t>(random() % 4);
+        const std::int64_t large = static_cast<std::int64_t>(random() % 1'000'000'000'000);
+        for (const auto& [a, b] : {std::pair{small, near}, std::pair{near, -near}, std::pair{small, large % 100000},
+                                   std::pair{large, small % 1000}}) {
+            __extension__ using Wide = __int128;
+            const Wide product = static_cast<Wide>(a) * b;
+            const Wide magnitude = product < 0 ? -product : product;
+            Wide quotient = magnitude / 10000;
+            const Wide remainder = magnitude % 10000;
+            if (remainder > 5000 || (remainder == 5000 && quotient % 2 != 0))
+                ++quotient;
+            const auto result = multiply(Fixed4::fromRaw(a), Fixed4::fromRaw(b));
+            if (quotient > Fixed4::maxRaw) {
+                ASSERT_FALSE(result) << a << " x " << b;
+                continue;
+            }
+            ASSERT_TRUE(result) << a << " x " << b;
+            const auto raw = static_cast<std::int64_t>(quotient);
+            ASSERT_EQ(result->raw(), product < 0 ? -raw : raw) << a << " x " << b;
+        }
+    }
+}
 
 TEST(Fixed4, ProductBeyondTheLimitIsRefused)
 {

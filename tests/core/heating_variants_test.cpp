@@ -97,10 +97,10 @@ TEST(HeatingVariants, EveryWindowEqualsTheSingleDesignForIt)
                 const auto single = computeDesign(inOneBlock(design, block));
                 ASSERT_TRUE(single) << single.problem().message;
                 ASSERT_EQ(variant.windowText(), heatingBlockText(block));
-                ASSERT_EQ(variant.lengthText, tenthsText(halfHoursInTenths(block.lengthHalfHours())));
-                ASSERT_EQ(variant.energyText, single->sizing.energyText);
-                ASSERT_EQ(variant.volumeText, single->sizing.volumeText);
-                ASSERT_EQ(variant.powerText, single->sizing.powerText);
+                ASSERT_EQ(variant.lengthText(), tenthsText(halfHoursInTenths(block.lengthHalfHours())));
+                ASSERT_EQ(variant.energyText(), single->sizing.energyText);
+                ASSERT_EQ(variant.volumeText(), single->sizing.volumeText);
+                ASSERT_EQ(variant.powerText(), single->sizing.powerText);
                 ASSERT_EQ(variant.objemZasobniku, single->sizing.objemZasobniku);
                 continue;
             }
@@ -114,11 +114,11 @@ TEST(HeatingVariants, EveryWindowEqualsTheSingleDesignForIt)
                                                  settings.totalVolume, settings.heatStart, settings.heatEnd}));
             const auto single = calculateResult(design.schedule, navrh);
             ASSERT_TRUE(single) << single.problem().message;
-            ASSERT_EQ(variant.startText, settings.heatStart);
-            ASSERT_EQ(variant.endText, settings.heatEnd);
-            ASSERT_EQ(variant.energyText, single->sizing.energyText);
-            ASSERT_EQ(variant.volumeText, single->sizing.volumeText);
-            ASSERT_EQ(variant.powerText, single->sizing.powerText);
+            ASSERT_EQ(variant.startText(), settings.heatStart);
+            ASSERT_EQ(variant.endText(), settings.heatEnd);
+            ASSERT_EQ(variant.energyText(), single->sizing.energyText);
+            ASSERT_EQ(variant.volumeText(), single->sizing.volumeText);
+            ASSERT_EQ(variant.powerText(), single->sizing.powerText);
             ASSERT_EQ(variant.objemZasobniku, single->sizing.objemZasobniku);
         }
     }
@@ -131,12 +131,12 @@ TEST(HeatingVariants, WholeDayOfCurveOne)
     const auto whole = std::find_if(variants->variants.begin(), variants->variants.end(),
                                     [](const HeatingVariant& v) { return v.startPosition == 0 && v.endPosition == 48; });
     ASSERT_NE(whole, variants->variants.end());
-    EXPECT_EQ(whole->startText, "00,0");
-    EXPECT_EQ(whole->endText, "24,0");
-    EXPECT_EQ(whole->lengthText, "24,0");
-    EXPECT_EQ(whole->energyText, "E = 356,5kWh");
-    EXPECT_EQ(whole->volumeText, "6812,5  l");
-    EXPECT_EQ(whole->powerText, "31,1 kW");
+    EXPECT_EQ(whole->startText(), "00,0");
+    EXPECT_EQ(whole->endText(), "24,0");
+    EXPECT_EQ(whole->lengthText(), "24,0");
+    EXPECT_EQ(whole->energyText(), "E = 356,5kWh");
+    EXPECT_EQ(whole->volumeText(), "6812,5  l");
+    EXPECT_EQ(whole->powerText(), "31,1 kW");
     EXPECT_EQ(whole->energyTenths, 3565);
     EXPECT_EQ(whole->volumeTenths, 68125);
     EXPECT_EQ(whole->powerTenths, 311);
@@ -152,8 +152,8 @@ TEST(HeatingVariants, PeriodOfHalfAnHourHasOneWindow)
     const auto variants = computeHeatingVariants(schedule, {}, textsOf({.totalVolume = "100"}));
     ASSERT_TRUE(variants) << variants.problem().message;
     ASSERT_EQ(variants->variants.size(), 1u);
-    EXPECT_EQ(variants->variants[0].startText, "00,0");
-    EXPECT_EQ(variants->variants[0].endText, "00,5");
+    EXPECT_EQ(variants->variants[0].startText(), "00,0");
+    EXPECT_EQ(variants->variants[0].endText(), "00,5");
     EXPECT_TRUE(variants->variants[0].onFront);
 }
 
@@ -189,8 +189,8 @@ TEST(HeatingVariants, ZeroTotalHeatGivesZerosEverywhere)
     ASSERT_TRUE(variants) << variants.problem().message;
     EXPECT_TRUE(variants->zeroTotalHeat);
     for (const HeatingVariant& variant : variants->variants) {
-        ASSERT_EQ(variant.volumeText, "0,0  l");
-        ASSERT_EQ(variant.powerText, "0,0 kW");
+        ASSERT_EQ(variant.volumeText(), "0,0  l");
+        ASSERT_EQ(variant.powerText(), "0,0 kW");
         ASSERT_TRUE(variant.onFront);  // none is better than another
     }
 }
@@ -227,21 +227,21 @@ TEST(HeatingVariants, WindowsAcrossMidnightByPeriod)
         EXPECT_TRUE(night->acrossMidnight);
         EXPECT_EQ(night->windowText(), "22,0–06,0");
         EXPECT_EQ(night->lengthPositions(), 16);
-        EXPECT_EQ(night->lengthText, "8,0");
-        EXPECT_EQ(night->energyText, "E = 645,5kWh");
-        EXPECT_EQ(night->volumeText, "12333,4  l");
-        EXPECT_EQ(night->powerText, "93,2 kW");
+        EXPECT_EQ(night->lengthText(), "8,0");
+        EXPECT_EQ(night->energyText(), "E = 645,5kWh");
+        EXPECT_EQ(night->volumeText(), "12333,4  l");
+        EXPECT_EQ(night->powerText(), "93,2 kW");
 
         // Eight hours: an afternoon window needs the least; of those across
         // midnight the one that ends soonest after it.
         const auto best = bestStartForLength(all, 16);
         ASSERT_TRUE(best);
         EXPECT_EQ(all[*best].windowText(), "14,5–22,5");
-        EXPECT_EQ(all[*best].volumeText, "4145,9  l");
+        EXPECT_EQ(all[*best].volumeText(), "4145,9  l");
         const auto bestAcross = bestStartForLength(all, 16, true);
         ASSERT_TRUE(bestAcross);
         EXPECT_EQ(all[*bestAcross].windowText(), "16,5–00,5");
-        EXPECT_EQ(all[*bestAcross].volumeText, "6625,0  l");
+        EXPECT_EQ(all[*bestAcross].volumeText(), "6625,0  l");
         EXPECT_EQ(count([](const HeatingVariant& v) { return v.lengthPositions() == 16; }), 48u);
     }
 }

@@ -1,11 +1,18 @@
 #include "core/number_format.h"
 
+#include "core/number_parse.h"
+
 #include "test_printers.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace termiva {
 namespace {
@@ -142,6 +149,84 @@ TEST(RoundedTenths, AreTheTenthsTheOneDecimalTextShows)
         const std::string expected = (value < 0 ? "-" : "") + whole + "," + digits.back();
         EXPECT_EQ(shown, expected) << value;
     }
+}
+
+// The fifteen digits come from integer arithmetic where a design's values
+// lie and from printf elsewhere; both must be printf's correctly rounded
+// digits, exact ties going to the even digit.
+SignificantDigits digitsByPrintf(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const std::string text = buffer;
+    SignificantDigits expected{value < 0, 0, 0};
+    for (const char c : text.substr(0, text.find('e')))
+        if (c >= '0' && c <= '9')
+            expected.digits = expected.digits * 10 + static_cast<std::uint64_t>(c - '0');
+    expected.exponent = std::stoi(text.substr(text.find('e') + 1)) - 14;
+    return expected;
+}
+
+TEST(SignificantDigits, AreThoseOfPrintf)
+{
+    std::vector<double> values = {1.0, 0.1, 0.15, 2.675, 1e-5, 1e20, 9.999999999999995, 999999999999999.5,
+                                  // exact ties at the sixteenth digit: 1024 + 2^-12, 123456789012345,5
+                                  1024.000244140625, 123456789012345.5, 1234567890123455.0, 0.5, 4.35, 1e15,
+                                  1e14, 2.5e-6, 3e21, 1e-300, 5e-324, 1.7976931348623157e308};
+    for (int power = -8; power <= 22; ++power) {
+        const double ten = std::pow(10.0, power);
+        values.insert(values.end(), {ten, std::nextafter(ten, 0.0), std::nextafter(ten, 1e300)});
+    }
+    std::mt19937_64 random(2026);
+    for (int k = 0; k < 200000; ++k) {
+        // Any mantissa, magnitudes from 2^-30 to 2^80.
+        const double mantissa = static_cast<double>(random() >> 11) / 9007199254740992.0;
+        values.push_back(std::ldexp(1 + mantissa, static_cast<int>(random() % 110) - 30));
+        // Sums of halves, quarters and tenths, as volumes and heats are.
+        values.push_back(static_cast<double>(random() % 100000000) / 8 - static_cast<double>(random() % 1000) / 10);
+    }
+    for (const double value : values) {
+        for (const double signed_ : {value, -value}) {
+            const SignificantDigits digits = significantDigits(signed_);
+            const SignificantDigits expected = digitsByPrintf(signed_);
+            ASSERT_EQ(digits.negative, expected.negative) << signed_;
+            ASSERT_EQ(digits.digits, expected.digits) << signed_;
+            ASSERT_EQ(digits.exponent, expected.exponent) << signed_;
+        }
+    }
+    EXPECT_EQ(significantDigits(0.0), (SignificantDigits{false, 0, -14}));
+    EXPECT_EQ(significantDigits(-0.0), (SignificantDigits{false, 0, -14}));
+    EXPECT_EQ(significantDigits(std::numeric_limits<double>::quiet_NaN()), (SignificantDigits{false, 0, -14}));
+}
+
+// A cut part's volume is taken as the number its text shows: the same
+// rounding without the text, down to the sign of a zero.
+TEST(ShownTenths, AreWhatTheTextShowsAndReadsBackAs)
+{
+    std::vector<double> values = {0.0, -0.0, 0.04, -0.04, 0.05, -0.05, 0.15 * 10, 83.33333333333333, 916.7 - 833.3,
+                                  1e13, 99999999999999.95, 1e14, 123456789012345.5, 1e17, 1e18, 1e20, 1e-300,
+                                  std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(7);
+    for (int k = 0; k < 100000; ++k) {
+        const double litres = static_cast<double>(random() % 32768);
+        const double hours = static_cast<double>(random() % 480 + 1) / 20;
+        const double part = static_cast<double>(random() % 480) / 20;
+        const double cut = litres / hours * part;
+        values.insert(values.end(), {cut, litres - cut, -cut, std::ldexp(static_cast<double>(random() >> 11), -40)});
+    }
+    for (const double value : values) {
+        const ShownTenths shown(value);
+        const std::string text = formatPattern(value, patterns::rowVolume);
+        ASSERT_EQ(shown.text(patterns::rowVolume), text) << value;
+        for (const std::string_view pattern : {patterns::storageEnergy, patterns::storageVolume, patterns::heatingPower})
+            ASSERT_EQ(shown.text(pattern), formatPattern(value, pattern)) << value;
+        const double readBack = *parseDouble(text);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(shown.number()), std::bit_cast<std::uint64_t>(readBack)) << text;
+        ASSERT_EQ(shown.count(), roundedTenths(value)) << value;
+    }
+    // A pattern of other decimals is formatted whole.
+    EXPECT_EQ(ShownTenths(2.675).text("0.00"), "2,68");
 }
 
 TEST(PlainText, DropsTrailingZerosAndTheComma)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <random>
 
@@ -141,6 +142,23 @@ TEST(NumberText, PatternTextsReadBackAsTheRoundedValue)
                 << shape.pattern << " of " << plainText(value);
         }
         EXPECT_EQ(parseFixed4(plainText(value)), value);
+    }
+}
+
+// The tables take a cut time as the Fixed4's own double rather than reading
+// its plain text back: both are the double nearest the same decimal.
+TEST(NumberText, PlainTextOfAFixed4ReadsBackAsItsDouble)
+{
+    std::mt19937_64 random(48);
+    std::uniform_int_distribution<std::int64_t> raws(-Fixed4::maxRaw, Fixed4::maxRaw);
+    std::uniform_int_distribution<std::int64_t> hours(-1'000'000, 1'000'000);
+    for (int i = 0; i < 100000; ++i) {
+        for (const Fixed4 value : {Fixed4::fromRaw(raws(random)), Fixed4::fromRaw(hours(random))}) {
+            const auto readBack = parseDouble(plainText(value));
+            ASSERT_TRUE(readBack.has_value());
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*readBack), std::bit_cast<std::uint64_t>(value.toDouble()))
+                << plainText(value);
+        }
     }
 }
 

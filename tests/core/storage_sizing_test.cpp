@@ -98,7 +98,7 @@ HandTable handTable(const std::vector<std::pair<std::string, double>>& rowEndsAn
     hand.table.delkaPeriody = 24;
     std::string start = "0";
     for (const auto& [end, heat] : rowEndsAndHeats) {
-        hand.table.rows.push_back({start, end, "0", heat, 0});
+        hand.table.rows.push_back({start, end, "0", heat, 0, 0, 0, *parseFixed4(end)});
         start = end;
     }
     hand.navrh.teplotaStudena = Fixed4::fromInt(10);
