@@ -12,13 +12,6 @@
 namespace termiva {
 namespace {
 
-Problem fieldProblem(std::string message, std::vector<DesignField> fields)
-{
-    Problem problem{std::move(message)};
-    problem.fields = std::move(fields);
-    return problem;
-}
-
 std::optional<Problem> wholeProblem(const parameters::WholeParameter& parameter, int value, DesignField::Kind kind)
 {
     if (value >= parameter.min && value <= parameter.max)
@@ -125,7 +118,10 @@ std::optional<Problem> heatingProblem(const Design& design)
 
 bool isPresetSchedule(const Design& design)
 {
-    return presetOf(design.schedule.intervals).has_value();
+    // As loading it over this very period leaves it: an interval appended up
+    // to another period's end is no part of it.
+    const auto number = presetOf(design.schedule.intervals);
+    return number && presetSchedule(*number, design.schedule.periodEnd).schedule.intervals == design.schedule.intervals;
 }
 
 std::optional<Problem> checkDesign(const Design& design)

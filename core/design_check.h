@@ -28,8 +28,8 @@ namespace termiva {
 // windows count them.
 std::optional<Problem> checkDesign(const Design& design);
 
-// Whether the schedule is a preset curve loaded as it stands: its rows may
-// run past a shorter period.
+// Whether the schedule is a preset curve loaded over the design's period as
+// it stands: its rows may run past a shorter period.
 bool isPresetSchedule(const Design& design);
 
 }  // namespace termiva

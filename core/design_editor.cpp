@@ -173,7 +173,7 @@ Outcome<Design> setPeriodEnd(const Design& design, std::string_view typed)
     const std::string previous = changed.schedule.periodEnd;
     changed.schedule.periodEnd = schedule_entry::halfHoursText(*position);
     followPeriodEnd(changed, previous);
-    // A preset keeps its day and its appended interval over the new period.
+    // A preset keeps its day, and its appended interval follows the new period.
     if (const auto preset = presetOf(design.schedule.intervals))
         return checked(loadPreset(changed, *preset).design);
     return checked(closeSchedule(std::move(changed)));
@@ -296,12 +296,7 @@ Design oneWindow(const Design& design, const Design& before)
 
 Outcome<Design> setHeatingWindow(const Design& design, int start, int end)
 {
-    const HeatingBlock block{start, end};
-    Design inBlock = design;
-    inBlock.heatingBlocks = {block};
-    if (auto problem = heatingBlocksProblem(inBlock))
-        return *problem;
-    return checked(withHeatingBlocks(design, {block}));
+    return checked(withHeatingBlocks(design, {{start, end}}));
 }
 
 }  // namespace termiva::edit

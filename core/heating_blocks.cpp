@@ -30,14 +30,15 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// A problem about both fields of each of the blocks.
 Problem blockProblem(std::string message, std::vector<int> blocks)
 {
-    Problem problem{std::move(message)};
+    std::vector<DesignField> fields;
     for (const int b : blocks) {
-        problem.fields.push_back({DesignField::Kind::BlockStart, b});
-        problem.fields.push_back({DesignField::Kind::BlockEnd, b});
+        fields.push_back({DesignField::Kind::BlockStart, b});
+        fields.push_back({DesignField::Kind::BlockEnd, b});
     }
-    return problem;
+    return fieldProblem(std::move(message), std::move(fields));
 }
 
 }  // namespace

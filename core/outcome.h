@@ -22,6 +22,14 @@ struct Problem {
     friend bool operator==(const Problem&, const Problem&) = default;
 };
 
+// A problem about the given fields of a design.
+inline Problem fieldProblem(std::string message, std::vector<DesignField> fields)
+{
+    Problem problem{std::move(message)};
+    problem.fields = std::move(fields);
+    return problem;
+}
+
 // A message box shows the core's messages after a blank; a line of text
 // (the calculator's, the page's) shows them without it.
 inline std::string_view withoutLeadingBlank(std::string_view message)

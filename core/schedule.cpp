@@ -4,17 +4,6 @@
 #include "number_parse.h"
 
 namespace termiva {
-namespace {
-
-Problem rowProblem(std::string message, std::vector<DesignField> fields)
-{
-    Problem problem{std::move(message)};
-    problem.fields = std::move(fields);
-    return problem;
-}
-
-}  // namespace
-
 Outcome<Schedule> readSchedule(const ScheduleLabels& labels)
 {
     if (labels.rows < 1 || labels.rows > Schedule::maxRows)
@@ -57,27 +46,27 @@ std::optional<Problem> checkScheduleOrder(const Schedule& schedule)
         const auto start = r > 0 && row.start == rows[r - 1].end ? previousEnd : parseFixed4(row.start);
         const auto end = parseFixed4(row.end);
         if (!start || !end)
-            return rowProblem(name() + " nemá oba časy (" + row.start + " – " + row.end + "). Zadejte je posuvníky.",
+            return fieldProblem(name() + " nemá oba časy (" + row.start + " – " + row.end + "). Zadejte je posuvníky.",
                               {{start ? Kind::RowEnd : Kind::RowStart, index}});
         if (!previousEnd && *start != *periodStart)
-            return rowProblem(name() + " začíná v " + row.start + ", ne na začátku periody " + schedule.periodStart +
+            return fieldProblem(name() + " začíná v " + row.start + ", ne na začátku periody " + schedule.periodStart +
                                   " h.",
                               {{Kind::RowStart, index}});
         if (previousEnd && *start != *previousEnd)
-            return rowProblem(name() + " začíná v " + row.start + ", ale předchozí řádek končí v " + rows[r - 1].end +
+            return fieldProblem(name() + " začíná v " + row.start + ", ale předchozí řádek končí v " + rows[r - 1].end +
                                   ": řádky musí navazovat.",
                               {{Kind::RowEnd, index - 1}, {Kind::RowStart, index}});
         if (*end < *start)
-            return rowProblem(name() + " končí v " + row.end + " dřív, než začíná (" + row.start + ").",
+            return fieldProblem(name() + " končí v " + row.end + " dřív, než začíná (" + row.start + ").",
                               {{Kind::RowStart, index}, {Kind::RowEnd, index}});
         if (*end == *start)
-            return rowProblem(
+            return fieldProblem(
                 name() + " začíná i končí v " + row.start + ", interval nemá žádnou délku. Posuňte jeho konec.",
                 {{Kind::RowEnd, index}});
         previousEnd = *end;
     }
     if (*previousEnd < *periodEnd)
-        return rowProblem(std::to_string(rows.size()) + ". řádek rozpisu, poslední, končí v " + rows.back().end +
+        return fieldProblem(std::to_string(rows.size()) + ". řádek rozpisu, poslední, končí v " + rows.back().end +
                               " před koncem periody " + schedule.periodEnd + " h.",
                           {{Kind::RowEnd, static_cast<int>(rows.size()) - 1}, {Kind::PeriodEnd, 0}});
     return std::nullopt;

@@ -8,7 +8,6 @@
 #include "core/design_editor.h"
 #include "core/design_file.h"
 #include "core/design_inputs.h"
-#include "core/heater_entry.h"
 #include "core/heating_blocks.h"
 #include "core/heating_variants.h"
 #include "core/number_format.h"

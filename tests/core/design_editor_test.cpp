@@ -74,6 +74,11 @@ TEST(DesignEditor, RefusalsNameTheirField)
     const auto shorter = edit::setPeriodEnd(preset, "12");
     ASSERT_TRUE(shorter) << shorter.problem().message;
     EXPECT_EQ(shorter->schedule, edit::loadPreset(*shorter, 1).design.schedule);
+    // And over a longer one its day is followed by the appended interval of no draw.
+    const auto longer = edit::setPeriodEnd(*shorter, "36");
+    ASSERT_TRUE(longer) << longer.problem().message;
+    EXPECT_EQ(longer->schedule, edit::loadPreset(*longer, 1).design.schedule);
+    EXPECT_EQ(edit::setPeriodEnd(*longer, "24")->schedule, preset.schedule);
 }
 
 // Typed blocks pass through a single block within the day, which is the one
