@@ -59,33 +59,6 @@ std::optional<int> presetNumberFromText(std::string_view text)
     return std::nullopt;
 }
 
-PresetLabels presetLabels(int number, std::string_view periodEnd)
-{
-    const PresetCurve& curve = presetCurve(number);
-    const std::size_t rows = curve.rows.size();
-    PresetLabels labels;
-    labels.cas.resize(2 * rows + 1);
-    labels.spotreba.resize(2 * rows + 1);
-    labels.cas[1] = "0";
-    for (std::size_t r = 1; r <= rows; ++r) {
-        const PresetRow& row = curve.rows[r - 1];
-        // Every curve runs to 24 h; a row's end is the next row's start.
-        labels.cas[2 * r] = r == rows ? "24" : plainText(std::int64_t{row.end});
-        labels.spotreba[2 * r] = plainText(std::int64_t{row.volume});
-        if (r < rows)
-            labels.cas[2 * r + 1] = labels.cas[2 * r];
-    }
-    labels.rows = static_cast<int>(rows);
-    if (const auto end = parseFixed4(periodEnd); end && *end > Fixed4::fromInt(24)) {
-        labels.cas.push_back(labels.cas[2 * rows]);
-        labels.cas.emplace_back(periodEnd);
-        labels.spotreba.emplace_back();
-        labels.spotreba.emplace_back("0");
-        labels.pridanKonec = true;
-    }
-    return labels;
-}
-
 PresetSchedule presetSchedule(int number, std::string_view periodEnd)
 {
     const PresetCurve& curve = presetCurve(number);

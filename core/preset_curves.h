@@ -32,27 +32,14 @@ const PresetCurve& presetCurve(int number);
 // " 1", "01" or "9" name none.
 std::optional<int> presetNumberFromText(std::string_view text);
 
-// What loading a curve writes into the schedule window: plain whole-number
-// times ("0", "5", "24"), volumes ("1000"), the count of time labels ("8")
-// and the total volume for the heater window ("9500"). Indexed like the
-// window's labels, index 0 unused.
+// A curve loaded over a period from "00,00" to periodEnd: its rows in plain
+// whole-number texts ("0", "5", "24"; volumes "1000"), as the schedule shows
+// them.
 //
 // A curve describes one day. Over a period that ends after 24 h the day is
 // followed by no draw while the losses go on, so the interval of no draw from
 // 24 h to the period's end (its own text, "48,0") is appended after the
-// curve's rows, as closing a schedule by hand appends it: row R + 1, not
-// counted in rows, pridanKonec set.
-struct PresetLabels {
-    std::vector<std::string> cas;       // 1 .. 2R (2R + 2 with the appended interval)
-    std::vector<std::string> spotreba;  // even indices 2 .. 2R (2R + 2), others empty
-    int rows = 0;                       // the curve's rows
-    bool pridanKonec = false;
-};
-PresetLabels presetLabels(int number, std::string_view periodEnd = "24,0");
-
-// The same loading as the rows a calculation reads, without the window's
-// labels: the curve's rows in the same texts, over a period from "00,00" to
-// periodEnd, with the interval of no draw appended past 24 h.
+// curve's rows, as closing a schedule by hand appends it, pridanKonec set.
 struct PresetSchedule {
     Schedule schedule;
     bool pridanKonec = false;

@@ -87,19 +87,16 @@ Outcome<Design> designInWindows(Shell& shell)
     return design;
 }
 
-WindowsDesign windowsDesign(Shell& shell)
+Design designShown(Shell& shell)
 {
-    WindowsDesign design;
+    Design design;
     if (!shell.isScheduleWindowLoaded())
         return design;
-    design.schedule = shell.scheduleWindow().scheduleLabels();
+    design.schedule = shell.scheduleWindow().rowsShown();
+    design.pridanKonec = shell.navrh().pridanKonec;
     design.krok = shell.navrh().krok;
-    if (shell.isHeaterWindowLoaded()) {
-        const HeaterWindow& heater = shell.heaterWindow();
-        design.heater.emplace();
-        heater.readParameters(*design.heater);
-        design.totalVolume = heater.totalVolumeText();
-    }
+    if (shell.isHeaterWindowLoaded())
+        shell.heaterWindow().readParameters(design);
     return design;
 }
 

@@ -27,17 +27,12 @@ class Shell;
 // window's texts and the entry step. A schedule not yet closed is none.
 Outcome<Design> designInWindows(Shell& shell);
 
-// Everything of the design the windows hold, in their own texts, finished
-// or not: two are equal when nothing has been entered or changed between
-// them. No window is loaded to read it.
-struct WindowsDesign {
-    ScheduleLabels schedule;
-    Fixed4 krok;
-    std::optional<Design> heater;  // the heater window's parameters, once it is loaded
-    std::string totalVolume;       // and the total it shows
-    friend bool operator==(const WindowsDesign&, const WindowsDesign&) = default;
-};
-WindowsDesign windowsDesign(Shell& shell);
+// Everything of the design the windows hold, finished or not: the rows as
+// their labels show them (a row still being entered among them), the entry
+// step, and the heater window's values once it is loaded. Two are equal when
+// nothing has been entered or changed between them. No window is loaded to
+// read it.
+Design designShown(Shell& shell);
 
 // Before the design in the windows is given up: when it holds work not saved
 // since it was last opened or saved (a preset loaded unchanged holds none),

@@ -117,7 +117,7 @@ struct ResultWindow::ShownDesign {
     Navrh navrh;
     DesignResult result;
     // The windows' design it was calculated from; none for an export.
-    std::optional<WindowsDesign> calculated;
+    std::optional<Design> calculated;
 };
 
 ResultWindow::ResultWindow(Shell& shell) : Form(u"Form3"_s, 10605, 8805), m_shell(shell)
@@ -328,7 +328,7 @@ void ResultWindow::onLoad()
         return;
     }
     showDesign(design->schedule, *result);
-    m_shown->calculated = windowsDesign(m_shell);
+    m_shown->calculated = designShown(m_shell);
 }
 
 void ResultWindow::showDesign(const Schedule& schedule, const DesignResult& result)

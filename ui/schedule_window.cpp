@@ -1,5 +1,6 @@
 #include "schedule_window.h"
 
+#include "core/design_editor.h"
 #include "core/design_file.h"
 #include "core/design_state.h"
 #include "core/number_format.h"
@@ -398,6 +399,23 @@ ScheduleLabels ScheduleWindow::scheduleLabels() const
     return labels;
 }
 
+Schedule ScheduleWindow::rowsShown() const
+{
+    Schedule shown;
+    shown.periodStart = utf8(m_periodStart->text());
+    shown.periodEnd = utf8(m_periodEnd->text());
+    // Up to the last row that holds a text, blank rows before it kept in
+    // their places.
+    int last = 0;
+    for (int k = 1; k <= rows + 1; ++k) {
+        if (!(cas(2 * k - 1) + cas(2 * k) + m_volumes[2 * k]->text()).trimmed().isEmpty())
+            last = k;
+    }
+    for (int k = 1; k <= last; ++k)
+        shown.intervals.push_back({utf8(cas(2 * k - 1)), utf8(cas(2 * k)), utf8(m_volumes[2 * k]->text())});
+    return shown;
+}
+
 Outcome<Schedule> ScheduleWindow::schedule() const
 {
     return readSchedule(scheduleLabels());
@@ -788,26 +806,19 @@ void ScheduleWindow::onLoadCurve()
     if (refuseZeroPeriod())
         return;
     beep();
-    const PresetLabels preset = presetLabels(*number, utf8(m_periodEnd->text()));
-    for (std::size_t i = 1; i < preset.cas.size(); ++i)
-        setCas(static_cast<int>(i), fromUtf8(preset.cas[i]));
-    for (std::size_t i = 2; i < preset.spotreba.size(); i += 2)
-        m_volumes[static_cast<int>(i)]->setText(fromUtf8(preset.spotreba[i]));
-    setRowsInUse(preset.rows);
-    // The day's end up to a longer period, shown as closing the schedule shows it.
-    navrh().pridanKonec = preset.pridanKonec;
-    if (preset.pridanKonec) {
-        const int k = static_cast<int>(preset.cas.size() / 2);
-        for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
-            label->show();
-    }
-    const auto total = static_cast<std::int16_t>(presetCurve(*number).total);
+    // The curve over the period the window shows, as every front end loads it.
+    Design shown;
+    shown.schedule.periodEnd = utf8(m_periodEnd->text());
+    shown.krok = navrh().krok;
+    const edit::PresetLoad preset = edit::loadPreset(shown, *number);
+    drawRows(preset.design);
+    const std::int16_t total = designTotalVolume(preset.design);
     navrh().objemCelkem = total;
     placeBarsAtLabels();
     // Over a period that does not end at 24 h the result is not the curve's
     // day: the user hears it, as termiva-calc's users do.
-    if (const auto warning = presetPeriodWarning(*number, utf8(m_periodEnd->text()))) {
-        QString sentence = fromUtf8(*warning);
+    if (preset.warning) {
+        QString sentence = fromUtf8(*preset.warning);
         sentence[0] = sentence[0].toUpper();
         showMessage(this, sentence + u"."_s, MessageButtons::Ok, warningTitle);
     }
@@ -817,7 +828,7 @@ void ScheduleWindow::onLoadCurve()
     m_shell.startHistory();
 }
 
-void ScheduleWindow::loadDesign(const Design& design)
+void ScheduleWindow::drawRows(const Design& design)
 {
     const auto& intervals = design.schedule.intervals;
     const int rowsRead = static_cast<int>(intervals.size()) - (design.pridanKonec ? 1 : 0);
@@ -828,14 +839,21 @@ void ScheduleWindow::loadDesign(const Design& design)
         setCas(2 * k, fromUtf8(interval.end));
         m_volumes[2 * k]->setText(fromUtf8(interval.volume));
     }
+    // The interval of no draw up to the period end, shown as closing the
+    // schedule shows it.
     if (design.pridanKonec) {
         const int k = rowsRead + 1;
         for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
             label->show();
     }
     setRowsInUse(rowsRead);
-    navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * rowsRead);
     navrh().pridanKonec = design.pridanKonec;
+}
+
+void ScheduleWindow::loadDesign(const Design& design)
+{
+    drawRows(design);
+    navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * rowsInUse());
     navrh().krok = design.krok;
     const std::int16_t total = designTotalVolume(design);
     navrh().objemCelkem = total;

@@ -37,6 +37,9 @@ public:
 
     // What the labels hold, as the window indexes them.
     ScheduleLabels scheduleLabels() const;
+    // Every row that holds a text, in its labels' texts, a row still being
+    // entered and the appended interval among them; the period's texts.
+    Schedule rowsShown() const;
     // The schedule the labels hold, read once here for every window that
     // calculates, saves or checks it: the rows in use, then the appended one.
     Outcome<Schedule> schedule() const;
@@ -109,6 +112,9 @@ private:
     int lastOpenRow() const;
     bool refuseZeroPeriod();
     void placeTimeBar(int i);
+    // The rows, the appended interval and the period end of a design into
+    // the labels: what a preset, a design file and a step of undo show.
+    void drawRows(const Design& design);
     void placeVolumeBar(int n);
 
     // What a typed value may be: the limits the bar's change would set.

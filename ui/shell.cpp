@@ -74,7 +74,7 @@ void Shell::noticeAccepted()
 void Shell::keepDesign(const QString& path)
 {
     m_keptFileName = path.isEmpty() ? QString() : QFileInfo(path).fileName();
-    m_kept = std::make_unique<WindowsDesign>(windowsDesign(*this));
+    m_kept = std::make_unique<Design>(designShown(*this));
 }
 
 void Shell::startHistory()
@@ -148,10 +148,10 @@ void Shell::loadDesignIntoWindows(const Design& design)
 
 bool Shell::hasUnsavedWork()
 {
-    return m_kept && m_schedule.isLoaded() && windowsDesign(*this) != *m_kept;
+    return m_kept && m_schedule.isLoaded() && designShown(*this) != *m_kept;
 }
 
-QString Shell::designFileSource(const WindowsDesign& calculated) const
+QString Shell::designFileSource(const Design& calculated) const
 {
     if (m_keptFileName.isEmpty() || !m_kept || calculated != *m_kept)
         return {};

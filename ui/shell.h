@@ -16,7 +16,6 @@ struct Navrh;
 
 namespace termiva::ui {
 
-struct WindowsDesign;
 class HeaterWindow;
 class HelpWindow;
 class NoticeWindow;
@@ -54,7 +53,7 @@ public:
     // "návrh navrh.tuv" while the design calculated, schedule and
     // parameters, is the one kept from that file; empty otherwise (a preset
     // curve, or anything entered or changed since).
-    QString designFileSource(const WindowsDesign& calculated) const;
+    QString designFileSource(const Design& calculated) const;
     // The notice window's accept button has shown the schedule window.
     void noticeAccepted();
     // Ends the program at once: nothing is asked or saved.
@@ -150,7 +149,7 @@ private:
     bool m_replacingDesign = false;  // no window loaded for a moment ends nothing
     QString m_designToOpen;
     QString m_keptFileName;  // empty unless the kept design is a file's
-    std::unique_ptr<WindowsDesign> m_kept;
+    std::unique_ptr<Design> m_kept;
     std::vector<Design> m_history;
     std::size_t m_step = 0;          // where the windows stand in m_history
     bool m_loadingStep = false;      // what a step's loading changes is no step

@@ -14,9 +14,7 @@ namespace termiva::testing_support {
 // The schedule that loading a preset curve leaves in the schedule window.
 inline Schedule presetSchedule(int number, std::string periodEnd = "24,0")
 {
-    const PresetLabels preset = presetLabels(number, periodEnd);
-    ScheduleLabels labels{preset.cas, preset.spotreba, preset.rows, "00,00", std::move(periodEnd), preset.pridanKonec};
-    return readSchedule(labels).value();
+    return termiva::presetSchedule(number, periodEnd).schedule;
 }
 
 // navrh after a passing parameter check with the heater window's defaults

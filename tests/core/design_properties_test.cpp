@@ -130,12 +130,7 @@ std::optional<RandomDesign> randomPresetDesign(std::mt19937& random)
     const int periodHalfHours = uniform(48, 96);
     RandomDesign design;
     design.schedule.periodEnd = formatPattern(Fixed4::fromRaw(periodHalfHours * 5000), patterns::halfHour);
-    const PresetLabels preset = presetLabels(number, design.schedule.periodEnd);
-    const auto schedule = readSchedule(
-        {preset.cas, preset.spotreba, preset.rows, "00,00", design.schedule.periodEnd, preset.pridanKonec});
-    if (!schedule)
-        return std::nullopt;
-    design.schedule = *schedule;
+    design.schedule = presetSchedule(number, design.schedule.periodEnd).schedule;
     const int start = uniform(0, periodHalfHours - 1);
     const int end = uniform(start + 1, periodHalfHours);
     // The heater window's texts, kept while the check reads them.

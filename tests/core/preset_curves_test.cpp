@@ -9,50 +9,44 @@
 namespace termiva {
 namespace {
 
-TEST(PresetCurves, CurveOneLabelsInFull)
+// The rows in the plain texts loading writes: whole-hour times, each row
+// starting where the one before it ends.
+std::vector<ScheduleInterval> rows(std::initializer_list<const char*> texts)
 {
-    const PresetLabels labels = presetLabels(1);
-    const std::vector<std::string> cas = {"", "0", "5", "5", "17", "17", "20", "20", "24"};
-    EXPECT_EQ(labels.cas, cas);
-    EXPECT_EQ(labels.spotreba[2], "0");
-    EXPECT_EQ(labels.spotreba[4], "1000");
-    EXPECT_EQ(labels.spotreba[6], "8000");
-    EXPECT_EQ(labels.spotreba[8], "500");
-    EXPECT_EQ(labels.rows, 4);
+    std::vector<ScheduleInterval> intervals;
+    for (auto text = texts.begin(); text != texts.end(); text += 3)
+        intervals.push_back({text[0], text[1], text[2]});
+    return intervals;
+}
+
+TEST(PresetCurves, CurveOneRowsInFull)
+{
+    const PresetSchedule preset = presetSchedule(1);
+    EXPECT_EQ(preset.schedule.intervals, rows({"0", "5", "0", "5", "17", "1000", "17", "20", "8000", "20", "24", "500"}));
+    EXPECT_EQ(preset.schedule.periodStart, "00,00");
+    EXPECT_EQ(preset.schedule.periodEnd, "24,0");
+    EXPECT_FALSE(preset.pridanKonec);
     EXPECT_EQ(presetCurve(1).total, 9500);
 }
 
 // Past 24 h the day is followed by no draw up to the period's end, appended
 // after the curve's rows as closing a schedule appends it; up to 24 h
-// nothing is added.
+// nothing is added, and the rows past a shorter period stay for the check's
+// warning.
 TEST(PresetCurves, LongerPeriodGetsTheDaysEndAppended)
 {
-    const PresetLabels labels = presetLabels(1, "30,5");
-    const std::vector<std::string> cas = {"", "0", "5", "5", "17", "17", "20", "20", "24", "24", "30,5"};
-    EXPECT_EQ(labels.cas, cas);
-    EXPECT_EQ(labels.spotreba[10], "0");
-    EXPECT_TRUE(labels.pridanKonec);
-    EXPECT_EQ(labels.rows, 4);  // the curve's rows; the appended one follows them
+    const PresetSchedule longer = presetSchedule(1, "30,5");
+    EXPECT_EQ(longer.schedule.intervals,
+              rows({"0", "5", "0", "5", "17", "1000", "17", "20", "8000", "20", "24", "500", "24", "30,5", "0"}));
+    EXPECT_TRUE(longer.pridanKonec);
     EXPECT_EQ(presetCurve(1).total, 9500);
     for (const char* periodEnd : {"24,0", "08,0", "00,5"}) {
-        EXPECT_FALSE(presetLabels(1, periodEnd).pridanKonec) << periodEnd;
-        EXPECT_EQ(presetLabels(1, periodEnd).cas.size(), 9u) << periodEnd;
+        const PresetSchedule preset = presetSchedule(1, periodEnd);
+        EXPECT_FALSE(preset.pridanKonec) << periodEnd;
+        EXPECT_EQ(preset.schedule.intervals.size(), 4u) << periodEnd;
+        EXPECT_EQ(preset.schedule.periodEnd, periodEnd);
     }
-    EXPECT_EQ(presetOf(testing_support::presetSchedule(3, "48,0").intervals), 3);
-}
-
-// The calculator loads a curve without the schedule window's labels; it must
-// get the rows the window reads back from them, texts and all.
-TEST(PresetCurves, RowsWithoutLabelsAreTheRowsTheWindowHolds)
-{
-    for (int number = 1; number <= presetCurveCount; ++number) {
-        for (const char* periodEnd : {"24,0", "00,5", "08,0", "23,5", "24,5", "30,5", "48,0"}) {
-            const PresetSchedule preset = presetSchedule(number, periodEnd);
-            const Schedule shown = testing_support::presetSchedule(number, periodEnd);
-            EXPECT_EQ(preset.schedule, shown) << number << " " << periodEnd;
-            EXPECT_EQ(preset.pridanKonec, presetLabels(number, periodEnd).pridanKonec) << number << " " << periodEnd;
-        }
-    }
+    EXPECT_EQ(presetOf(presetSchedule(3, "48,0").schedule.intervals), 3);
 }
 
 TEST(PresetCurves, EveryCurveRunsFromZeroToTwentyFourAndTotalsItsVolumes)
@@ -68,7 +62,7 @@ TEST(PresetCurves, EveryCurveRunsFromZeroToTwentyFourAndTotalsItsVolumes)
         const int sum = std::accumulate(curve.rows.begin(), curve.rows.end(), 0,
                                         [](int total, const PresetRow& row) { return total + row.volume; });
         EXPECT_EQ(sum, curve.total);
-        EXPECT_EQ(presetLabels(number).rows, static_cast<int>(curve.rows.size()));
+        EXPECT_EQ(presetSchedule(number).schedule.intervals.size(), curve.rows.size());
     }
 }
 
@@ -77,10 +71,10 @@ TEST(PresetCurves, TotalsAndRowsAsTabled)
     const int totals[] = {9500, 5750, 1600, 520, 5750, 60, 330, 230};
     for (int number = 1; number <= presetCurveCount; ++number)
         EXPECT_EQ(presetCurve(number).total, totals[number - 1]) << number;
-    EXPECT_EQ(presetLabels(5).cas, presetLabels(2).cas);
-    EXPECT_EQ(presetLabels(5).spotreba, presetLabels(2).spotreba);
-    EXPECT_EQ(presetLabels(8).cas[5], "8");  // curve 8 breaks at 9 h, not 16 h
-    EXPECT_EQ(presetLabels(8).cas[6], "9");
+    EXPECT_EQ(presetSchedule(5).schedule, presetSchedule(2).schedule);
+    const auto& curveEight = presetSchedule(8).schedule.intervals;
+    EXPECT_EQ(curveEight[2].start, "8");  // curve 8 breaks at 9 h, not 16 h
+    EXPECT_EQ(curveEight[2].end, "9");
 }
 
 TEST(PresetCurves, OnlyTheExactNumberTextNamesACurve)

@@ -476,18 +476,18 @@ void DesignFilesTest::openedDesignIsTheReportSourceUntilChanged()
     openDesign(u"smena.tuv"_s);
     Shell& shell = m_program->shell;
     QVERIFY(!shell.hasUnsavedWork());
-    QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh smena.tuv"_s);
+    QCOMPARE(shell.designFileSource(designShown(shell)), u"návrh smena.tuv"_s);
 
     // The heating window is part of the design: moved, it is the file's no longer.
     auto* heatStart = find<ScrollBar>(&shell.heaterWindow(), u"VSzac"_s);
     clickArrow(heatStart);
     QVERIFY(shell.hasUnsavedWork());
-    QCOMPARE(shell.designFileSource(windowsDesign(shell)), QString());
+    QCOMPARE(shell.designFileSource(designShown(shell)), QString());
     // Moved back to the file's 01,5, it is again.
     clickArrow(heatStart, false);
     QCOMPARE(find<Label>(&shell.heaterWindow(), u"zac"_s)->text(), u"01,5"_s);
     QVERIFY(!shell.hasUnsavedWork());
-    QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh smena.tuv"_s);
+    QCOMPARE(shell.designFileSource(designShown(shell)), u"návrh smena.tuv"_s);
 }
 
 void DesignFilesTest::unsavedWorkIsAskedAboutBeforeTheEnd()
@@ -526,7 +526,7 @@ void DesignFilesTest::unsavedWorkIsAskedAboutBeforeTheEnd()
     find<QAction>(&result, u"soubor"_s)->trigger();
     QVERIFY(QFile::exists(m_dir->filePath(u"konec.tuv"_s)));
     QVERIFY(shell.hasEnded());
-    QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh konec.tuv"_s);
+    QCOMPARE(shell.designFileSource(designShown(shell)), u"návrh konec.tuv"_s);
 }
 
 // Over preset 1, one letter a step: '+' the losses one step up, 'c' one step
@@ -624,7 +624,7 @@ void DesignFilesTest::openingStartsANewHistoryAndSavedStaysSaved()
     QCOMPARE(find<Label>(heater, u"Label2"_s)->text(), u"450"_s);
     QCOMPARE(shell.scheduleWindow().scheduleLabels().rows, 4);
     QVERIFY(!shell.hasUnsavedWork());
-    QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh smena.tuv"_s);
+    QCOMPARE(shell.designFileSource(designShown(shell)), u"návrh smena.tuv"_s);
 
     // Saved after an edit, the saved design is what counts: undoing the
     // edit is work not saved, redoing it is the saved design again.
@@ -638,11 +638,11 @@ void DesignFilesTest::openingStartsANewHistoryAndSavedStaysSaved()
     heater = &shell.heaterWindow();
     QCOMPARE(find<Label>(heater, u"Label5"_s)->text(), u"12"_s);
     QVERIFY(shell.hasUnsavedWork());
-    QCOMPARE(shell.designFileSource(windowsDesign(shell)), QString());
+    QCOMPARE(shell.designFileSource(designShown(shell)), QString());
     shortcut(heater, QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label5"_s)->text(), u"13"_s);
     QVERIFY(!shell.hasUnsavedWork());
-    QCOMPARE(shell.designFileSource(windowsDesign(shell)), u"návrh druha.tuv"_s);
+    QCOMPARE(shell.designFileSource(designShown(shell)), u"návrh druha.tuv"_s);
 }
 
 }  // namespace termiva::ui::testing
