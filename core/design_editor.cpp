@@ -72,6 +72,105 @@ Design closeSchedule(Design design)
     return design;
 }
 
+Outcome<Design> closeEnteredRows(Design entered)
+{
+    Schedule& schedule = entered.schedule;
+    if (schedule_entry::sameTime(schedule.periodEnd, schedule.periodStart))
+        return Problem{"Perioda odběru vody má nulovou délku. Nastavte nejdříve její konec."};
+    std::vector<std::string> times;
+    for (const ScheduleInterval& row : schedule.intervals) {
+        times.push_back(row.start);
+        times.push_back(row.end);
+    }
+    if (const auto late = schedule_entry::firstTimeAfter(times, schedule.periodEnd)) {
+        return Problem{"Čas " + times[*late] + " v " + std::to_string(*late / 2 + 1) +
+                       ". řádku leží za koncem periody odběru " + schedule.periodEnd +
+                       " h. Prodlužte periodu, nebo čas upravte."};
+    }
+    entered.pridanKonec = false;
+    if (!schedule.intervals.empty() && !schedule_entry::sameTime(schedule.intervals.back().end, schedule.periodEnd)) {
+        schedule.intervals.push_back({schedule.intervals.back().end, schedule.periodEnd, "0"});
+        entered.pridanKonec = true;
+    }
+    if (auto problem = checkScheduleOrder(schedule))
+        return *std::move(problem);
+    std::vector<std::string> volumes;
+    for (const ScheduleInterval& row : schedule.intervals)
+        volumes.push_back(row.volume);
+    if (const auto total = schedule_entry::totalVolume(volumes); !total)
+        return total.problem();
+    return entered;
+}
+
+namespace {
+
+// The labels up to index `highest` at least, so that a row written below
+// the last one has its place.
+void reachLabel(ScheduleLabels& labels, int highest)
+{
+    const auto size = static_cast<std::size_t>(highest) + 1;
+    labels.cas.resize(std::max(labels.cas.size(), size));
+    labels.spotreba.resize(std::max(labels.spotreba.size(), size));
+}
+
+std::string rewritten(const std::string& time)
+{
+    return schedule_entry::rewrittenTime(time).value_or(time);
+}
+
+}  // namespace
+
+ScheduleLabels withLaterTimesPushed(ScheduleLabels labels, int i, int highest)
+{
+    reachLabel(labels, i);
+    const std::string edited = labels.cas[static_cast<std::size_t>(i)];
+    for (int j = i + 1; j <= highest && j < static_cast<int>(labels.cas.size()); ++j) {
+        std::string& later = labels.cas[static_cast<std::size_t>(j)];
+        if (schedule_entry::textNotAfter(later, edited))
+            later = edited;
+    }
+    return labels;
+}
+
+ScheduleLabels withPauseRow(ScheduleLabels labels, int n)
+{
+    reachLabel(labels, n + 2);
+    auto cas = [&](int i) -> std::string& { return labels.cas[static_cast<std::size_t>(i)]; };
+    cas(n + 1) = rewritten(cas(n - 1));
+    cas(n + 2) = rewritten(cas(n));
+    cas(n - 1) = rewritten(cas(n - 2));
+    cas(n) = rewritten(cas(n + 1));
+    labels.spotreba[static_cast<std::size_t>(n)] = "0";
+    return labels;
+}
+
+ScheduleLabels withLateFirstDrawMoved(ScheduleLabels labels, Fixed4 krok)
+{
+    reachLabel(labels, 4);
+    auto& cas = labels.cas;
+    auto& spotreba = labels.spotreba;
+    cas[3] = cas[1];
+    cas[4] = cas[2];
+    spotreba[4] = spotreba[2];
+    spotreba[2] = "0";
+    cas[1] = schedule_entry::timeText(0, krok);
+    cas[2] = cas[3];
+    return labels;
+}
+
+ScheduleLabels withRowsMovedDown(ScheduleLabels labels, int k, int last)
+{
+    reachLabel(labels, 2 * last + 2);
+    auto& cas = labels.cas;
+    for (int row = last; row >= k; --row) {
+        const auto at = [](int i) { return static_cast<std::size_t>(i); };
+        cas[at(2 * row + 1)] = cas[at(2 * row - 1)];
+        cas[at(2 * row + 2)] = cas[at(2 * row)];
+        labels.spotreba[at(2 * row + 2)] = labels.spotreba[at(2 * row)];
+    }
+    return labels;
+}
+
 Outcome<Design> setRowTime(const Design& design, std::size_t row, bool start, std::string_view typed)
 {
     const Kind kind = start ? Kind::RowStart : Kind::RowEnd;

@@ -43,6 +43,14 @@ Outcome<Design> removeRow(const Design& design, std::size_t row);
 // another stay as they are, for the check to name.
 Design closeSchedule(Design design);
 
+// "Konec intervalů" on the rows entered so far, in the texts the schedule
+// window's labels hold them: refused while the period has no length, while
+// a time lies past the period end, while the rows do not follow one
+// another, or when their volumes add up past the limit; otherwise the rows
+// with the interval of no draw appended up to the period end where the last
+// row stops short of it.
+Outcome<Design> closeEnteredRows(Design entered);
+
 // A preset curve over the design's period; its other values stay. The
 // warning says when the curve's day runs past a shorter period.
 struct PresetLoad {
@@ -50,6 +58,33 @@ struct PresetLoad {
     std::optional<std::string> warning;
 };
 PresetLoad loadPreset(const Design& design, int number);
+
+// ---- Rows being entered in the schedule window ----
+// The window holds a schedule being entered in its labels' texts
+// (ScheduleLabels: times cas[1..], volumes spotreba[2, 4 ..]), rows not yet
+// closed among them; these are the changes its rows go through on the way,
+// the window choosing when (a bar's change, a volume set) and where the
+// focus goes.
+
+// A time just set at label i: each later label up to `highest` that does
+// not lie after it takes it, so that no row runs backwards.
+ScheduleLabels withLaterTimesPushed(ScheduleLabels labels, int i, int highest);
+
+// A gap before the row whose volume is n (its start later than the end
+// before it): the row's interval moves one row down, and the row becomes a
+// pause of no draw from the end before it up to that start. Times are
+// rewritten as the window writes them ("05,00"); a blank end is copied as
+// it stands.
+ScheduleLabels withPauseRow(ScheduleLabels labels, int n);
+
+// A first draw entered later than the period start: it moves to row 2, and
+// row 1 becomes the pause of no draw from 0 h (in the entry step's form) up
+// to it.
+ScheduleLabels withLateFirstDrawMoved(ScheduleLabels labels, Fixed4 krok);
+
+// A reopened schedule of `last` rows makes room at row k: rows k .. last
+// move one row down, row k keeping its texts until written over.
+ScheduleLabels withRowsMovedDown(ScheduleLabels labels, int k, int last);
 
 // ---- The period, the step and the heater's values ----
 

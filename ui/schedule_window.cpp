@@ -399,6 +399,18 @@ ScheduleLabels ScheduleWindow::scheduleLabels() const
     return labels;
 }
 
+void ScheduleWindow::drawLabels(const ScheduleLabels& labels)
+{
+    for (const auto& [i, label] : m_times) {
+        if (static_cast<std::size_t>(i) < labels.cas.size())
+            label->setText(fromUtf8(labels.cas[static_cast<std::size_t>(i)]));
+    }
+    for (const auto& [n, label] : m_volumes) {
+        if (static_cast<std::size_t>(n) < labels.spotreba.size())
+            label->setText(fromUtf8(labels.spotreba[static_cast<std::size_t>(n)]));
+    }
+}
+
 Schedule ScheduleWindow::rowsShown() const
 {
     Schedule shown;
@@ -509,14 +521,15 @@ void ScheduleWindow::onTimeChanged(int i)
             moveFocus(m_timeBars[i + 1]);
     }
 
-    // Later labels that do not lie after the edited time take it.
-    const std::string edited = utf8(cas(i));
+    // Later labels that do not lie after the edited time take it, and their
+    // bars stand at it.
     const int highest = static_cast<int>(design.maxCasIndex.raw() / Fixed4::scale);
+    const ScheduleLabels pushed = edit::withLaterTimesPushed(scheduleLabels(), i, highest);
+    drawLabels(pushed);
+    const std::string& edited = pushed.cas[static_cast<std::size_t>(i)];
     for (int j = i + 1; j <= highest && m_times.contains(j); ++j) {
-        if (entry::textNotAfter(utf8(cas(j)), edited)) {
-            setCas(j, cas(i));
+        if (pushed.cas[static_cast<std::size_t>(j)] == edited)
             placeTimeBar(j);
-        }
     }
 }
 
@@ -610,18 +623,12 @@ void ScheduleWindow::timesWrittenUpTo(int i)
 
 void ScheduleWindow::insertPauseRow(int n)
 {
-    // The row's interval moves one row down; the row becomes the pause. The
-    // pause test found both times set; a blank end (only possible in rows 1
-    // and 14 before their end is chosen) cannot be rewritten and is copied as
-    // it stands.
-    setCas(n + 1, fromUtf8(entry::rewrittenTime(utf8(cas(n - 1))).value_or(utf8(cas(n - 1)))));
-    setCas(n + 2, fromUtf8(entry::rewrittenTime(utf8(cas(n))).value_or(utf8(cas(n)))));
-    setCas(n - 1, fromUtf8(entry::rewrittenTime(utf8(cas(n - 2))).value_or(utf8(cas(n - 2)))));
-    setCas(n, fromUtf8(entry::rewrittenTime(utf8(cas(n + 1))).value_or(utf8(cas(n + 1)))));
+    // The pause test found both times set; a blank end (only possible in
+    // rows 1 and 14 before their end is chosen) is copied as it stands.
+    drawLabels(edit::withPauseRow(scheduleLabels(), n));
     timesWrittenUpTo(n + 2);
     for (Label* label : {m_times[n - 1], m_times[n], m_volumes[n]})
         label->setBackColor(colors::lightGrey());
-    m_volumes[n]->setText(u"0"_s);
     beep();
     placeBarsAtLabels();
     showMessage(this, u"Je zde časová prodleva a nebude požadavek na vodu?"_s, MessageButtons::Ok, warningTitle);
@@ -643,14 +650,9 @@ void ScheduleWindow::moveLateFirstDraw(int n)
 {
     if (m_reopenedRows > 1 && !shiftRowsDown(2))
         return;
-    setCas(3, cas(1));
-    setCas(4, cas(2));
-    m_volumes[4]->setText(m_volumes[2]->text());
-    m_volumes[2]->setText(u"0"_s);
+    drawLabels(edit::withLateFirstDrawMoved(scheduleLabels(), navrh().krok));
     for (Label* label : {m_times[3], m_times[4], m_volumes[4]})
         label->show();
-    setCas(1, fromUtf8(entry::timeText(0, navrh().krok)));
-    setCas(2, cas(3));
     timesWrittenUpTo(4);
     for (Label* label : {m_times[1], m_times[2], m_volumes[2]})
         label->setBackColor(colors::white());
@@ -698,36 +700,17 @@ bool ScheduleWindow::refuseZeroPeriod()
     return false;
 }
 
-Schedule ScheduleWindow::closedSchedule(int k) const
-{
-    Schedule schedule;
-    schedule.periodStart = utf8(m_periodStart->text());
-    schedule.periodEnd = utf8(m_periodEnd->text());
-    for (int row = 1; row <= k; ++row)
-        schedule.intervals.push_back({utf8(cas(2 * row - 1)), utf8(cas(2 * row)), utf8(m_volumes[2 * row]->text())});
-    if (!entry::sameTime(utf8(cas(2 * k)), schedule.periodEnd))
-        schedule.intervals.push_back({utf8(cas(2 * k)), schedule.periodEnd, "0"});
-    return schedule;
-}
-
 void ScheduleWindow::onCloseSchedule(int k)
 {
-    if (refuseZeroPeriod())
-        return;
-    std::vector<std::string> times;
-    for (int i = 1; i <= 2 * k; ++i)
-        times.push_back(utf8(cas(i)));
-    if (const auto late = entry::firstTimeAfter(times, utf8(m_periodEnd->text()))) {
-        showMessage(this,
-                    u"Čas %1 v %2. řádku leží za koncem periody odběru %3 h. Prodlužte periodu, nebo čas upravte."_s
-                        .arg(cas(static_cast<int>(*late) + 1))
-                        .arg(static_cast<int>(*late) / 2 + 1)
-                        .arg(m_periodEnd->text()),
-                    MessageButtons::Ok, warningTitle);
-        return;
-    }
-    if (const auto problem = checkScheduleOrder(closedSchedule(k))) {
-        showMessage(this, fromUtf8(problem->message), MessageButtons::Ok, warningTitle);
+    Design entered;
+    entered.schedule.periodStart = utf8(m_periodStart->text());
+    entered.schedule.periodEnd = utf8(m_periodEnd->text());
+    for (int row = 1; row <= k; ++row)
+        entered.schedule.intervals.push_back({utf8(cas(2 * row - 1)), utf8(cas(2 * row)), utf8(m_volumes[2 * row]->text())});
+    entered.krok = navrh().krok;
+    const auto closed = edit::closeEnteredRows(std::move(entered));
+    if (!closed) {
+        showMessage(this, fromUtf8(closed.problem().message), MessageButtons::Ok, warningTitle);
         return;
     }
     // A box left standing on a row below the one whose volume moved last
@@ -737,32 +720,25 @@ void ScheduleWindow::onCloseSchedule(int k)
         navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * k);
         setRowsInUse(k);
     }
-    std::vector<std::string> volumes;
-    for (int n = 2; n <= navrh().posledniMnoIndex; n += 2)
-        volumes.push_back(utf8(m_volumes[n]->text()));
-    const auto total = entry::totalVolume(volumes);
-    if (!total) {
-        showMessage(this, fromUtf8(total.problem().message), MessageButtons::Ok, warningTitle);
-        return;
-    }
 
     beep();
-    navrh().objemCelkem = *total;
+    const std::int16_t total = designTotalVolume(*closed);
+    navrh().objemCelkem = total;
     // A reopened schedule may hold the interval appended before, or rows
     // below this one: what the schedule closes with is written afresh.
     if (m_reopenedRows > 0) {
         for (int row = k + 1; row <= rows + 1; ++row)
             clearRow(row);
-        navrh().pridanKonec = false;
         m_reopenedRows = 0;
     }
-    if (!entry::sameTime(utf8(cas(2 * k)), utf8(m_periodEnd->text()))) {
-        setCas(2 * k + 1, cas(2 * k));
-        setCas(2 * k + 2, m_periodEnd->text());
-        m_volumes[2 * k + 2]->setText(u"0"_s);
+    navrh().pridanKonec = closed->pridanKonec;
+    if (closed->pridanKonec) {
+        const ScheduleInterval& appended = closed->schedule.intervals.back();
+        setCas(2 * k + 1, fromUtf8(appended.start));
+        setCas(2 * k + 2, fromUtf8(appended.end));
+        m_volumes[2 * k + 2]->setText(fromUtf8(appended.volume));
         for (Label* label : {m_times[2 * k + 1], m_times[2 * k + 2], m_volumes[2 * k + 2]})
             label->show();
-        navrh().pridanKonec = true;
     }
     m_next[2 * k]->hide();
     m_close[k]->hide();
@@ -771,7 +747,7 @@ void ScheduleWindow::onCloseSchedule(int k)
     m_periodStartBar->hide();
     m_periodEndBar->hide();
     placeBarsAtLabels();
-    m_shell.openHeaterWindow(*total);
+    m_shell.openHeaterWindow(total);
 }
 
 void ScheduleWindow::onRightButton()
@@ -984,10 +960,9 @@ bool ScheduleWindow::shiftRowsDown(int k)
         clearRow(m_reopenedRows + 1);
         navrh().pridanKonec = false;
     }
+    // Row by row from the last, each moved row's bars placed as it lands.
     for (int row = m_reopenedRows; row >= k; --row) {
-        setCas(2 * row + 1, cas(2 * row - 1));
-        setCas(2 * row + 2, cas(2 * row));
-        m_volumes[2 * row + 2]->setText(m_volumes[2 * row]->text());
+        drawLabels(edit::withRowsMovedDown(scheduleLabels(), row, row));
         setRowBars(row + 1);
     }
     const bool closable = !m_close[m_reopenedRows]->isHidden();

@@ -98,9 +98,6 @@ private:
     void insertPauseRow(int n);
     void timesWrittenUpTo(int i);
     void moveLateFirstDraw(int n);
-    // Rows 1 to k as Konec intervalů on row k would close them, with the
-    // interval it appends up to the period end.
-    Schedule closedSchedule(int k) const;
     void openRow(int n);  // shows the row after the one ending at cas(n)
     // A reopened schedule: rows k.. move one row down to make room for a
     // pause or a late first draw; false (and said) when no row is left.
@@ -115,6 +112,8 @@ private:
     // The rows, the appended interval and the period end of a design into
     // the labels: what a preset, a design file and a step of undo show.
     void drawRows(const Design& design);
+    // The texts of the rows being entered, as an edit of them left them.
+    void drawLabels(const ScheduleLabels& labels);
     void placeVolumeBar(int n);
 
     // What a typed value may be: the limits the bar's change would set.

@@ -113,6 +113,89 @@ TEST(DesignEditor, BlocksTypedKeepTheWindowTheyBeganFrom)
     EXPECT_EQ(none.problem().fields, (std::vector<DesignField>{{Kind::BlockStart, 0}, {Kind::BlockEnd, 0}}));
 }
 
+// "Konec intervalů" on rows entered in the schedule window: refused in the
+// window's words while the rows cannot be calculated, the interval of no
+// draw appended where the last row stops short of the period end.
+TEST(DesignEditor, EnteredRowsCloseWithTheirAppendedInterval)
+{
+    auto entered = [](std::string periodEnd, std::vector<ScheduleInterval> rows) {
+        Design design;
+        design.schedule.periodEnd = std::move(periodEnd);
+        design.schedule.intervals = std::move(rows);
+        return design;
+    };
+    const auto shortOfTheEnd = edit::closeEnteredRows(entered("24,0", {{"00,00", "06,00", "300"}, {"06,00", "16,50", "0"}}));
+    ASSERT_TRUE(shortOfTheEnd) << shortOfTheEnd.problem().message;
+    EXPECT_TRUE(shortOfTheEnd->pridanKonec);
+    EXPECT_EQ(shortOfTheEnd->schedule.intervals.back(), (ScheduleInterval{"16,50", "24,0", "0"}));
+
+    const auto toTheEnd = edit::closeEnteredRows(entered("12,0", {{"00,00", "12,00", "300"}}));
+    ASSERT_TRUE(toTheEnd) << toTheEnd.problem().message;
+    EXPECT_FALSE(toTheEnd->pridanKonec);
+    EXPECT_EQ(toTheEnd->schedule.intervals.size(), 1u);
+
+    const std::pair<Design, std::string> refused[] = {
+        {entered("00,0", {{"00,00", "00,00", "0"}}),
+         "Perioda odběru vody má nulovou délku. Nastavte nejdříve její konec."},
+        {entered("12,0", {{"00,00", "06,00", "10"}, {"06,00", "17,00", "20"}}),
+         "Čas 17,00 v 2. řádku leží za koncem periody odběru 12,0 h. Prodlužte periodu, nebo čas upravte."},
+        {entered("24,0", {{"00,00", "06,00", "10"}, {"05,00", "17,00", "20"}}),
+         "2. řádek rozpisu začíná v 05,00, ale předchozí řádek končí v 06,00: řádky musí navazovat."},
+    };
+    for (const auto& [design, message] : refused) {
+        const auto closed = edit::closeEnteredRows(design);
+        ASSERT_FALSE(closed) << design.schedule.intervals.back().end;
+        EXPECT_EQ(closed.problem().message, message);
+    }
+}
+
+// The rows being entered, as the schedule window's labels hold them: index
+// 0 unused, times cas[1..], volumes at the even indices.
+ScheduleLabels enteredLabels(std::vector<std::string> cas, std::vector<std::string> spotreba)
+{
+    ScheduleLabels labels;
+    labels.cas = std::move(cas);
+    labels.spotreba = std::move(spotreba);
+    labels.cas.resize(35);
+    labels.spotreba.resize(35);
+    return labels;
+}
+
+TEST(DesignEditor, RowsBeingEnteredMoveAsTheWindowMovesThem)
+{
+    // A time set at label 3 pushes the later labels that do not lie after it.
+    const auto pushed = edit::withLaterTimesPushed(
+        enteredLabels({"", "00,00", "06,00", "09,00", "08,00", "10,00", "12,00"}, {}), 3, 6);
+    EXPECT_EQ(std::vector<std::string>(pushed.cas.begin(), pushed.cas.begin() + 7),
+              (std::vector<std::string>{"", "00,00", "06,00", "09,00", "09,00", "10,00", "12,00"}));
+    // Past `highest` nothing moves.
+    const auto capped = edit::withLaterTimesPushed(enteredLabels({"", "00,00", "20,00", "05,00"}, {}), 2, 2);
+    EXPECT_EQ(capped.cas[3], "05,00");
+
+    // Row 2 entered from 8 h after row 1 ended at 6 h: it moves to row 3 and
+    // row 2 becomes the pause 6–8 h; the preset's plain "6" is rewritten.
+    const auto paused = edit::withPauseRow(enteredLabels({"", "0", "6", "08,00", "12,00"}, {"", "", "100", "", "250"}), 4);
+    EXPECT_EQ(std::vector<std::string>(paused.cas.begin() + 1, paused.cas.begin() + 7),
+              (std::vector<std::string>{"0", "6", "06,00", "08,00", "08,00", "12,00"}));
+    EXPECT_EQ(paused.spotreba[4], "0");
+
+    // The first draw from 5 h: row 1 is the pause from 0 h, the draw row 2.
+    const auto late = edit::withLateFirstDrawMoved(enteredLabels({"", "05,00", "07,00"}, {"", "", "120"}),
+                                                   Fixed4::fromRaw(5000));
+    EXPECT_EQ(std::vector<std::string>(late.cas.begin() + 1, late.cas.begin() + 5),
+              (std::vector<std::string>{"00,00", "05,00", "05,00", "07,00"}));
+    EXPECT_EQ(late.spotreba[2], "0");
+    EXPECT_EQ(late.spotreba[4], "120");
+
+    // Three rows reopened, room made at row 2: rows 2 and 3 move down.
+    const auto moved = edit::withRowsMovedDown(
+        enteredLabels({"", "0", "5", "5", "17", "17", "24"}, {"", "", "10", "", "20", "", "30"}), 2, 3);
+    EXPECT_EQ(std::vector<std::string>(moved.cas.begin() + 1, moved.cas.begin() + 9),
+              (std::vector<std::string>{"0", "5", "5", "17", "5", "17", "17", "24"}));
+    EXPECT_EQ(moved.spotreba[6], "20");
+    EXPECT_EQ(moved.spotreba[8], "30");
+}
+
 TEST(DesignEditor, TheLastRowStays)
 {
     Design design;
