@@ -120,6 +120,47 @@ std::string rewritten(const std::string& time)
 
 }  // namespace
 
+VolumeSet volumeSet(const ScheduleLabels& labels, int n)
+{
+    const auto cas = [&](int i) -> std::string {
+        return i >= 0 && static_cast<std::size_t>(i) < labels.cas.size() ? labels.cas[static_cast<std::size_t>(i)]
+                                                                        : std::string();
+    };
+    VolumeSet set;
+    if (!cas(n - 1).empty() && !cas(n).empty() && n != 2 && cas(n - 2) != cas(n - 1)) {
+        set.pause = true;
+        if (n == 2 * Schedule::maxRows) {
+            set.refused = Problem{"Před 16. intervalem je časová prodleva, ale pod ním už okno nemá řádek, kam by se "
+                                  "interval posunul. Posuňte začátek 16. intervalu na konec předchozího."};
+        }
+    }
+    // Compared as times: a preset or a design file writes 0 for 00,00.
+    set.lateFirstDraw = !schedule_entry::sameTime(cas(1), labels.periodStart);
+    return set;
+}
+
+std::optional<Problem> nextRowRefused(int n)
+{
+    if (n < 2 * Schedule::maxRows)
+        return std::nullopt;
+    return Problem{"Víc než 16 intervalů program nepojme. Zadávání ukončete volbou Konec intervalů."};
+}
+
+std::optional<Problem> noRoomToMoveDown(int k, int shown)
+{
+    if (shown < Schedule::maxRows)
+        return std::nullopt;
+    return Problem{"Rozpis už má 16 intervalů a " + std::to_string(k) +
+                   ". řádek nemá kam posunout. Odeberte poslední interval, nebo změnu vraťte."};
+}
+
+std::optional<Problem> lastRowRemovalRefused(int last)
+{
+    if (last > 1)
+        return std::nullopt;
+    return Problem{"První interval odebrat nelze; rozpis musí mít aspoň jeden interval."};
+}
+
 ScheduleLabels withLaterTimesPushed(ScheduleLabels labels, int i, int highest)
 {
     reachLabel(labels, i);

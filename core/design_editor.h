@@ -66,6 +66,25 @@ PresetLoad loadPreset(const Design& design, int number);
 // the window choosing when (a bar's change, a volume set) and where the
 // focus goes.
 
+// What a volume set on the row whose volume label is n leaves to do, both
+// times of the row being set: a pause row before it where it starts later
+// than the row before it ends (as their labels write the two times), refused
+// on the sixteenth row, which has no row below to move to; the first draw
+// moved down where the first row starts after the period start.
+struct VolumeSet {
+    bool pause = false;
+    bool lateFirstDraw = false;
+    std::optional<Problem> refused;
+};
+VolumeSet volumeSet(const ScheduleLabels& labels, int n);
+
+// Refusals on the way, in the window's words: "Další" on the sixteenth row;
+// a reopened schedule of `shown` rows asked to make room at row k when it
+// holds all sixteen; the first row removed.
+std::optional<Problem> nextRowRefused(int n);
+std::optional<Problem> noRoomToMoveDown(int k, int shown);
+std::optional<Problem> lastRowRemovalRefused(int last);
+
 // A time just set at label i: each later label up to `highest` that does
 // not lie after it takes it, so that no row runs backwards.
 ScheduleLabels withLaterTimesPushed(ScheduleLabels labels, int i, int highest);

@@ -547,14 +547,12 @@ void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
         }
     }
 
+    const edit::VolumeSet set = edit::volumeSet(scheduleLabels(), n);
     if (!cas(n - 1).isEmpty() && !cas(n).isEmpty()) {
-        const bool pause = n != 2 && cas(n - 2) != cas(n - 1);
-        if (pause && n == 2 * rows) {
+        const bool pause = set.pause;
+        if (set.refused) {
             beep();
-            showMessage(this,
-                        u"Před 16. intervalem je časová prodleva, ale pod ním už okno nemá řádek, "
-                        "kam by se interval posunul. Posuňte začátek 16. intervalu na konec předchozího."_s,
-                        MessageButtons::Ok, warningTitle);
+            showMessage(this, fromUtf8(set.refused->message), MessageButtons::Ok, warningTitle);
             return;
         }
         // On a reopened schedule the rows below make room for the pause,
@@ -589,8 +587,7 @@ void ScheduleWindow::onVolumeChanged(int n, std::optional<int> typedLitres)
         }
     }
 
-    // Compared as times: a preset or a design file writes 0 for 00,00.
-    if (!entry::sameTime(utf8(cas(1)), utf8(m_periodStart->text())))
+    if (set.lateFirstDraw)
         moveLateFirstDraw(n);
 
     const QColor colour = m_volumes[n]->text() == u"0"_s ? colors::buttonFace() : colors::white();
@@ -676,10 +673,8 @@ void ScheduleWindow::onNextRow(int n)
         return;
     if (entry::isTwentyFour(utf8(cas(n))))
         return;
-    if (n == 2 * rows) {
-        showMessage(this,
-                    u"Víc než 16 intervalů program nepojme. Zadávání ukončete volbou Konec intervalů."_s,
-                    MessageButtons::Ok, warningTitle);
+    if (const auto refused = edit::nextRowRefused(n)) {
+        showMessage(this, fromUtf8(refused->message), MessageButtons::Ok, warningTitle);
         return;
     }
     // The interval appended up to the period end gives way to the new row.
@@ -947,12 +942,9 @@ void ScheduleWindow::reopenRows()
 
 bool ScheduleWindow::shiftRowsDown(int k)
 {
-    if (m_reopenedRows >= rows) {
+    if (const auto refused = edit::noRoomToMoveDown(k, m_reopenedRows)) {
         beep();
-        showMessage(this,
-                    u"Rozpis už má 16 intervalů a %1. řádek nemá kam posunout. Odeberte poslední interval, "
-                    "nebo změnu vraťte."_s.arg(k),
-                    MessageButtons::Ok, warningTitle);
+        showMessage(this, fromUtf8(refused->message), MessageButtons::Ok, warningTitle);
         return false;
     }
     // The appended interval is written again when the schedule closes.
@@ -978,10 +970,9 @@ bool ScheduleWindow::shiftRowsDown(int k)
 void ScheduleWindow::removeLastRow()
 {
     const int last = lastOpenRow();
-    if (last <= 1) {
+    if (const auto refused = edit::lastRowRemovalRefused(last)) {
         beep();
-        showMessage(this, u"První interval odebrat nelze; rozpis musí mít aspoň jeden interval."_s,
-                    MessageButtons::Ok, warningTitle);
+        showMessage(this, fromUtf8(refused->message), MessageButtons::Ok, warningTitle);
         return;
     }
     if (navrh().pridanKonec) {

@@ -196,6 +196,49 @@ TEST(DesignEditor, RowsBeingEnteredMoveAsTheWindowMovesThem)
     EXPECT_EQ(moved.spotreba[8], "30");
 }
 
+TEST(DesignEditor, AVolumeSetTellsThePauseAndTheLateFirstDraw)
+{
+    struct Case {
+        ScheduleLabels labels;
+        int n;
+        bool pause;
+        bool late;
+        bool refused;
+    };
+    auto withStart = [](ScheduleLabels labels, std::string periodStart) {
+        labels.periodStart = std::move(periodStart);
+        return labels;
+    };
+    std::vector<std::string> sixteenRows(33);
+    for (int i = 1; i <= 30; ++i)
+        sixteenRows[static_cast<std::size_t>(i)] = "0" + std::to_string((i / 2) % 10) + ",00";
+    sixteenRows[31] = "20,00";
+    sixteenRows[32] = "22,00";
+    const Case cases[] = {
+        {withStart(enteredLabels({"", "00,00", "06,00", "06,00", "09,00"}, {}), "00,00"), 4, false, false, false},
+        {withStart(enteredLabels({"", "00,00", "06,00", "08,00", "09,00"}, {}), "00,00"), 4, true, false, false},
+        // The first row's volume never makes a pause; a preset's "0" is the period start.
+        {withStart(enteredLabels({"", "0", "06,00"}, {}), "00,00"), 2, false, false, false},
+        {withStart(enteredLabels({"", "05,00", "06,00"}, {}), "00,00"), 2, false, true, false},
+        // The row's end not set yet: nothing to tell about a pause.
+        {withStart(enteredLabels({"", "00,00", "06,00", "08,00", ""}, {}), "00,00"), 4, false, false, false},
+        {withStart(enteredLabels(sixteenRows, {}), "00,00"), 32, true, false, true},
+    };
+    for (const Case& c : cases) {
+        const edit::VolumeSet set = edit::volumeSet(c.labels, c.n);
+        EXPECT_EQ(set.pause, c.pause) << c.n << " " << c.labels.cas[static_cast<std::size_t>(c.n - 1)];
+        EXPECT_EQ(set.lateFirstDraw, c.late) << c.labels.cas[1];
+        EXPECT_EQ(set.refused.has_value(), c.refused) << c.n;
+    }
+    EXPECT_FALSE(edit::nextRowRefused(30));
+    EXPECT_TRUE(edit::nextRowRefused(32));
+    EXPECT_FALSE(edit::noRoomToMoveDown(3, 15));
+    EXPECT_EQ(edit::noRoomToMoveDown(3, 16)->message,
+              "Rozpis už má 16 intervalů a 3. řádek nemá kam posunout. Odeberte poslední interval, nebo změnu vraťte.");
+    EXPECT_TRUE(edit::lastRowRemovalRefused(1));
+    EXPECT_FALSE(edit::lastRowRemovalRefused(2));
+}
+
 TEST(DesignEditor, TheLastRowStays)
 {
     Design design;
