@@ -717,7 +717,7 @@ void ScheduleWindow::onCloseSchedule(int k)
     }
 
     beep();
-    const std::int16_t total = designTotalVolume(*closed);
+    const auto total = designTotalVolume(*closed);
     navrh().objemCelkem = total;
     // A reopened schedule may hold the interval appended before, or rows
     // below this one: what the schedule closes with is written afresh.
@@ -783,7 +783,7 @@ void ScheduleWindow::onLoadCurve()
     shown.krok = navrh().krok;
     const edit::PresetLoad preset = edit::loadPreset(shown, *number);
     drawRows(preset.design);
-    const std::int16_t total = designTotalVolume(preset.design);
+    const auto total = designTotalVolume(preset.design);
     navrh().objemCelkem = total;
     placeBarsAtLabels();
     // Over a period that does not end at 24 h the result is not the curve's
@@ -826,7 +826,7 @@ void ScheduleWindow::loadDesign(const Design& design)
     drawRows(design);
     navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * rowsInUse());
     navrh().krok = design.krok;
-    const std::int16_t total = designTotalVolume(design);
+    const auto total = designTotalVolume(design);
     navrh().objemCelkem = total;
     placeBarsAtLabels();
     m_shell.openHeaterWindow(total);
