@@ -139,6 +139,19 @@ VolumeSet volumeSet(const ScheduleLabels& labels, int n)
     return set;
 }
 
+int earliestTime(const ScheduleLabels& labels, int i, Fixed4 krok)
+{
+    int lower = schedule_entry::stepsIn(labels.periodStart, krok).value_or(0);
+    if (i > 1 && static_cast<std::size_t>(i - 1) < labels.cas.size()) {
+        const std::string& previous = labels.cas[static_cast<std::size_t>(i - 1)];
+        if (!previous.empty()) {
+            if (const auto steps = schedule_entry::stepsIn(previous, krok))
+                lower = *steps;
+        }
+    }
+    return lower;
+}
+
 std::optional<Problem> nextRowRefused(int n)
 {
     if (n < 2 * Schedule::maxRows)

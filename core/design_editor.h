@@ -78,6 +78,10 @@ struct VolumeSet {
 };
 VolumeSet volumeSet(const ScheduleLabels& labels, int n);
 
+// The earliest a time at label i may be, in steps of the entry step: the
+// time before it where that holds one, else the period start.
+int earliestTime(const ScheduleLabels& labels, int i, Fixed4 krok);
+
 // Refusals on the way, in the window's words: "Další" on the sixteenth row;
 // a reopened schedule of `shown` rows asked to make room at row k when it
 // holds all sixteen; the first row removed.

@@ -293,13 +293,8 @@ void ScheduleWindow::connectTypedEntries()
 
 int ScheduleWindow::timeLowerLimit(int i) const
 {
-    // As the bar's change sets it: the period start, then the time before.
-    int lower = entry::stepsIn(utf8(m_periodStart->text()), navrh().krok).value_or(0);
-    if (i > 1 && !cas(i - 1).isEmpty()) {
-        if (const auto previous = entry::stepsIn(utf8(cas(i - 1)), navrh().krok))
-            lower = *previous;
-    }
-    return lower;
+    // As the bar's change sets it.
+    return edit::earliestTime(scheduleLabels(), i, navrh().krok);
 }
 
 int ScheduleWindow::volumeAllowed(int n) const

@@ -230,6 +230,12 @@ TEST(DesignEditor, AVolumeSetTellsThePauseAndTheLateFirstDraw)
         EXPECT_EQ(set.lateFirstDraw, c.late) << c.labels.cas[1];
         EXPECT_EQ(set.refused.has_value(), c.refused) << c.n;
     }
+    const Fixed4 halfHour = Fixed4::fromRaw(5000);
+    auto fromPeriodStart = enteredLabels({"", "", "06,00", ""}, {});
+    fromPeriodStart.periodStart = "02,00";
+    EXPECT_EQ(edit::earliestTime(fromPeriodStart, 1, halfHour), 4);
+    EXPECT_EQ(edit::earliestTime(fromPeriodStart, 2, halfHour), 4);  // its start not set yet
+    EXPECT_EQ(edit::earliestTime(fromPeriodStart, 3, halfHour), 12);
     EXPECT_FALSE(edit::nextRowRefused(30));
     EXPECT_TRUE(edit::nextRowRefused(32));
     EXPECT_FALSE(edit::noRoomToMoveDown(3, 15));
