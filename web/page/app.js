@@ -834,10 +834,12 @@
     $('preset-warning').textContent = answer.warning ? 'Upozornění: ' + answer.warning : '';
   }
 
-  function showFileMessage(text) {
+  // `done` tells of something done rather than refused.
+  function showFileMessage(text, done = false) {
     const place = $('file-message');
     place.textContent = text;
     place.hidden = !text;
+    place.classList.toggle('done', done);
   }
 
   async function openDesignBytes(bytes, name) {
@@ -879,6 +881,39 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
     return true;
+  }
+
+  // The design sent on: on a phone through the system's share sheet, as
+  // its link and its file; where the browser cannot share, the link is
+  // copied for pasting.
+  async function shareDesign() {
+    const answer = core.saveDesign(state);
+    if (answer.problem) {
+      showFileMessage('Návrh nelze sdílet: ' + answer.problem);
+      return;
+    }
+    showFileMessage('');
+    const url = location.href;
+    const file = new File([answer.text], 'navrh.tuv', { type: 'application/x-termiva-navrh' });
+    const data = { title: 'Termiva – návrh zásobníku', url };
+    if (navigator.canShare && navigator.canShare({ files: [file] }))
+      data.files = [file];
+    if (navigator.share) {
+      try {
+        await navigator.share(data);
+      } catch (error) {
+        // Dismissing the share sheet is no fault.
+        if (error.name !== 'AbortError')
+          showFileMessage('Návrh nelze sdílet: ' + error.message);
+      }
+      return;
+    }
+    try {
+      await navigator.clipboard.writeText(url);
+      showFileMessage('Odkaz na návrh je zkopírován do schránky.', true);
+    } catch (error) {
+      showFileMessage('Odkaz nelze zkopírovat; zkopírujte adresu stránky.');
+    }
   }
 
   // The design of the address, at the start and when the address changes
@@ -935,6 +970,7 @@
 
   function clearVariants(message) {
     variantsData = null;
+    variantRows = null;
     $('variants-table').tBodies[0].textContent = '';
     $('variants-chart').textContent = '';
     $('variants-problem').textContent = message;
@@ -990,14 +1026,98 @@
         th.setAttribute('aria-sort', button.dataset.sort === variantsSort.key ?
           (variantsSort.ascending ? 'ascending' : 'descending') : 'none');
     }
-    body.innerHTML = indices.map((i) => {
-      const v = answer.variants[i];
-      return `<tr${i === best ? ' class="best"' : ''}><td>${v.window}</td><td>${v.length}</td><td>${v.energy}</td>` +
-        `<td>${v.volume}</td><td>${v.power}</td><td>${v.front ? 'ano' : ''}</td>` +
-        (marks ? `<td>${v.acrossMidnight ? 'ano' : ''}</td>` : '') +
-        `<td><button type="button" data-variant="${i}" aria-label="Použít okno ohřevu ${v.window} h">Použít</button></td></tr>`;
-    }).join('');
+    variantRows = { indices, best, marks, drawn: new Map() };
+    body.textContent = '';
+    $('variants-table').setAttribute('aria-rowcount', String(indices.length + 1));
+    drawVariantRows();
     drawVariantsChart(answer, length, best);
+  }
+
+  // A long list draws the rows in its box's view and a margin either side,
+  // between two empty rows as tall as the rows not drawn; scrolling, by
+  // wheel, finger or Tab through the "Použít" buttons, draws the rows that
+  // come into view. The row holding the keyboard stays in the page.
+  const rowsDrawnWhole = 200;
+  const rowsMargin = 40;
+  let variantRows = null;  // {indices, best, marks, drawn: list position -> tr, first, last}
+  let variantRowHeight = 0;  // px, measured on the first row drawn
+
+  function variantRow(position) {
+    const { indices, best, marks } = variantRows;
+    const i = indices[position];
+    const v = variantsData.variants[i];
+    const tr = document.createElement('tr');
+    if (i === best)
+      tr.className = 'best';
+    tr.setAttribute('aria-rowindex', String(position + 2));
+    tr.innerHTML = `<td>${v.window}</td><td>${v.length}</td><td>${v.energy}</td>` +
+      `<td>${v.volume}</td><td>${v.power}</td><td>${v.front ? 'ano' : ''}</td>` +
+      (marks ? `<td>${v.acrossMidnight ? 'ano' : ''}</td>` : '') +
+      `<td><button type="button" data-variant="${i}" aria-label="Použít okno ohřevu ${v.window} h">Použít</button></td>`;
+    return tr;
+  }
+
+  function spacerRow() {
+    const tr = document.createElement('tr');
+    tr.className = 'spacer';
+    tr.setAttribute('aria-hidden', 'true');
+    const td = document.createElement('td');
+    td.colSpan = 8;
+    tr.appendChild(td);
+    return tr;
+  }
+
+  function drawVariantRows() {
+    if (!variantRows)
+      return;
+    const body = $('variants-table').tBodies[0];
+    const rows = variantRows;
+    const count = rows.indices.length;
+    let first = 0;
+    let last = count;
+    if (count > rowsDrawnWhole) {
+      const box = $('variants-box');
+      const height = variantRowHeight || 24;
+      const top = Math.max(0, box.scrollTop - $('variants-table').tHead.offsetHeight);
+      first = Math.max(0, Math.floor(top / height) - rowsMargin);
+      last = Math.min(count, Math.ceil((top + Math.max(box.clientHeight, window.innerHeight)) / height) + rowsMargin);
+      first = Math.min(first, Math.max(0, last - 2 * rowsMargin));  // a shorter list than the box was scrolled over
+      if (!rows.top) {
+        rows.top = spacerRow();
+        rows.bottom = spacerRow();
+        body.append(rows.top, rows.bottom);
+      }
+    }
+    if (first === rows.first && last === rows.last)
+      return;
+    for (const [position, tr] of rows.drawn) {
+      if (position < first || position >= last) {
+        tr.remove();
+        rows.drawn.delete(position);
+      }
+    }
+    // Rows go in beside those kept, which never move.
+    let before = rows.top || null;
+    for (let position = first; position < last; ++position) {
+      let tr = rows.drawn.get(position);
+      if (!tr) {
+        tr = variantRow(position);
+        rows.drawn.set(position, tr);
+        if (before)
+          before.after(tr);
+        else
+          body.prepend(tr);
+      }
+      before = tr;
+    }
+    rows.first = first;
+    rows.last = last;
+    if (rows.top) {
+      if (!variantRowHeight && rows.drawn.size > 0)
+        variantRowHeight = rows.drawn.get(first).getBoundingClientRect().height || 24;
+      rows.top.firstChild.style.height = `${first * variantRowHeight}px`;
+      rows.bottom.firstChild.style.height = `${(count - last) * variantRowHeight}px`;
+    }
   }
 
   // Volume against power: each window a dot, the front a line, the chosen
@@ -1133,6 +1253,7 @@
     $('add-block').addEventListener('click', addBlock);
     $('one-window').addEventListener('click', backToOneWindow);
     $('save-design').addEventListener('click', saveDesign);
+    $('share').addEventListener('click', shareDesign);
     $('print').addEventListener('click', () => window.print());
     window.addEventListener('beforeprint', buildReport);
     $('caption').addEventListener('input', scheduleReport);
@@ -1150,6 +1271,13 @@
       if (variantsShown)
         renderVariants();
     });
+    let scrollFrame = 0;
+    $('variants-box').addEventListener('scroll', () => {
+      if (!scrollFrame)
+        scrollFrame = requestAnimationFrame(() => { scrollFrame = 0; drawVariantRows(); });
+    });
+    // A row's height follows the screen: touch or not, wider or narrower.
+    window.addEventListener('resize', () => { variantRowHeight = 0; });
     $('variants-table').tBodies[0].addEventListener('click', (event) => {
       const button = event.target.closest('button[data-variant]');
       if (button && variantsData)
@@ -1168,6 +1296,11 @@
     performance.mark('termiva-first-result');
     document.body.dataset.ready = 'true';
   }
+
+  // Served over the network, the page keeps its files for use without one;
+  // opened from the disk it has them already.
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol))
+    navigator.serviceWorker.register('sw.js').catch(() => {});
 
   window.TermivaCore().then(start);
 })();
