@@ -1031,6 +1031,8 @@
     $('variants-table').setAttribute('aria-rowcount', String(indices.length + 1));
     drawVariantRows();
     drawVariantsChart(answer, length, best);
+    if (variantRows.top)
+      requestAnimationFrame(() => setTimeout(measureVariantRows, 0));
   }
 
   // A long list draws the rows in its box's view and a margin either side,
@@ -1040,7 +1042,8 @@
   const rowsDrawnWhole = 200;
   const rowsMargin = 40;
   let variantRows = null;  // {indices, best, marks, drawn: list position -> tr, first, last}
-  let variantRowHeight = 0;  // px, measured on the first row drawn
+  let variantRowHeight = 0;  // px, measured on a row drawn
+  const variantsScroll = { top: 0, header: 0 };  // px, as the box was last scrolled
 
   function variantRow(position) {
     const { indices, best, marks } = variantRows;
@@ -1076,11 +1079,12 @@
     let first = 0;
     let last = count;
     if (count > rowsDrawnWhole) {
-      const box = $('variants-box');
+      // The place scrolled to as the last scroll left it: reading the box
+      // here would lay the page out once more before its frame.
       const height = variantRowHeight || 24;
-      const top = Math.max(0, box.scrollTop - $('variants-table').tHead.offsetHeight);
+      const top = Math.max(0, variantsScroll.top - variantsScroll.header);
       first = Math.max(0, Math.floor(top / height) - rowsMargin);
-      last = Math.min(count, Math.ceil((top + Math.max(box.clientHeight, window.innerHeight)) / height) + rowsMargin);
+      last = Math.min(count, Math.ceil((top + window.innerHeight) / height) + rowsMargin);
       first = Math.min(first, Math.max(0, last - 2 * rowsMargin));  // a shorter list than the box was scrolled over
       if (!rows.top) {
         rows.top = spacerRow();
@@ -1112,11 +1116,29 @@
     }
     rows.first = first;
     rows.last = last;
-    if (rows.top) {
-      if (!variantRowHeight && rows.drawn.size > 0)
-        variantRowHeight = rows.drawn.get(first).getBoundingClientRect().height || 24;
-      rows.top.firstChild.style.height = `${first * variantRowHeight}px`;
-      rows.bottom.firstChild.style.height = `${(count - last) * variantRowHeight}px`;
+    sizeSpacers();
+  }
+
+  function sizeSpacers() {
+    const rows = variantRows;
+    if (!rows || !rows.top)
+      return;
+    const height = variantRowHeight || 24;
+    rows.top.firstChild.style.height = `${rows.first * height}px`;
+    rows.bottom.firstChild.style.height = `${(rows.indices.length - rows.last) * height}px`;
+  }
+
+  // Once a frame has shown the rows, their height is read where it costs no
+  // layout of its own, and the rows not drawn take it.
+  function measureVariantRows() {
+    const rows = variantRows;
+    if (!rows || !rows.top || rows.drawn.size === 0)
+      return;
+    const height = rows.drawn.get(rows.first).getBoundingClientRect().height;
+    variantsScroll.header = $('variants-table').tHead.getBoundingClientRect().height;
+    if (height > 0 && Math.abs(height - variantRowHeight) > 0.01) {
+      variantRowHeight = height;
+      sizeSpacers();
     }
   }
 
@@ -1144,11 +1166,20 @@
     const variants = answer.variants;
     parts.push(`<polyline points="${answer.front.map((i) => x(variants[i].x) + ',' + y(variants[i].y)).join(' ')}" ` +
       'class="line-front"/>');
+    // The dots of each look as one path of round ends of no length, the
+    // chosen over the rest: thousands of windows are a few elements to lay
+    // out and paint.
+    const dots = { dot: [], 'dot-front': [], 'dot-chosen': [] };
     variants.forEach((v, i) => {
       const chosen = length !== null && length >= 0 && v.lengthPositions === length;
-      const look = i === best ? 'dot-best' : chosen ? 'dot-chosen' : v.front ? 'dot-front' : 'dot';
-      parts.push(`<circle cx="${x(v.x)}" cy="${y(v.y)}" r="${i === best ? 4 : 1.6}" class="${look}"/>`);
+      if (i !== best)
+        dots[chosen ? 'dot-chosen' : v.front ? 'dot-front' : 'dot'].push(`M${x(v.x)} ${y(v.y)}h0`);
     });
+    for (const [look, moves] of Object.entries(dots))
+      if (moves.length > 0)
+        parts.push(`<path d="${moves.join('')}" class="dots ${look}"/>`);
+    if (best >= 0)
+      parts.push(`<circle cx="${x(variants[best].x)}" cy="${y(variants[best].y)}" r="4" class="dot-best"/>`);
     $('variants-chart').innerHTML = `<svg xmlns="${svgNs}" viewBox="0 0 ${width} ${height}" class="drawing" role="img" ` +
       `aria-label="Graf variant: objem zásobníku proti výkonu ohřevu">${parts.join('')}</svg>`;
   }
@@ -1264,6 +1295,7 @@
       $('variants').hidden = !variantsShown;
       $('show-variants').setAttribute('aria-expanded', String(variantsShown));
       $('show-variants').textContent = variantsShown ? 'Skrýt varianty' : 'Zobrazit varianty';
+      variantsScroll.top = 0;  // a box shown again starts at its top
       if (variantsShown)
         renderVariants();
     });
@@ -1273,11 +1305,15 @@
     });
     let scrollFrame = 0;
     $('variants-box').addEventListener('scroll', () => {
-      if (!scrollFrame)
-        scrollFrame = requestAnimationFrame(() => { scrollFrame = 0; drawVariantRows(); });
+      if (!scrollFrame) {
+        scrollFrame = requestAnimationFrame(() => {
+          scrollFrame = 0;
+          variantsScroll.top = $('variants-box').scrollTop;
+          measureVariantRows();
+          drawVariantRows();
+        });
+      }
     });
-    // A row's height follows the screen: touch or not, wider or narrower.
-    window.addEventListener('resize', () => { variantRowHeight = 0; });
     $('variants-table').tBodies[0].addEventListener('click', (event) => {
       const button = event.target.closest('button[data-variant]');
       if (button && variantsData)
