@@ -85,10 +85,15 @@ async function measure(browser, slowdown) {
   }, runs * 4);
 
   // Every heating window computed, and the frame that shows the table and
-  // the chart.
+  // the chart; each time for another design, as the page keeps the windows
+  // of the design it last showed.
   const variants = [];
   for (let i = 0; i < runs; ++i) {
-    variants.push(await page.evaluate(async () => {
+    variants.push(await page.evaluate(async (volume) => {
+      const input = document.getElementById('row-2-volume');
+      input.value = String(volume);
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      await window.afterFrame();
       const button = document.getElementById('show-variants');
       const started = performance.now();
       button.click();
@@ -96,7 +101,7 @@ async function measure(browser, slowdown) {
       button.click();  // hidden again
       await window.afterFrame();
       return took;
-    }));
+    }, 6000 + i * 100));
   }
   const windows = await page.evaluate(() => {
     document.getElementById('show-variants').click();

@@ -321,7 +321,9 @@
         clearError(input.id);
         state = answer.state;
       }
+      typing = true;
       update();
+      typing = false;
     });
     input.addEventListener('change', () => {
       editBase = null;
@@ -352,7 +354,9 @@
       blockRows[index][field] = input.value;
       readBlocks(true);
       renderBlocksSummary();
+      typing = true;
       update();
+      typing = false;
     });
     // Leaving a field shows the times as the core read them.
     input.addEventListener('change', () => {
@@ -561,7 +565,29 @@
     return { saved: savedText, name: savedName };
   }
 
+  // While a field is typed in, the address is rewritten after the frame
+  // that shows the keystroke's figures: a browser takes milliseconds to
+  // rewrite a long address, which the figures need not wait for. Leaving the
+  // field, saving, sharing or leaving the page writes it at once.
+  let pendingLink = null;
+  let typing = false;  // the update under way is a keystroke's
+
+  function flushLink() {
+    if (pendingLink === null)
+      return;
+    const text = pendingLink;
+    pendingLink = null;
+    updateLink(text);
+  }
+
   function updateLink(designText) {
+    if (typing && linkAction === 'replace') {
+      if (pendingLink === null)
+        requestAnimationFrame(() => setTimeout(flushLink, 0));
+      pendingLink = designText;
+      return;
+    }
+    pendingLink = null;
     const hash = hashKey + encodeURIComponent(designText);
     const data = history.state;
     if (linkAction === 'push' && location.hash !== hash)
@@ -711,6 +737,7 @@
   }
 
   function edited() {
+    flushLink();
     if (typingPending()) {
       past.push(present);
       if (past.length > undoLimit)
@@ -863,6 +890,7 @@
 
   // True when the design was saved.
   function saveDesign() {
+    flushLink();
     const answer = core.saveDesign(state);
     if (answer.problem) {
       showFileMessage('Návrh nelze uložit: ' + answer.problem);
@@ -887,6 +915,7 @@
   // its link and its file; where the browser cannot share, the link is
   // copied for pasting.
   async function shareDesign() {
+    flushLink();
     const answer = core.saveDesign(state);
     if (answer.problem) {
       showFileMessage('Návrh nelze sdílet: ' + answer.problem);
@@ -977,10 +1006,21 @@
     $('best-start').textContent = '';
   }
 
+  // The windows of the design as it stands: a length typed into the filter
+  // or a column sorted shows the same windows again.
+  let variantsComputed = { key: null, answer: null };
+
   // Every window's texts come from the core: digits, commas, letters and
   // "–", nothing that needs escaping in markup.
   function renderVariants() {
-    const answer = core.variants(state);
+    const key = JSON.stringify(state);
+    if (variantsComputed.key !== key) {
+      const computed = core.variants(state);
+      if (!computed.problem)
+        computed.variants = JSON.parse(computed.variantsJson);
+      variantsComputed = { key, answer: computed };
+    }
+    const answer = variantsComputed.answer;
     if (answer.problem) {
       clearVariants(answer.problem);
       return;
@@ -988,7 +1028,6 @@
     $('variants-problem').textContent = answer.zeroTotalHeat ?
       'Celkové teplo je 0 kWh: žádné okno ohřevu nepotřebuje zásobník ani výkon.' : '';
     const body = $('variants-table').tBodies[0];
-    answer.variants = JSON.parse(answer.variantsJson);
     variantsData = answer;
     const length = chosenLength();
     const best = length !== null && length >= 0 ? core.bestStart(answer.variants, length, false) : -1;
@@ -1288,6 +1327,7 @@
     $('print').addEventListener('click', () => window.print());
     window.addEventListener('beforeprint', buildReport);
     $('caption').addEventListener('input', scheduleReport);
+    window.addEventListener('pagehide', flushLink);
     window.addEventListener('popstate', followLink);
     window.addEventListener('hashchange', followLink);
     $('show-variants').addEventListener('click', () => {
