@@ -76,6 +76,7 @@ async function tapType(page, selector, text) {
 const screens = [
   { name: 'phone', width: 360, height: 740 },
   { name: 'tablet', width: 768, height: 1024 },
+  { name: 'phone held sideways', width: 740, height: 360 },
 ];
 
 for (const screen of screens) {
@@ -117,7 +118,7 @@ for (const screen of screens) {
     assert.deepEqual(await shown(page), expectedShown(calcAnswer(design)));
     await reachable('blocks typed');
     if (process.env.TERMIVA_WEB_SHOTS)
-      await page.screenshot({ path: path.join(process.env.TERMIVA_WEB_SHOTS, `${screen.name}.png`), fullPage: true });
+      await page.screenshot({ path: path.join(process.env.TERMIVA_WEB_SHOTS, `${screen.width}x${screen.height}.png`), fullPage: true });
 
     await withTempDir(async (dir) => {
       // A design file opened through the system's picker: over the edits,
