@@ -1018,7 +1018,7 @@
       const computed = core.variants(state);
       if (!computed.problem)
         computed.variants = JSON.parse(computed.variantsJson);
-      variantsComputed = { key, answer: computed };
+      variantsComputed = { key, answer: computed, texts: new Map() };
     }
     const answer = variantsComputed.answer;
     if (answer.problem) {
@@ -1037,15 +1037,15 @@
     } else if (length < 0) {
       bestText.textContent = `Délka ohřevu musí být násobkem 0,5 h od 0,5 do ${answer.periodLengthText} h.`;
     } else if (best >= 0) {
-      const v = answer.variants[best];
       // Across midnight included; when a window of the day needs less, the
       // least across midnight is named too, since a night tariff leaves no
       // other choice.
-      const results = (w) => `${w.energyText}, objem ${w.volumeText}, výkon ${w.powerText}`;
+      const night = answer.variants[best].acrossMidnight ? -1 : core.bestStart(answer.variants, length, true);
+      const [v, w] = variantTextsOf([best, night]);
+      const results = (t) => `${t.energyText}, objem ${t.volumeText}, výkon ${t.powerText}`;
       let text = `Nejmenší zásobník pro ${v.length} h: ${v.window} h, ${results(v)}`;
-      const night = v.acrossMidnight ? -1 : core.bestStart(answer.variants, length, true);
-      if (night >= 0)
-        text += `\nNejmenší přes půlnoc: ${answer.variants[night].window} h, ${results(answer.variants[night])}`;
+      if (w)
+        text += `\nNejmenší přes půlnoc: ${w.window} h, ${results(w)}`;
       bestText.textContent = text;
     }
     let indices = answer.variants.map((v, i) => i);
@@ -1084,17 +1084,26 @@
   let variantRowHeight = 0;  // px, measured on a row drawn
   const variantsScroll = { top: 0, header: 0 };  // px, as the box was last scrolled
 
-  function variantRow(position) {
+  // The windows' texts by their indices, asked of the core once each.
+  function variantTextsOf(indices) {
+    const texts = variantsComputed.texts;
+    const missing = indices.filter((i) => i >= 0 && !texts.has(i));
+    if (missing.length > 0)
+      core.variantTexts(missing).forEach((t, k) => texts.set(missing[k], t));
+    return indices.map((i) => texts.get(i) || null);
+  }
+
+  function variantRow(position, v) {
     const { indices, best, marks } = variantRows;
     const i = indices[position];
-    const v = variantsData.variants[i];
+    const figures = variantsData.variants[i];
     const tr = document.createElement('tr');
     if (i === best)
       tr.className = 'best';
     tr.setAttribute('aria-rowindex', String(position + 2));
     tr.innerHTML = `<td>${v.window}</td><td>${v.length}</td><td>${v.energy}</td>` +
-      `<td>${v.volume}</td><td>${v.power}</td><td>${v.front ? 'ano' : ''}</td>` +
-      (marks ? `<td>${v.acrossMidnight ? 'ano' : ''}</td>` : '') +
+      `<td>${v.volume}</td><td>${v.power}</td><td>${figures.front ? 'ano' : ''}</td>` +
+      (marks ? `<td>${figures.acrossMidnight ? 'ano' : ''}</td>` : '') +
       `<td><button type="button" data-variant="${i}" aria-label="Použít okno ohřevu ${v.window} h">Použít</button></td>`;
     return tr;
   }
@@ -1140,11 +1149,16 @@
       }
     }
     // Rows go in beside those kept, which never move.
+    const wanted = [];
+    for (let position = first; position < last; ++position)
+      if (!rows.drawn.has(position))
+        wanted.push(rows.indices[position]);
+    variantTextsOf(wanted);
     let before = rows.top || null;
     for (let position = first; position < last; ++position) {
       let tr = rows.drawn.get(position);
       if (!tr) {
-        tr = variantRow(position);
+        tr = variantRow(position, variantsComputed.texts.get(rows.indices[position]));
         rows.drawn.set(position, tr);
         if (before)
           before.after(tr);
