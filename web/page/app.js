@@ -321,9 +321,7 @@
         clearError(input.id);
         state = answer.state;
       }
-      typing = true;
-      update();
-      typing = false;
+      typedUpdate();
     });
     input.addEventListener('change', () => {
       editBase = null;
@@ -354,9 +352,7 @@
       blockRows[index][field] = input.value;
       readBlocks(true);
       renderBlocksSummary();
-      typing = true;
-      update();
-      typing = false;
+      typedUpdate();
     });
     // Leaving a field shows the times as the core read them.
     input.addEventListener('change', () => {
@@ -571,6 +567,16 @@
   // field, saving, sharing or leaving the page writes it at once.
   let pendingLink = null;
   let typing = false;  // the update under way is a keystroke's
+
+  // A keystroke's update: its address waits for the frame.
+  function typedUpdate() {
+    typing = true;
+    try {
+      update();
+    } finally {
+      typing = false;
+    }
+  }
 
   function flushLink() {
     if (pendingLink === null)
