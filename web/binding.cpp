@@ -370,47 +370,45 @@ std::string clockTip(const std::string& timeText)
     return typed_value::clockTip(timeText);
 }
 
+// The windows last computed: the page asks for the texts of those it shows
+// as it shows them, a few dozen of two thousand and more.
+std::vector<HeatingVariant>& computedVariants()
+{
+    static std::vector<HeatingVariant> list;
+    return list;
+}
+
 // Every heating window of the design, as "Varianty" lists them.
 val variants(const val& state)
 {
     const auto all = computeDesignVariants(designOf(state));
     if (!all)
         return problemValue(all.problem());
-    // A thousand windows and more go to the page as one JSON text: a member
-    // set across the boundary one by one costs more than the calculation.
-    // The texts hold digits, commas, blanks, letters and "–" alone.
+    // A thousand windows and more go to the page as one JSON text of their
+    // numbers: a member set across the boundary one by one costs more than
+    // the calculation. Their texts come with variantTexts.
     const VariantsScale scale = variantsScale(all->variants);
     std::string json = "[";
-    const auto field = [&json](const char* name, const std::string& text) {
-        json += '"';
-        json += name;
-        json += "\":\"";
-        json += text;
-        json += "\",";
-    };
     const auto number = [&json](const char* name, double value) {
         char buffer[40];
         std::snprintf(buffer, sizeof buffer, "\"%s\":%.9g,", name, value);
         json += buffer;
     };
+    const auto whole = [&json](const char* name, std::int64_t value) {
+        json += '"';
+        json += name;
+        json += "\":";
+        json += std::to_string(value);
+        json += ',';
+    };
     for (const HeatingVariant& v : all->variants) {
         json += json.size() > 1 ? ",{" : "{";
-        field("start", v.startText());
-        field("end", v.endText());
-        field("length", v.lengthText());
-        field("window", v.windowText());
-        field("energyText", v.energyText());
-        field("volumeText", v.volumeText());
-        field("powerText", v.powerText());
-        field("energy", tenthsText(v.energyTenths));
-        field("volume", tenthsText(v.volumeTenths));
-        field("power", tenthsText(v.powerTenths));
-        number("startPosition", v.startPosition);
-        number("endPosition", v.endPosition);
-        number("lengthPositions", v.lengthPositions());
-        number("energyTenths", static_cast<double>(v.energyTenths));
-        number("volumeTenths", static_cast<double>(v.volumeTenths));
-        number("powerTenths", static_cast<double>(v.powerTenths));
+        whole("startPosition", v.startPosition);
+        whole("endPosition", v.endPosition);
+        whole("lengthPositions", v.lengthPositions());
+        whole("energyTenths", v.energyTenths);
+        whole("volumeTenths", v.volumeTenths);
+        whole("powerTenths", v.powerTenths);
         // The window's place in the chart, as fractions of its axes.
         number("x", scale.powerFraction(fromTenths(v.powerTenths)));
         number("y", scale.volumeFraction(fromTenths(v.volumeTenths)));
@@ -439,6 +437,38 @@ val variants(const val& state)
     };
     out.set("powerTicks", ticks(scale.powerTicks(), [&](double v) { return scale.powerFraction(v); }));
     out.set("volumeTicks", ticks(scale.volumeTicks(), [&](double v) { return scale.volumeFraction(v); }));
+    computedVariants() = all->variants;
+    return out;
+}
+
+// The texts of the windows last computed, by their indices: the window, its
+// length and figures as the table writes them, and as the result window
+// writes them.
+val variantTexts(const val& indices)
+{
+    const std::vector<HeatingVariant>& list = computedVariants();
+    val out = val::array();
+    const int count = indices["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const int index = indices[i].as<int>();
+        if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+            out.call<void>("push", val::null());
+            continue;
+        }
+        const HeatingVariant& v = list[static_cast<std::size_t>(index)];
+        val texts = val::object();
+        texts.set("start", v.startText());
+        texts.set("end", v.endText());
+        texts.set("length", v.lengthText());
+        texts.set("window", v.windowText());
+        texts.set("energy", tenthsText(v.energyTenths));
+        texts.set("volume", tenthsText(v.volumeTenths));
+        texts.set("power", tenthsText(v.powerTenths));
+        texts.set("energyText", v.energyText());
+        texts.set("volumeText", v.volumeText());
+        texts.set("powerText", v.powerText());
+        out.call<void>("push", texts);
+    }
     return out;
 }
 
@@ -635,6 +665,7 @@ EMSCRIPTEN_BINDINGS(termiva)
     emscripten::function("stepMinutes", &stepMinutes);
     emscripten::function("clockTip", &clockTip);
     emscripten::function("variants", &variants);
+    emscripten::function("variantTexts", &variantTexts);
     emscripten::function("bestStart", &bestStart);
     emscripten::function("lengthPositions", &lengthPositions);
     emscripten::function("chart", &chart);

@@ -1,7 +1,10 @@
-// The browser edition's speed in headless Chromium, measured with the
-// Performance API inside the page: the page opened to its first figures, one
-// edit to the result and chart redrawn, all heating windows of a 24-hour
-// design shown; and the size of the built site.
+// The browser edition's speed in headless Chromium as a person sees it: every
+// clock stops at the frame that shows the change (the task after the next
+// animation frame, once the browser has laid out and painted it). The page
+// opened to its first figures, one edit to the result and chart redrawn, all
+// heating windows of a 24-hour design shown; each on this machine and with
+// the processor slowed four times as a phone's (DevTools'
+// Emulation.setCPUThrottlingRate); and the size of the built site.
 //   node bench/web/page_bench.js [build/web]   (RUNS sets the repetitions)
 'use strict';
 
@@ -15,10 +18,14 @@ const site = path.resolve(process.argv[2] || path.join(root, 'build', 'web'));
 const runs = Number(process.env.RUNS || 15);
 const url = pathToFileURL(path.join(site, 'index.html')).href;
 
-function summary(values) {
+function median(values) {
+  return [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+}
+
+function summary(values, goal) {
   const sorted = [...values].sort((a, b) => a - b);
-  const median = sorted[Math.floor(sorted.length / 2)];
-  return `median ${median.toFixed(2)} ms, min ${sorted[0].toFixed(2)}, max ${sorted.at(-1).toFixed(2)} (${values.length} runs)`;
+  return `median ${median(values).toFixed(1)} ms, min ${sorted[0].toFixed(1)}, max ${sorted.at(-1).toFixed(1)} ` +
+    `(${values.length} runs; goal ${goal} ms)`;
 }
 
 function siteBytes(dir) {
@@ -28,62 +35,93 @@ function siteBytes(dir) {
   }, 0);
 }
 
-(async () => {
-  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox'] });
-  const page = await browser.newPage({ viewport: { width: 1366, height: 768 } });
+// In the page before its own script: `afterFrame()` resolves once the frame
+// that shows the document as it now stands is painted, and the first result
+// is timed to its frame.
+function framing() {
+  window.afterFrame = () => new Promise((resolve) =>
+    requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0)));
+  window.firstResultShown = new Promise((resolve) => {
+    const look = () => {
+      if (performance.getEntriesByName('termiva-first-result').length > 0)
+        setTimeout(() => resolve(performance.now()), 0);
+      else
+        requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
+}
+
+async function measure(browser, slowdown) {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+  await context.addInitScript(framing);
+  const page = await context.newPage();
+  if (slowdown > 1) {
+    const session = await context.newCDPSession(page);
+    await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  }
 
   const firstResult = [];
   for (let i = 0; i < runs; ++i) {
     await page.goto(url + '?run=' + i);
     await page.waitForSelector('body[data-ready=true]');
-    firstResult.push(await page.evaluate(() => performance.getEntriesByName('termiva-first-result')[0].startTime));
+    firstResult.push(await page.evaluate(() => window.firstResultShown));
   }
 
-  // One edit: a volume typed, handled, and the next frame reached with the
-  // result and the chart redrawn.
-  const edits = await page.evaluate((count) => new Promise((resolve) => {
+  // One edit: a volume typed, and the frame that shows the result, the
+  // table and the chart redrawn.
+  const edits = await page.evaluate(async (count) => {
     const input = document.getElementById('row-2-volume');
-    const handled = [];
-    const framed = [];
-    let i = 0;
-    const step = () => {
-      if (i === count)
-        return resolve({ handled, framed });
+    input.focus();
+    const took = [];
+    for (let i = 0; i < count; ++i) {
+      await new Promise((resolve) => setTimeout(resolve, 0));
       input.value = String(7000 + (i % 20) * 100);
       const started = performance.now();
       input.dispatchEvent(new Event('input', { bubbles: true }));
-      handled.push(performance.now() - started);
-      requestAnimationFrame(() => {
-        framed.push(performance.now() - started);
-        ++i;
-        setTimeout(step, 0);
-      });
-    };
-    input.focus();
-    step();
-  }), runs * 4);
+      took.push(await window.afterFrame() - started);
+    }
+    return took;
+  }, runs * 4);
 
+  // Every heating window computed, and the frame that shows the table and
+  // the chart; each time for another design, as the page keeps the windows
+  // of the design it last showed.
   const variants = [];
   for (let i = 0; i < runs; ++i) {
-    variants.push(await page.evaluate(() => {
+    variants.push(await page.evaluate(async (volume) => {
+      const input = document.getElementById('row-2-volume');
+      input.value = String(volume);
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      await window.afterFrame();
       const button = document.getElementById('show-variants');
       const started = performance.now();
-      button.click();  // shown: every window computed, the table and the chart drawn
-      const took = performance.now() - started;
+      button.click();
+      const took = await window.afterFrame() - started;
       button.click();  // hidden again
+      await window.afterFrame();
       return took;
-    }));
+    }, 6000 + i * 100));
   }
   const windows = await page.evaluate(() => {
     document.getElementById('show-variants').click();
-    return document.querySelectorAll('#variants-table tbody tr').length;
+    return Number(document.getElementById('variants-table').getAttribute('aria-rowcount')) - 1;
   });
-  await browser.close();
+  await context.close();
+  return { firstResult, edits, variants, windows };
+}
 
-  console.log(`page opened to the first result: ${summary(firstResult)}`);
-  console.log(`one edit handled (result, table and chart redrawn): ${summary(edits.handled)}`);
-  console.log(`one edit up to the next frame: ${summary(edits.framed)}`);
-  console.log(`all ${windows} heating windows of a 24 h design shown: ${summary(variants)}`);
+(async () => {
+  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox'] });
+  for (const [slowdown, goals, label] of [[1, [300, 16, 50], 'this machine'],
+    [4, [1000, 50, 300], 'processor slowed 4×, as a phone']]) {
+    const result = await measure(browser, slowdown);
+    console.log(`${label}:`);
+    console.log(`  page opened to the first result shown: ${summary(result.firstResult, goals[0])}`);
+    console.log(`  one edit to the frame that shows it: ${summary(result.edits, goals[1])}`);
+    console.log(`  all ${result.windows} heating windows of a 24 h design shown: ${summary(result.variants, goals[2])}`);
+  }
+  await browser.close();
   console.log(`build/web: ${siteBytes(site)} bytes`);
 })();

@@ -159,7 +159,12 @@ test('variants: every window, the front and the best start of a length', async (
   const eight = core.lengthPositions('8');
   assert.equal(eight, 16);
   assert.equal(core.lengthPositions('8,3'), -1);
-  const best = answer.variants[core.bestStart(answer.variants, eight, false)];
+  const bestIndex = core.bestStart(answer.variants, eight, false);
+  // The texts of the windows last computed, asked for by index.
+  const [best, none] = core.variantTexts([bestIndex, answer.variants.length]);
+  assert.equal(none, null);
+  assert.equal(best.window, `${best.start}–${best.end}`);
+  assert.equal(best.length, '8,0');
   // Applied, the window gives the result window's figures for it.
   let applied = core.setParameter(state, 'heatStart', best.start).state;
   applied = core.setParameter(applied, 'heatEnd', best.end).state;

@@ -187,6 +187,44 @@ test('a variant applied sets the heating window', async () => {
   assert.equal(await page.getAttribute('#variants-table th:nth-child(4)', 'aria-sort'), 'ascending');
 });
 
+test('all windows of a day: drawn as the list is scrolled, by wheel and by Tab, each one applied', async () => {
+  const page = await openPage();
+  await page.click('#show-variants');
+  const rowCount = await page.getAttribute('#variants-table', 'aria-rowcount');
+  assert.equal(rowCount, String(2257 + 1));
+  const drawn = () => page.$$eval('#variants-table tbody tr[aria-rowindex]', (rows) =>
+    rows.map((tr) => Number(tr.getAttribute('aria-rowindex'))));
+  assert.ok((await drawn()).length < 200);
+
+  // By keyboard: Tab from the first "Použít" through a hundred rows, past
+  // those first drawn; Enter applies the window the keyboard is on.
+  await page.focus('#variants-table tbody button');
+  for (let i = 0; i < 100; ++i)
+    await page.keyboard.press('Tab');
+  const focused = await page.evaluate(() => {
+    const row = document.activeElement.closest('tr');
+    return { index: row.getAttribute('aria-rowindex'), window: row.cells[0].textContent };
+  });
+  assert.equal(focused.index, '102');
+  await page.keyboard.press('Enter');
+  const [start, end] = focused.window.split('–');
+  assert.deepEqual([await page.inputValue('#heatStart'), await page.inputValue('#heatEnd')], [start, end]);
+
+  // By wheel to the end of the list: its last window, drawn and applied.
+  await page.click('#show-variants');
+  await page.click('#show-variants');
+  await page.hover('#variants-box');
+  for (let i = 0; i < 200 && !(await drawn()).includes(2258); ++i)
+    await page.mouse.wheel(0, 2000);
+  assert.ok((await drawn()).includes(2258));
+  const last = page.locator('#variants-table tr[aria-rowindex="2258"]');
+  const window = await last.locator('td').first().textContent();
+  await last.locator('button').click();
+  assert.equal(await page.textContent('#blocks-summary'), `Ohřev v blocích: ${window}`);
+  assert.deepEqual(await shown(page), expectedShown(calcAnswer(await linkedDesign(page))));
+  assert.deepEqual(page.errors, []);
+});
+
 test('heating in blocks typed by keyboard and mouse, refused where they overlap, and back to one window', async () => {
   const page = await openPage();
   const typeOver = (selector, text) => typeInto(page, selector, text);

@@ -321,7 +321,7 @@
         clearError(input.id);
         state = answer.state;
       }
-      update();
+      typedUpdate();
     });
     input.addEventListener('change', () => {
       editBase = null;
@@ -352,7 +352,7 @@
       blockRows[index][field] = input.value;
       readBlocks(true);
       renderBlocksSummary();
-      update();
+      typedUpdate();
     });
     // Leaving a field shows the times as the core read them.
     input.addEventListener('change', () => {
@@ -561,7 +561,39 @@
     return { saved: savedText, name: savedName };
   }
 
+  // While a field is typed in, the address is rewritten after the frame
+  // that shows the keystroke's figures: a browser takes milliseconds to
+  // rewrite a long address, which the figures need not wait for. Leaving the
+  // field, saving, sharing or leaving the page writes it at once.
+  let pendingLink = null;
+  let typing = false;  // the update under way is a keystroke's
+
+  // A keystroke's update: its address waits for the frame.
+  function typedUpdate() {
+    typing = true;
+    try {
+      update();
+    } finally {
+      typing = false;
+    }
+  }
+
+  function flushLink() {
+    if (pendingLink === null)
+      return;
+    const text = pendingLink;
+    pendingLink = null;
+    updateLink(text);
+  }
+
   function updateLink(designText) {
+    if (typing && linkAction === 'replace') {
+      if (pendingLink === null)
+        requestAnimationFrame(() => setTimeout(flushLink, 0));
+      pendingLink = designText;
+      return;
+    }
+    pendingLink = null;
     const hash = hashKey + encodeURIComponent(designText);
     const data = history.state;
     if (linkAction === 'push' && location.hash !== hash)
@@ -711,6 +743,7 @@
   }
 
   function edited() {
+    flushLink();
     if (typingPending()) {
       past.push(present);
       if (past.length > undoLimit)
@@ -834,10 +867,12 @@
     $('preset-warning').textContent = answer.warning ? 'Upozornění: ' + answer.warning : '';
   }
 
-  function showFileMessage(text) {
+  // `done` tells of something done rather than refused.
+  function showFileMessage(text, done = false) {
     const place = $('file-message');
     place.textContent = text;
     place.hidden = !text;
+    place.classList.toggle('done', done);
   }
 
   async function openDesignBytes(bytes, name) {
@@ -861,6 +896,7 @@
 
   // True when the design was saved.
   function saveDesign() {
+    flushLink();
     const answer = core.saveDesign(state);
     if (answer.problem) {
       showFileMessage('Návrh nelze uložit: ' + answer.problem);
@@ -879,6 +915,40 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
     return true;
+  }
+
+  // The design sent on: on a phone through the system's share sheet, as
+  // its link and its file; where the browser cannot share, the link is
+  // copied for pasting.
+  async function shareDesign() {
+    flushLink();
+    const answer = core.saveDesign(state);
+    if (answer.problem) {
+      showFileMessage('Návrh nelze sdílet: ' + answer.problem);
+      return;
+    }
+    showFileMessage('');
+    const url = location.href;
+    const file = new File([answer.text], 'navrh.tuv', { type: 'application/x-termiva-navrh' });
+    const data = { title: 'Termiva – návrh zásobníku', url };
+    if (navigator.canShare && navigator.canShare({ files: [file] }))
+      data.files = [file];
+    if (navigator.share) {
+      try {
+        await navigator.share(data);
+      } catch (error) {
+        // Dismissing the share sheet is no fault.
+        if (error.name !== 'AbortError')
+          showFileMessage('Návrh nelze sdílet: ' + error.message);
+      }
+      return;
+    }
+    try {
+      await navigator.clipboard.writeText(url);
+      showFileMessage('Odkaz na návrh je zkopírován do schránky.', true);
+    } catch (error) {
+      showFileMessage('Odkaz nelze zkopírovat; zkopírujte adresu stránky.');
+    }
   }
 
   // The design of the address, at the start and when the address changes
@@ -935,16 +1005,28 @@
 
   function clearVariants(message) {
     variantsData = null;
+    variantRows = null;
     $('variants-table').tBodies[0].textContent = '';
     $('variants-chart').textContent = '';
     $('variants-problem').textContent = message;
     $('best-start').textContent = '';
   }
 
+  // The windows of the design as it stands: a length typed into the filter
+  // or a column sorted shows the same windows again.
+  let variantsComputed = { key: null, answer: null };
+
   // Every window's texts come from the core: digits, commas, letters and
   // "–", nothing that needs escaping in markup.
   function renderVariants() {
-    const answer = core.variants(state);
+    const key = JSON.stringify(state);
+    if (variantsComputed.key !== key) {
+      const computed = core.variants(state);
+      if (!computed.problem)
+        computed.variants = JSON.parse(computed.variantsJson);
+      variantsComputed = { key, answer: computed, texts: new Map() };
+    }
+    const answer = variantsComputed.answer;
     if (answer.problem) {
       clearVariants(answer.problem);
       return;
@@ -952,7 +1034,6 @@
     $('variants-problem').textContent = answer.zeroTotalHeat ?
       'Celkové teplo je 0 kWh: žádné okno ohřevu nepotřebuje zásobník ani výkon.' : '';
     const body = $('variants-table').tBodies[0];
-    answer.variants = JSON.parse(answer.variantsJson);
     variantsData = answer;
     const length = chosenLength();
     const best = length !== null && length >= 0 ? core.bestStart(answer.variants, length, false) : -1;
@@ -962,15 +1043,15 @@
     } else if (length < 0) {
       bestText.textContent = `Délka ohřevu musí být násobkem 0,5 h od 0,5 do ${answer.periodLengthText} h.`;
     } else if (best >= 0) {
-      const v = answer.variants[best];
       // Across midnight included; when a window of the day needs less, the
       // least across midnight is named too, since a night tariff leaves no
       // other choice.
-      const results = (w) => `${w.energyText}, objem ${w.volumeText}, výkon ${w.powerText}`;
+      const night = answer.variants[best].acrossMidnight ? -1 : core.bestStart(answer.variants, length, true);
+      const [v, w] = variantTextsOf([best, night]);
+      const results = (t) => `${t.energyText}, objem ${t.volumeText}, výkon ${t.powerText}`;
       let text = `Nejmenší zásobník pro ${v.length} h: ${v.window} h, ${results(v)}`;
-      const night = v.acrossMidnight ? -1 : core.bestStart(answer.variants, length, true);
-      if (night >= 0)
-        text += `\nNejmenší přes půlnoc: ${answer.variants[night].window} h, ${results(answer.variants[night])}`;
+      if (w)
+        text += `\nNejmenší přes půlnoc: ${w.window} h, ${results(w)}`;
       bestText.textContent = text;
     }
     let indices = answer.variants.map((v, i) => i);
@@ -990,14 +1071,134 @@
         th.setAttribute('aria-sort', button.dataset.sort === variantsSort.key ?
           (variantsSort.ascending ? 'ascending' : 'descending') : 'none');
     }
-    body.innerHTML = indices.map((i) => {
-      const v = answer.variants[i];
-      return `<tr${i === best ? ' class="best"' : ''}><td>${v.window}</td><td>${v.length}</td><td>${v.energy}</td>` +
-        `<td>${v.volume}</td><td>${v.power}</td><td>${v.front ? 'ano' : ''}</td>` +
-        (marks ? `<td>${v.acrossMidnight ? 'ano' : ''}</td>` : '') +
-        `<td><button type="button" data-variant="${i}" aria-label="Použít okno ohřevu ${v.window} h">Použít</button></td></tr>`;
-    }).join('');
+    variantRows = { indices, best, marks, drawn: new Map() };
+    body.textContent = '';
+    $('variants-table').setAttribute('aria-rowcount', String(indices.length + 1));
+    drawVariantRows();
     drawVariantsChart(answer, length, best);
+    if (variantRows.top)
+      requestAnimationFrame(() => setTimeout(measureVariantRows, 0));
+  }
+
+  // A long list draws the rows in its box's view and a margin either side,
+  // between two empty rows as tall as the rows not drawn; scrolling, by
+  // wheel, finger or Tab through the "Použít" buttons, draws the rows that
+  // come into view. The row holding the keyboard stays in the page.
+  const rowsDrawnWhole = 200;
+  const rowsMargin = 40;
+  let variantRows = null;  // {indices, best, marks, drawn: list position -> tr, first, last}
+  let variantRowHeight = 0;  // px, measured on a row drawn
+  const variantsScroll = { top: 0, header: 0 };  // px, as the box was last scrolled
+
+  // The windows' texts by their indices, asked of the core once each.
+  function variantTextsOf(indices) {
+    const texts = variantsComputed.texts;
+    const missing = indices.filter((i) => i >= 0 && !texts.has(i));
+    if (missing.length > 0)
+      core.variantTexts(missing).forEach((t, k) => texts.set(missing[k], t));
+    return indices.map((i) => texts.get(i) || null);
+  }
+
+  function variantRow(position, v) {
+    const { indices, best, marks } = variantRows;
+    const i = indices[position];
+    const figures = variantsData.variants[i];
+    const tr = document.createElement('tr');
+    if (i === best)
+      tr.className = 'best';
+    tr.setAttribute('aria-rowindex', String(position + 2));
+    tr.innerHTML = `<td>${v.window}</td><td>${v.length}</td><td>${v.energy}</td>` +
+      `<td>${v.volume}</td><td>${v.power}</td><td>${figures.front ? 'ano' : ''}</td>` +
+      (marks ? `<td>${figures.acrossMidnight ? 'ano' : ''}</td>` : '') +
+      `<td><button type="button" data-variant="${i}" aria-label="Použít okno ohřevu ${v.window} h">Použít</button></td>`;
+    return tr;
+  }
+
+  function spacerRow() {
+    const tr = document.createElement('tr');
+    tr.className = 'spacer';
+    tr.setAttribute('aria-hidden', 'true');
+    const td = document.createElement('td');
+    td.colSpan = 8;
+    tr.appendChild(td);
+    return tr;
+  }
+
+  function drawVariantRows() {
+    if (!variantRows)
+      return;
+    const body = $('variants-table').tBodies[0];
+    const rows = variantRows;
+    const count = rows.indices.length;
+    let first = 0;
+    let last = count;
+    if (count > rowsDrawnWhole) {
+      // The place scrolled to as the last scroll left it: reading the box
+      // here would lay the page out once more before its frame.
+      const height = variantRowHeight || 24;
+      const top = Math.max(0, variantsScroll.top - variantsScroll.header);
+      first = Math.max(0, Math.floor(top / height) - rowsMargin);
+      last = Math.min(count, Math.ceil((top + window.innerHeight) / height) + rowsMargin);
+      first = Math.min(first, Math.max(0, last - 2 * rowsMargin));  // a shorter list than the box was scrolled over
+      if (!rows.top) {
+        rows.top = spacerRow();
+        rows.bottom = spacerRow();
+        body.append(rows.top, rows.bottom);
+      }
+    }
+    if (first === rows.first && last === rows.last)
+      return;
+    for (const [position, tr] of rows.drawn) {
+      if (position < first || position >= last) {
+        tr.remove();
+        rows.drawn.delete(position);
+      }
+    }
+    // Rows go in beside those kept, which never move.
+    const wanted = [];
+    for (let position = first; position < last; ++position)
+      if (!rows.drawn.has(position))
+        wanted.push(rows.indices[position]);
+    variantTextsOf(wanted);
+    let before = rows.top || null;
+    for (let position = first; position < last; ++position) {
+      let tr = rows.drawn.get(position);
+      if (!tr) {
+        tr = variantRow(position, variantsComputed.texts.get(rows.indices[position]));
+        rows.drawn.set(position, tr);
+        if (before)
+          before.after(tr);
+        else
+          body.prepend(tr);
+      }
+      before = tr;
+    }
+    rows.first = first;
+    rows.last = last;
+    sizeSpacers();
+  }
+
+  function sizeSpacers() {
+    const rows = variantRows;
+    if (!rows || !rows.top)
+      return;
+    const height = variantRowHeight || 24;
+    rows.top.firstChild.style.height = `${rows.first * height}px`;
+    rows.bottom.firstChild.style.height = `${(rows.indices.length - rows.last) * height}px`;
+  }
+
+  // Once a frame has shown the rows, their height is read where it costs no
+  // layout of its own, and the rows not drawn take it.
+  function measureVariantRows() {
+    const rows = variantRows;
+    if (!rows || !rows.top || rows.drawn.size === 0)
+      return;
+    const height = rows.drawn.get(rows.first).getBoundingClientRect().height;
+    variantsScroll.header = $('variants-table').tHead.getBoundingClientRect().height;
+    if (height > 0 && Math.abs(height - variantRowHeight) > 0.01) {
+      variantRowHeight = height;
+      sizeSpacers();
+    }
   }
 
   // Volume against power: each window a dot, the front a line, the chosen
@@ -1024,11 +1225,20 @@
     const variants = answer.variants;
     parts.push(`<polyline points="${answer.front.map((i) => x(variants[i].x) + ',' + y(variants[i].y)).join(' ')}" ` +
       'class="line-front"/>');
+    // The dots of each look as one path of round ends of no length, the
+    // chosen over the rest: thousands of windows are a few elements to lay
+    // out and paint.
+    const dots = { dot: [], 'dot-front': [], 'dot-chosen': [] };
     variants.forEach((v, i) => {
       const chosen = length !== null && length >= 0 && v.lengthPositions === length;
-      const look = i === best ? 'dot-best' : chosen ? 'dot-chosen' : v.front ? 'dot-front' : 'dot';
-      parts.push(`<circle cx="${x(v.x)}" cy="${y(v.y)}" r="${i === best ? 4 : 1.6}" class="${look}"/>`);
+      if (i !== best)
+        dots[chosen ? 'dot-chosen' : v.front ? 'dot-front' : 'dot'].push(`M${x(v.x)} ${y(v.y)}h0`);
     });
+    for (const [look, moves] of Object.entries(dots))
+      if (moves.length > 0)
+        parts.push(`<path d="${moves.join('')}" class="dots ${look}"/>`);
+    if (best >= 0)
+      parts.push(`<circle cx="${x(variants[best].x)}" cy="${y(variants[best].y)}" r="4" class="dot-best"/>`);
     $('variants-chart').innerHTML = `<svg xmlns="${svgNs}" viewBox="0 0 ${width} ${height}" class="drawing" role="img" ` +
       `aria-label="Graf variant: objem zásobníku proti výkonu ohřevu">${parts.join('')}</svg>`;
   }
@@ -1133,9 +1343,11 @@
     $('add-block').addEventListener('click', addBlock);
     $('one-window').addEventListener('click', backToOneWindow);
     $('save-design').addEventListener('click', saveDesign);
+    $('share').addEventListener('click', shareDesign);
     $('print').addEventListener('click', () => window.print());
     window.addEventListener('beforeprint', buildReport);
     $('caption').addEventListener('input', scheduleReport);
+    window.addEventListener('pagehide', flushLink);
     window.addEventListener('popstate', followLink);
     window.addEventListener('hashchange', followLink);
     $('show-variants').addEventListener('click', () => {
@@ -1143,12 +1355,24 @@
       $('variants').hidden = !variantsShown;
       $('show-variants').setAttribute('aria-expanded', String(variantsShown));
       $('show-variants').textContent = variantsShown ? 'Skrýt varianty' : 'Zobrazit varianty';
+      variantsScroll.top = 0;  // a box shown again starts at its top
       if (variantsShown)
         renderVariants();
     });
     $('length-filter').addEventListener('input', () => {
       if (variantsShown)
         renderVariants();
+    });
+    let scrollFrame = 0;
+    $('variants-box').addEventListener('scroll', () => {
+      if (!scrollFrame) {
+        scrollFrame = requestAnimationFrame(() => {
+          scrollFrame = 0;
+          variantsScroll.top = $('variants-box').scrollTop;
+          measureVariantRows();
+          drawVariantRows();
+        });
+      }
     });
     $('variants-table').tBodies[0].addEventListener('click', (event) => {
       const button = event.target.closest('button[data-variant]');
@@ -1168,6 +1392,11 @@
     performance.mark('termiva-first-result');
     document.body.dataset.ready = 'true';
   }
+
+  // Served over the network, the page keeps its files for use without one;
+  // opened from the disk it has them already.
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol))
+    navigator.serviceWorker.register('sw.js').catch(() => {});
 
   window.TermivaCore().then(start);
 })();
