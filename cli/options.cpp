@@ -28,6 +28,13 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "                     doplní řádky bez odběru; „-“ čte standardní vstup\n"
                                "  --design SOUBOR    uložený návrh (.tuv): rozpis i parametry; „-“ čte\n"
                                "                     standardní vstup; s ním nelze zadat rozpis ani parametry\n"
+                               "  --persons N        rozpis podle počtu osob, 1 až 1000000: denní potřeba\n"
+                               "                     N × litry na osobu (u bytů nejméně 200 l na byt)\n"
+                               "                     rozdělená podle profilu bytů 0–5 h 0 %, 5–17 h 35 %,\n"
+                               "                     17–20 h 50 %, 20–24 h 15 % na celé litry\n"
+                               "  --litres-per-person L\n"
+                               "                     litry vody 55 °C na osobu a den, 1 až 1000 (82)\n"
+                               "  --flats M          počet bytů, 0 až 5000; rozhoduje větší z potřeb\n"
                                "\n"
                                "Předvolený rozpis běží vždy do 24 h, ať --period-end říká cokoli;\n"
                                "ztráty a E se pak počítají pro zadanou periodu.\n"
@@ -171,7 +178,8 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
         static constexpr std::string_view known[] = {"--json",       "--variants", "--chart",       "--preset",
                                                      "--schedule",   "--design",   "--save-design", "--period-end",
                                                      "--heat-start", "--heat-end", "--cold",        "--outlet",
-                                                     "--losses",     "--report",   "--caption",     "--heating"};
+                                                     "--losses",     "--report",   "--caption",     "--heating",
+                                                     "--persons",    "--flats",    "--litres-per-person"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
             return Problem{"neznámá volba " + quotedTyped(name) + " (nápovědu vypíše --help)"};
         // Each heating block comes with its own --heating.
@@ -239,6 +247,16 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             (name == "--heat-start" ? options.design.heatStart : options.design.heatEnd) =
                 formatPattern(*time, patterns::halfHour);
             heatingTimes.push_back({name, typed, *time});
+        } else if (name == "--persons" || name == "--flats" || name == "--litres-per-person") {
+            const parameters::WholeParameter& parameter = name == "--persons" ? parameters::persons
+                                                          : name == "--flats" ? parameters::flats
+                                                                              : parameters::litresPerPerson;
+            const auto value = wholeNumber(name, typed, parameter.min, parameter.max, parameter.unit);
+            if (!value)
+                return value.problem();
+            demand::Persons& persons = options.persons ? *options.persons : options.persons.emplace();
+            (name == "--persons" ? persons.persons : name == "--flats" ? persons.flats : persons.litresPerPerson) =
+                static_cast<int>(*value);
         } else if (name == "--heating") {
             // Their number, lengths, overlaps and period are the heater
             // window's check, once the design is loaded.
@@ -268,6 +286,17 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
 
     if (options.preset && options.scheduleFile)
         return Problem{"volby --preset a --schedule nelze použít zároveň"};
+    // The persons are a schedule of their own, and need the persons counted.
+    if (options.persons) {
+        if (std::find(seen.begin(), seen.end(), "--persons") == seen.end())
+            return Problem{std::string(std::find(seen.begin(), seen.end(), "--flats") != seen.end()
+                                           ? "--flats"
+                                           : "--litres-per-person") +
+                           ": chybí počet osob, volba --persons"};
+        for (std::string_view name : {"--preset", "--schedule", "--design"})
+            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+                return Problem{"volby --persons a " + std::string(name) + " nelze použít zároveň"};
+    }
     // A design brings its schedule and every parameter along.
     if (options.designFile) {
         for (std::string_view name : {"--preset", "--schedule", "--period-end", "--heat-start", "--heat-end",
