@@ -1,6 +1,7 @@
 #include "demand.h"
 
 #include "number_format.h"
+#include "typed_value.h"
 
 #include <algorithm>
 #include <numeric>
@@ -127,6 +128,45 @@ Outcome<DayDemand> byDoses(const DoseCounts& counts, const Profile& profile)
     day.heatHundredths = heat;
     day.rows = splitDay(day.litres, profile);
     return day;
+}
+
+Outcome<PersonsDay> readTypedPersons(const TypedPersons& typed)
+{
+    using Kind = DesignField::Kind;
+    const auto read = [](std::string_view text, const parameters::WholeParameter& parameter, Kind kind,
+                         int index = 0) -> Outcome<int> {
+        auto value = typed_value::wholeValue(text, {parameter.min, parameter.max, 1, parameter.what, parameter.unit});
+        if (!value) {
+            Problem problem = value.problem();
+            problem.fields = {{kind, index}};
+            return problem;
+        }
+        return value;
+    };
+    PersonsDay result;
+    const auto persons = read(typed.persons, parameters::persons, Kind::Persons);
+    if (!persons)
+        return persons.problem();
+    const auto litres = read(typed.litresPerPerson, parameters::litresPerPerson, Kind::LitresPerPerson);
+    if (!litres)
+        return litres.problem();
+    const bool noFlats = typed.flats.find_first_not_of(' ') == std::string::npos;
+    const auto flats = noFlats ? Outcome<int>(0) : read(typed.flats, parameters::flats, Kind::Flats);
+    if (!flats)
+        return flats.problem();
+    result.persons = {*persons, *litres, *flats};
+    constexpr parameters::WholeParameter share{"", "Podíl intervalu", 0, 100, 0, 1, "%"};
+    for (std::size_t i = 0; i < intervalCount; ++i) {
+        const auto percent = read(typed.shares[i], share, Kind::ProfileShare, static_cast<int>(i));
+        if (!percent)
+            return percent.problem();
+        result.profile.percent[i] = *percent;
+    }
+    auto day = byPersons(result.persons, result.profile);
+    if (!day)
+        return day.problem();
+    result.day = *day;
+    return result;
 }
 
 std::string personsText(const Persons& persons)

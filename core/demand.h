@@ -91,6 +91,23 @@ Outcome<DayDemand> byDoses(const DoseCounts& counts, const Profile& profile);
 // The persons' values out of their ranges, or a day above the largest volume.
 std::optional<Problem> personsProblem(const Persons& persons);
 
+// The window's and the page's fields as typed: whole numbers in digits,
+// the flats blank for none.
+struct TypedPersons {
+    std::string persons;
+    std::string litresPerPerson;
+    std::string flats;
+    std::array<std::string, intervalCount> shares;
+};
+struct PersonsDay {
+    Persons persons;
+    Profile profile;
+    DayDemand day;
+};
+// Each field read as a value typed over a bar's label is read, then the day;
+// a refusal names its field.
+Outcome<PersonsDay> readTypedPersons(const TypedPersons& typed);
+
 // The building in words, as a schedule's source: "12 osob po 82 l, 3 byty".
 std::string personsText(const Persons& persons);
 
