@@ -29,8 +29,17 @@ std::optional<Failure> loadDesign(const Options& options, DesignRun& run)
     // The options' parameters beside the schedule they describe.
     run.design = options.design;
     const PeriodEnd periodEnd = periodEndOf(options);
-    if (options.persons) {
-        const auto day = demand::byPersons(*options.persons, demand::residentialProfile);
+    if (options.doses) {
+        const auto day = demand::byDoses(*options.doses, options.profile);
+        if (!day)
+            return Failure{exitBadInput, programLine(day.problem().message)};
+        auto design = edit::fromDemand(run.design, *day, std::nullopt);
+        if (!design)
+            return Failure{exitBadInput, programLine(design.problem().message)};
+        run.source = demand::dosesText(*options.doses);
+        run.design = std::move(design).value();
+    } else if (options.persons) {
+        const auto day = demand::byPersons(*options.persons, options.profile);
         if (!day)
             return Failure{exitBadInput, programLine(day.problem().message)};
         auto design = edit::fromDemand(run.design, *day, options.persons);

@@ -36,6 +36,10 @@ struct Options {
     // --persons with --litres-per-person and --flats: the day's draws worked
     // out from the building over the residential profile.
     std::optional<demand::Persons> persons;
+    // --dose NAME=COUNT, once per activity of the table of doses, and
+    // --profile: the four shares, the residential profile unless given.
+    std::optional<demand::DoseCounts> doses;
+    demand::Profile profile = demand::residentialProfile;
     // --heating, as typed and in their order; checked once the design is loaded.
     std::vector<HeatingBlock> heatingBlocks;
 };

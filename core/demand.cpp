@@ -169,6 +169,15 @@ Outcome<PersonsDay> readTypedPersons(const TypedPersons& typed)
     return result;
 }
 
+std::string dosesText(const DoseCounts& counts)
+{
+    std::string text;
+    for (std::size_t i = 0; i < doses.size(); ++i)
+        if (counts[i] != 0)
+            text += (text.empty() ? "" : ", ") + std::to_string(counts[i]) + "× " + std::string(doses[i].key);
+    return "dávky: " + (text.empty() ? std::string("žádné") : text);
+}
+
 std::string personsText(const Persons& persons)
 {
     std::string text = counted(persons.persons, "osoba", "osoby", "osob") + " po " +

@@ -47,19 +47,20 @@ enum class Basis : std::uint8_t { persons, flats, doses };
 // One activity of the table of doses: its volume of 55 °C water and its heat
 // as the table gives them.
 struct Dose {
+    std::string_view key;  // the calculator's name of it, "sprcha"
     std::string_view activity;
     int litres = 0;
     int heatHundredths = 0;  // kWh × 100
 };
 inline constexpr std::array<Dose, 8> doses = {{
-    {"Mytí osob – umyvadlo, mytí rukou", 2, 10},
-    {"Mytí osob – umyvadlo, mytí těla", 10, 52},
-    {"Mytí osob – sprcha", 25, 132},
-    {"Mytí osob – vana", 40, 210},
-    {"Mytí osob – vana (délka vany 1600 mm)", 80, 420},
-    {"Mytí nádobí – pouze výdej jídel, na jedno jídlo", 1, 5},
-    {"Mytí nádobí – vaření + výdej, na jedno jídlo", 2, 10},
-    {"Mytí podlahy + úklid, na 100 m²", 20, 105},
+    {"ruce", "Mytí osob – umyvadlo, mytí rukou", 2, 10},
+    {"umyvadlo", "Mytí osob – umyvadlo, mytí těla", 10, 52},
+    {"sprcha", "Mytí osob – sprcha", 25, 132},
+    {"vana", "Mytí osob – vana", 40, 210},
+    {"vana1600", "Mytí osob – vana (délka vany 1600 mm)", 80, 420},
+    {"vydej", "Mytí nádobí – pouze výdej jídel, na jedno jídlo", 1, 5},
+    {"vareni", "Mytí nádobí – vaření + výdej, na jedno jídlo", 2, 10},
+    {"uklid", "Mytí podlahy + úklid, na 100 m²", 20, 105},
 }};
 using DoseCounts = std::array<int, doses.size()>;
 // The most doses of one activity a day the counts take.
@@ -107,6 +108,9 @@ struct PersonsDay {
 // Each field read as a value typed over a bar's label is read, then the day;
 // a refusal names its field.
 Outcome<PersonsDay> readTypedPersons(const TypedPersons& typed);
+
+// The doses in words, as a schedule's source: "80× sprcha, 2× vana".
+std::string dosesText(const DoseCounts& counts);
 
 // The building in words, as a schedule's source: "12 osob po 82 l, 3 byty".
 std::string personsText(const Persons& persons);

@@ -87,6 +87,15 @@ TEST(CliDesign, PersonsBecomeADesignThatRunsTheSame)
     const CalcRun opened = runCalc({"--design", "dum.tuv"}, dir.path());
     ASSERT_EQ(opened.status, 0) << opened.err;
     EXPECT_EQ(withoutSource(opened.out), withoutSource(saved.out));
+
+    // Doses of the table over a profile typed: 80 showers and 2 baths, all in the evening.
+    const CalcRun doses = runCalc({"--dose", "sprcha=80", "--dose", "vana=2", "--profile", "0/0/100/0"});
+    ASSERT_EQ(doses.status, 0) << doses.err;
+    EXPECT_NE(doses.out.find("Rozpis odběru: dávky: 80× sprcha, 2× vana\n"), std::string::npos) << doses.out;
+    EXPECT_NE(doses.out.find("    1     00,00     05,00           0\n    2     05,00     17,00           0\n"
+                             "    3     17,00     20,00        2080\n    4     20,00     24,00           0\n"),
+              std::string::npos)
+        << doses.out;
 }
 
 TEST(CliDesign, PresetAsADesignKeepsItsTexts)

@@ -170,6 +170,21 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PersonsOverAShorterPeriod", {"--persons", "4", "--period-end", "12"}, nullptr, 2,
                   "termiva-calc: 2. řádek rozpisu končí v 17,00, za koncem periody 12,0 h. Posuňte konec periody, "
                   "nebo řádky zkraťte."},
+        ErrorCase{"DoseUnknown", {"--dose", "koupel=3"}, nullptr, 2,
+                  "termiva-calc: --dose: „koupel=3“ nemá tvar činnost=počet, činnosti jsou ruce, umyvadlo, sprcha, "
+                  "vana, vana1600, vydej, vareni a uklid"},
+        ErrorCase{"DoseNegative", {"--dose", "sprcha=-1"}, nullptr, 2,
+                  "termiva-calc: --dose: -1 je mimo rozsah 0 až 1000000"},
+        ErrorCase{"DoseWithPersons", {"--dose", "sprcha=1", "--persons", "4"}, nullptr, 2,
+                  "termiva-calc: volby --persons a --dose nelze použít zároveň"},
+        ErrorCase{"DosesAboveTheLargestDay", {"--dose", "vana1600=12501"}, nullptr, 2,
+                  "termiva-calc: Denní potřeba vody 1000080 l je víc než 1000000 l, s kolika program počítá."},
+        ErrorCase{"ProfileAlone", {"--profile", "0/35/50/15"}, nullptr, 2,
+                  "termiva-calc: --profile: profil patří k --persons nebo --dose"},
+        ErrorCase{"ProfileOfThree", {"--persons", "4", "--profile", "50/35/15"}, nullptr, 2,
+                  "termiva-calc: --profile: „50/35/15“ nemá tvar A/B/C/D, například 0/35/50/15"},
+        ErrorCase{"ProfileNotHundred", {"--persons", "4", "--profile", "0/35/50/16"}, nullptr, 2,
+                  "termiva-calc: Podíly intervalů dávají dohromady 101 %, mají dát 100 %."},
         ErrorCase{"HeatingOffHalfHour", {"--heating", "6,25-8"}, nullptr, 2,
                   "termiva-calc: --heating: Blok ohřevu „6,25-8“: začátek i konec se zadávají v hodinách na celé nebo "
                   "půl hodiny."}),
