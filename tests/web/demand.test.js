@@ -71,6 +71,14 @@ test('the persons typed give the day, its rows and the design termiva-calc --per
   assert.deepEqual(await shown(page), expected.shown);
   assert.match(await linkedDesign(page), /\nosoby: 12 po 82 l; bytů 3\n/);
   assert.equal(await page.inputValue('#preset'), '0');
+
+  // A link to the design opens the form again with its persons.
+  const again = await openPage('#navrh=' + encodeURIComponent(expected.saved));
+  await again.focus('#preset');
+  await again.keyboard.press('End');
+  await again.waitForSelector('#demand:not([hidden])');
+  assert.deepEqual(await Promise.all(['#demand-persons', '#demand-litres', '#demand-flats'].map((id) => again.inputValue(id))),
+    ['12', '82', '3']);
   assert.deepEqual(page.errors, []);
 });
 

@@ -857,6 +857,9 @@
   function showDemandForm(shown) {
     $('demand').hidden = !shown;
     if (shown) {
+      // A design made from persons, or opened with them, opens the form with them.
+      if (state.persons)
+        ['demand-persons', 'demand-litres', 'demand-flats'].forEach((id, i) => { $(id).value = String(state.persons[i]); });
       showDemand();
       $('demand-persons').focus();
     } else {
