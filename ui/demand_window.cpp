@@ -61,7 +61,8 @@ void DemandWindow::createControls()
     label(u"popisByty"_s, 240, 960, 4080, u"Počet bytů (nejméně %1 l na byt a den)"_s.arg(parameters::litresPerFlat));
     m_flats = field(u"byty"_s, fieldLeft, 960, u"0"_s);
     label(u"popisPodil"_s, fieldLeft, rowsTop - 360, fieldWidth, u"podíl (%)"_s);
-    label(u"popisObjem"_s, fieldLeft + fieldWidth + 120, rowsTop - 360, 1320, u"objem (l)"_s);
+    label(u"popisObjem"_s, fieldLeft + fieldWidth + 120, rowsTop - 360, 1320, u"objem (l)"_s)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (std::size_t i = 0; i < demand::intervalCount; ++i) {
         const int top = rowsTop + static_cast<int>(i) * rowPitch;
         const int number = static_cast<int>(i) + 1;
