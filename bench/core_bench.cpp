@@ -78,6 +78,52 @@ void BM_AllHeatingWindowsOfADay(benchmark::State& state)
 }
 BENCHMARK(BM_AllHeatingWindowsOfADay)->Unit(benchmark::kMillisecond);
 
+// The largest day a design may draw, 1 000 000 l over the same sixteen
+// rows (the draw of one hour 917 890 l), over a 48-hour period: the
+// numbers above 16 bits cost what the small ones do (goals: 10 µs for
+// the whole design, 30 ms for every heating window).
+LargestDesign largestDay()
+{
+    LargestDesign design;
+    for (ScheduleInterval& row : design.schedule.intervals)
+        row.volume = std::to_string(std::stoi(row.volume) * 30);
+    design.schedule.intervals[6].volume = "917890";
+    design.schedule.periodEnd = "48,0";
+    design.schedule.intervals.back().end = "48,0";
+    if (const auto problem = checkParameters(design.navrh, HeaterTexts{"2500", "160", "5", "1000000", "03,0", "20,0"}))
+        throw std::runtime_error(problem->message);
+    return design;
+}
+
+void BM_WholeDesignOfTheLargestDay(benchmark::State& state)
+{
+    const LargestDesign design = largestDay();
+    for (auto _ : state) {
+        auto result = calculateResult(design.schedule, design.navrh);
+        benchmark::DoNotOptimize(result);
+    }
+    const auto result = calculateResult(design.schedule, design.navrh);
+    if (!result)
+        throw std::runtime_error(result.problem().message);
+    state.counters["rows"] = static_cast<double>(result->table.rows.size());
+}
+BENCHMARK(BM_WholeDesignOfTheLargestDay);
+
+void BM_AllHeatingWindowsOfTheLargestDay(benchmark::State& state)
+{
+    const LargestDesign design = largestDay();
+    const HeaterTexts parameters{"2500", "160", "5", "1000000", "", ""};
+    for (auto _ : state) {
+        auto variants = computeHeatingVariants(design.schedule, design.navrh, parameters);
+        benchmark::DoNotOptimize(variants);
+    }
+    const auto variants = computeHeatingVariants(design.schedule, design.navrh, parameters);
+    if (!variants)
+        throw std::runtime_error(variants.problem().message);
+    state.counters["windows"] = static_cast<double>(variants->variants.size());
+}
+BENCHMARK(BM_AllHeatingWindowsOfTheLargestDay)->Unit(benchmark::kMillisecond);
+
 // A deficit beyond 12500 kWh: the count stops at the cap.
 void BM_DeficitDirectAtCap(benchmark::State& state)
 {

@@ -1,6 +1,8 @@
 #include "cli/design_run.h"
 
+#include "core/demand.h"
 #include "core/design_check.h"
+#include "core/design_editor.h"
 #include "core/design_file.h"
 #include "core/number_format.h"
 #include "core/preset_curves.h"
@@ -27,7 +29,25 @@ std::optional<Failure> loadDesign(const Options& options, DesignRun& run)
     // The options' parameters beside the schedule they describe.
     run.design = options.design;
     const PeriodEnd periodEnd = periodEndOf(options);
-    if (options.scheduleFile) {
+    if (options.doses) {
+        const auto day = demand::byDoses(*options.doses, options.profile);
+        if (!day)
+            return Failure{exitBadInput, programLine(day.problem().message)};
+        auto design = edit::fromDemand(run.design, *day, std::nullopt);
+        if (!design)
+            return Failure{exitBadInput, programLine(design.problem().message)};
+        run.source = demand::dosesText(*options.doses);
+        run.design = std::move(design).value();
+    } else if (options.persons) {
+        const auto day = demand::byPersons(*options.persons, options.profile);
+        if (!day)
+            return Failure{exitBadInput, programLine(day.problem().message)};
+        auto design = edit::fromDemand(run.design, *day, options.persons);
+        if (!design)
+            return Failure{exitBadInput, programLine(design.problem().message)};
+        run.source = demand::personsText(*options.persons);
+        run.design = std::move(design).value();
+    } else if (options.scheduleFile) {
         auto loaded = readScheduleFile(*options.scheduleFile, periodEnd);
         if (!loaded)
             return Failure{exitBadInput, loaded.problem().message};

@@ -28,6 +28,19 @@ const std::string_view usage = "Použití: termiva-calc [volby]\n"
                                "                     doplní řádky bez odběru; „-“ čte standardní vstup\n"
                                "  --design SOUBOR    uložený návrh (.tuv): rozpis i parametry; „-“ čte\n"
                                "                     standardní vstup; s ním nelze zadat rozpis ani parametry\n"
+                               "  --persons N        rozpis podle počtu osob, 1 až 1000000: denní potřeba\n"
+                               "                     N × litry na osobu (u bytů nejméně 200 l na byt)\n"
+                               "                     rozdělená podle profilu bytů 0–5 h 0 %, 5–17 h 35 %,\n"
+                               "                     17–20 h 50 %, 20–24 h 15 % na celé litry\n"
+                               "  --litres-per-person L\n"
+                               "                     litry vody 55 °C na osobu a den, 1 až 1000 (82)\n"
+                               "  --flats M          počet bytů, 0 až 5000; rozhoduje větší z potřeb\n"
+                               "  --dose ČINNOST=N   rozpis podle dávek za den (tab. 2), každá činnost svou\n"
+                               "                     volbou: ruce (2 l), umyvadlo (10 l), sprcha (25 l), vana\n"
+                               "                     (40 l), vana1600 (80 l), vydej (1 l na jídlo), vareni\n"
+                               "                     (2 l na jídlo), uklid (20 l na 100 m²)\n"
+                               "  --profile A/B/C/D  podíly dne v % pro 0–5, 5–17, 17–20 a 20–24 h, součet\n"
+                               "                     100 (0/35/50/15), k --persons nebo --dose\n"
                                "\n"
                                "Předvolený rozpis běží vždy do 24 h, ať --period-end říká cokoli;\n"
                                "ztráty a E se pak počítají pro zadanou periodu.\n"
@@ -171,11 +184,13 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
         static constexpr std::string_view known[] = {"--json",       "--variants", "--chart",       "--preset",
                                                      "--schedule",   "--design",   "--save-design", "--period-end",
                                                      "--heat-start", "--heat-end", "--cold",        "--outlet",
-                                                     "--losses",     "--report",   "--caption",     "--heating"};
+                                                     "--losses",     "--report",   "--caption",     "--heating",
+                                                     "--persons",    "--flats",    "--litres-per-person",
+                                                     "--dose",       "--profile"};
         if (std::find(std::begin(known), std::end(known), name) == std::end(known))
             return Problem{"neznámá volba " + quotedTyped(name) + " (nápovědu vypíše --help)"};
         // Each heating block comes with its own --heating.
-        if (name != "--heating" && std::find(seen.begin(), seen.end(), name) != seen.end())
+        if (name != "--heating" && name != "--dose" && std::find(seen.begin(), seen.end(), name) != seen.end())
             return optionProblem(name, "volba je zadána víckrát");
         seen.push_back(name);
 
@@ -239,6 +254,41 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
             (name == "--heat-start" ? options.design.heatStart : options.design.heatEnd) =
                 formatPattern(*time, patterns::halfHour);
             heatingTimes.push_back({name, typed, *time});
+        } else if (name == "--persons" || name == "--flats" || name == "--litres-per-person") {
+            const parameters::WholeParameter& parameter = name == "--persons" ? parameters::persons
+                                                          : name == "--flats" ? parameters::flats
+                                                                              : parameters::litresPerPerson;
+            const auto value = wholeNumber(name, typed, parameter.min, parameter.max, parameter.unit);
+            if (!value)
+                return value.problem();
+            demand::Persons& persons = options.persons ? *options.persons : options.persons.emplace();
+            (name == "--persons" ? persons.persons : name == "--flats" ? persons.flats : persons.litresPerPerson) =
+                static_cast<int>(*value);
+        } else if (name == "--dose") {
+            const std::size_t equalsAt = typed.find('=');
+            const std::string_view key = typed.substr(0, equalsAt);
+            const auto dose = std::find_if(demand::doses.begin(), demand::doses.end(),
+                                           [&](const demand::Dose& d) { return d.key == key; });
+            if (equalsAt == std::string_view::npos || dose == demand::doses.end())
+                return optionProblem(name, quotedTyped(typed) + " nemá tvar činnost=počet, činnosti jsou ruce, "
+                                                                "umyvadlo, sprcha, vana, vana1600, vydej, vareni a uklid");
+            const auto count = wholeNumber(name, typed.substr(equalsAt + 1), 0, demand::largestDoseCount);
+            if (!count)
+                return count.problem();
+            demand::DoseCounts& counts = options.doses ? *options.doses : options.doses.emplace();
+            counts[static_cast<std::size_t>(dose - demand::doses.begin())] += static_cast<int>(*count);
+        } else if (name == "--profile") {
+            std::string_view rest = typed;
+            for (std::size_t i = 0; i < demand::intervalCount; ++i) {
+                const std::size_t slash = rest.find('/');
+                if ((slash == std::string_view::npos) != (i + 1 == demand::intervalCount))
+                    return optionProblem(name, quotedTyped(typed) + " nemá tvar A/B/C/D, například 0/35/50/15");
+                const auto share = wholeNumber(name, rest.substr(0, slash), 0, 100, "%");
+                if (!share)
+                    return share.problem();
+                options.profile.percent[i] = static_cast<int>(*share);
+                rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+            }
         } else if (name == "--heating") {
             // Their number, lengths, overlaps and period are the heater
             // window's check, once the design is loaded.
@@ -268,6 +318,25 @@ Outcome<Options> parseOptions(std::span<const std::string_view> args)
 
     if (options.preset && options.scheduleFile)
         return Problem{"volby --preset a --schedule nelze použít zároveň"};
+    if (options.persons && options.doses)
+        return Problem{"volby --persons a --dose nelze použít zároveň"};
+    if (options.doses)
+        for (std::string_view name : {"--preset", "--schedule", "--design"})
+            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+                return Problem{"volby --dose a " + std::string(name) + " nelze použít zároveň"};
+    if (!options.persons && !options.doses && std::find(seen.begin(), seen.end(), "--profile") != seen.end())
+        return optionProblem("--profile", "profil patří k --persons nebo --dose");
+    // The persons are a schedule of their own, and need the persons counted.
+    if (options.persons) {
+        if (std::find(seen.begin(), seen.end(), "--persons") == seen.end())
+            return Problem{std::string(std::find(seen.begin(), seen.end(), "--flats") != seen.end()
+                                           ? "--flats"
+                                           : "--litres-per-person") +
+                           ": chybí počet osob, volba --persons"};
+        for (std::string_view name : {"--preset", "--schedule", "--design"})
+            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+                return Problem{"volby --persons a " + std::string(name) + " nelze použít zároveň"};
+    }
     // A design brings its schedule and every parameter along.
     if (options.designFile) {
         for (std::string_view name : {"--preset", "--schedule", "--period-end", "--heat-start", "--heat-end",

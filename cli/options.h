@@ -2,6 +2,7 @@
 
 #include "cli/chart_file.h"
 #include "cli/schedule_file.h"
+#include "core/demand.h"
 #include "core/design.h"
 #include "core/fixed4.h"
 #include "core/outcome.h"
@@ -32,6 +33,13 @@ struct Options {
     std::optional<std::string> saveDesignFile;  // --save-design: the design as a file
     // The heating runs over the whole period until --heat-start and --heat-end.
     Design design;
+    // --persons with --litres-per-person and --flats: the day's draws worked
+    // out from the building over the residential profile.
+    std::optional<demand::Persons> persons;
+    // --dose NAME=COUNT, once per activity of the table of doses, and
+    // --profile: the four shares, the residential profile unless given.
+    std::optional<demand::DoseCounts> doses;
+    demand::Profile profile = demand::residentialProfile;
     // --heating, as typed and in their order; checked once the design is loaded.
     std::vector<HeatingBlock> heatingBlocks;
 };

@@ -90,7 +90,7 @@ Outcome<Time> readTime(std::string_view typed, std::string_view field, const Lin
 
 // Whole litres in digits alone: "1.000" or "1,000" would otherwise pass as
 // one litre, and "83,5" is no volume the schedule window can hold.
-Outcome<std::int16_t> readVolume(std::string_view typed, const LinePlace& place)
+Outcome<std::int32_t> readVolume(std::string_view typed, const LinePlace& place)
 {
     if (typed.find_first_of(",.") != std::string_view::npos && parseUserNumber(typed))
         return place.problem(volumeNotWholeProblem(typed));
@@ -104,7 +104,7 @@ Outcome<std::int16_t> readVolume(std::string_view typed, const LinePlace& place)
         return place.problem("objem", litres + " není celý počet litrů");
     if (*value > Fixed4::fromInt(maxRowVolume))
         return place.problem(volumeTooLargeProblem(typed));
-    return static_cast<std::int16_t>(value->raw() / Fixed4::scale);
+    return static_cast<std::int32_t>(value->raw() / Fixed4::scale);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct PeriodEnd {
 struct LoadedSchedule {
     Schedule schedule;
     bool pridanKonec = false;      // the zero interval up to the period end was appended
-    std::int16_t objemCelkem = 0;  // l, sum of all volumes
+    std::int32_t objemCelkem = 0;  // l, sum of all volumes
 };
 
 // Reads a schedule file's text: one interval a line, "start;end;litres",

@@ -11,12 +11,12 @@
 
 namespace termiva {
 
-std::int16_t designTotalVolume(const Design& design)
+std::int32_t designTotalVolume(const Design& design)
 {
-    std::int16_t total = 0;
+    Litres total = 0;
     for (const ScheduleInterval& interval : design.schedule.intervals) {
-        const auto litres = parseInt16(interval.volume);
-        const auto sum = litres ? addInt16(total, *litres) : std::nullopt;
+        const auto litres = parseInt32(interval.volume);
+        const auto sum = litres ? addLitres(total, *litres) : std::nullopt;
         total = sum.value_or(total);
     }
     return total;

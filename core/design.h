@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart_geometry.h"
+#include "demand.h"
 #include "design_state.h"
 #include "fixed4.h"
 #include "heating_blocks.h"
@@ -35,13 +36,17 @@ struct Design {
     // Heating in tariff blocks; empty for the one window above. One block
     // within the period is that window (withHeatingBlocks makes it so).
     std::vector<HeatingBlock> heatingBlocks;
+    // The persons the rows were worked out from, so that the window they
+    // came from opens with them again; the rows, not the persons, are
+    // calculated, and stay editable.
+    std::optional<demand::Persons> persons;
 
     friend bool operator==(const Design&, const Design&) = default;
 };
 
 // The sum of the rows' volumes: the total the heater window shows. Rows the
 // reading of a design has checked never overflow it.
-std::int16_t designTotalVolume(const Design& design);
+std::int32_t designTotalVolume(const Design& design);
 
 // The design heated in the given blocks. One block that does not cross
 // midnight is the one window of the heater window's bars, so it becomes

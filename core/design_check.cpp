@@ -48,15 +48,15 @@ std::optional<Problem> rowsProblem(const Design& design)
         return fieldProblem("Rozpis má " + std::to_string(counted) + " intervalů, nejvýš jich může být " +
                                 std::to_string(Schedule::maxRows) + ".",
                             {{DesignField::Kind::RowEnd, Schedule::maxRows}});
-    std::int16_t total = 0;
+    Litres total = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int row = static_cast<int>(r);
-        const auto litres = parseInt16(rows[r].volume);
+        const auto litres = parseInt32(rows[r].volume);
         if (!litres || *litres < 0 || plainText(std::int64_t{*litres}) != rows[r].volume)
             return fieldProblem(std::to_string(r + 1) + ". řádek rozpisu nemá objem v celých litrech (" +
                                     rows[r].volume + ").",
                                 {{DesignField::Kind::RowVolume, row}});
-        const auto sum = addInt16(total, *litres);
+        const auto sum = addLitres(total, *litres);
         if (!sum)
             return fieldProblem("Součet objemů rozpisu je víc než " + std::to_string(parameters::largestVolume) +
                                     " l; " + std::to_string(r + 1) + ". řádek jej přesahuje.",
@@ -141,6 +141,9 @@ std::optional<Problem> checkDesign(const Design& design)
         return problem;
     if (auto problem = rowsProblem(design))
         return problem;
+    if (design.persons)
+        if (auto problem = demand::personsProblem(*design.persons))
+            return problem;
     return heatingProblem(design);
 }
 

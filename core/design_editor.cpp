@@ -267,7 +267,7 @@ Outcome<Design> setRowVolume(const Design& design, std::size_t row, std::string_
     int others = 0;
     for (std::size_t i = 0; i < intervals.size(); ++i)
         if (i != row)
-            others += parseInt16(intervals[i].volume).value_or(0);
+            others += parseInt32(intervals[i].volume).value_or(0);
     const int allowed = std::max(0, parameters::largestVolume - others);
     const auto litres = typed_value::wholeValue(typed, {0, allowed, 1, "Objem", "l"});
     if (!litres)
@@ -277,6 +277,22 @@ Outcome<Design> setRowVolume(const Design& design, std::size_t row, std::string_
     if (changed.pridanKonec && row + 1 == intervals.size() && *litres != 0)
         changed.pridanKonec = false;
     return checked(std::move(changed));
+}
+
+Outcome<Design> fromDemand(const Design& base, const demand::DayDemand& day,
+                           const std::optional<demand::Persons>& persons)
+{
+    Design changed = base;
+    changed.schedule.intervals.clear();
+    changed.pridanKonec = false;
+    for (std::size_t i = 0; i < demand::intervalCount; ++i) {
+        const auto hours = [&](std::size_t at) {
+            return schedule_entry::rewrittenTime(std::to_string(demand::profileHours[at])).value_or("");
+        };
+        changed.schedule.intervals.push_back({hours(i), hours(i + 1), plainText(std::int64_t{day.rows[i]})});
+    }
+    changed.persons = persons;
+    return checked(closeSchedule(std::move(changed)));
 }
 
 Outcome<Design> openAppendedRow(const Design& design)

@@ -109,6 +109,14 @@ ScheduleLabels withLateFirstDrawMoved(ScheduleLabels labels, Fixed4 krok);
 // move one row down, row k keeping its texts until written over.
 ScheduleLabels withRowsMovedDown(ScheduleLabels labels, int k, int last);
 
+// The day's draws worked out from the building (demand.h) as the schedule:
+// one row for each interval of the profile, in the texts the schedule
+// window writes, closed over the design's period; every other value of
+// `base` stays. The persons, when the rows came from them, go along so that
+// the window can open with them again.
+Outcome<Design> fromDemand(const Design& base, const demand::DayDemand& day,
+                           const std::optional<demand::Persons>& persons);
+
 // ---- The period, the step and the heater's values ----
 
 // The period end typed on half hours; the heating follows it (a window over

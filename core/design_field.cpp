@@ -29,6 +29,16 @@ const char* designFieldKey(DesignField::Kind kind)
         return "blockStart";
     case DesignField::Kind::BlockEnd:
         return "blockEnd";
+    case DesignField::Kind::Persons:
+        return "persons";
+    case DesignField::Kind::LitresPerPerson:
+        return "litresPerPerson";
+    case DesignField::Kind::Flats:
+        return "flats";
+    case DesignField::Kind::DoseCount:
+        return "doseCount";
+    case DesignField::Kind::ProfileShare:
+        return "profileShare";
     }
     return "";
 }

@@ -21,6 +21,12 @@ struct DesignField {
         HeatEnd,
         BlockStart,
         BlockEnd,
+        // The building the day's draws were worked out from.
+        Persons,
+        LitresPerPerson,
+        Flats,
+        DoseCount,     // index: the activity of the table of doses
+        ProfileShare,  // index: the profile's interval
     };
     Kind kind = Kind::RowStart;
     int index = 0;  // the row or the block, from 0; 0 for the others

@@ -24,6 +24,8 @@ constexpr std::string_view header = "termiva-navrh";
 constexpr std::string_view scheduleKey = "rozpis";
 constexpr std::string_view appendedMark = "doplněno";
 constexpr std::string_view blocksKey = "ohřev v blocích";
+// The building the rows were worked out from: "osoby: 12 po 82 l; bytů 3".
+constexpr std::string_view personsKey = "osoby";
 
 Problem lineProblem(int line, const std::string& message)
 {
@@ -109,6 +111,7 @@ private:
     std::optional<Problem> readLines(std::string_view text);
     std::optional<Problem> readItems();
     std::optional<Problem> readBlocks();
+    std::optional<Problem> readPersons();
     std::optional<Problem> readRows();
     std::optional<Problem> readRow(const Row& row, bool last, ScheduleRows& rows) const;
     const Item* item(std::string_view key) const;
@@ -174,7 +177,7 @@ std::optional<Problem> DesignReader::readLines(std::string_view text)
             inSchedule = true;
             continue;
         }
-        if (key != blocksKey && std::find(itemKeys.begin(), itemKeys.end(), key) == itemKeys.end())
+        if (key != blocksKey && key != personsKey && std::find(itemKeys.begin(), itemKeys.end(), key) == itemKeys.end())
             return lineProblem(lineNumber, "neznámý údaj " + quoted(key));
         if (const Item* earlier = item(key))
             return lineProblem(lineNumber, "údaj " + quoted(key) + " už stojí na řádku " + std::to_string(earlier->line));
@@ -283,6 +286,50 @@ std::optional<Problem> DesignReader::readBlocks()
     return std::nullopt;
 }
 
+std::optional<Problem> DesignReader::readPersons()
+{
+    const Item* found = item(personsKey);
+    if (!found)
+        return std::nullopt;
+    const auto problem = [&] {
+        return lineProblem(found->line, std::string(personsKey) + ": " + quoted(found->value) +
+                                            " neodpovídá tvaru " + quoted("12 po 82 l") + " nebo " +
+                                            quoted("12 po 82 l; bytů 3"));
+    };
+    const auto whole = [](std::string_view text) -> std::optional<int> {
+        const auto number = readNumber(trimBlanks(text));
+        if (!number || !isWhole(number->value) || number->text.find(',') != std::string::npos ||
+            number->value > Fixed4::fromInt(parameters::persons.max))
+            return std::nullopt;
+        return static_cast<int>(number->value.raw() / Fixed4::scale);
+    };
+    std::string_view value = found->value;
+    demand::Persons persons;
+    const std::size_t semicolon = value.find(';');
+    if (semicolon != std::string_view::npos) {
+        const std::string_view flats = trimBlanks(value.substr(semicolon + 1));
+        constexpr std::string_view flatsWord = "bytů";
+        const auto count = flats.starts_with(flatsWord) ? whole(flats.substr(flatsWord.size())) : std::nullopt;
+        if (!count)
+            return problem();
+        persons.flats = *count;
+        value = value.substr(0, semicolon);
+    }
+    constexpr std::string_view by = " po ";
+    const std::size_t at = value.find(by);
+    const std::string_view litres = at == std::string_view::npos ? std::string_view{} : trimBlanks(value.substr(at + by.size()));
+    if (at == std::string_view::npos || !litres.ends_with(" l"))
+        return problem();
+    const auto count = whole(value.substr(0, at));
+    const auto perPerson = whole(litres.substr(0, litres.size() - 2));
+    if (!count || !perPerson)
+        return problem();
+    persons.persons = *count;
+    persons.litresPerPerson = *perPerson;
+    m_design.persons = persons;
+    return std::nullopt;
+}
+
 // The schedule window holds times to hundredths; a preset's times are whole
 // hours, and the appended interval ends at the period's own text. Each is
 // kept as written, with the decimal comma.
@@ -322,7 +369,7 @@ std::optional<Problem> DesignReader::readRow(const Row& row, bool last, Schedule
         return lineProblem(row.line, volumeNotWholeProblem(fields[2]));
     if (volume->value > Fixed4::fromInt(maxRowVolume))
         return lineProblem(row.line, volumeTooLargeProblem(fields[2]));
-    const auto litres = static_cast<std::int16_t>(volume->value.raw() / Fixed4::scale);
+    const auto litres = static_cast<std::int32_t>(volume->value.raw() / Fixed4::scale);
     if (auto problem = rows.add({start->value, start->text, fields[0]}, {end->value, end->text, fields[1]}, litres,
                                 appended, last))
         return lineProblem(row.line, *problem);
@@ -387,6 +434,12 @@ int DesignReader::lineOf(const DesignField& field) const
     case Kind::BlockStart:
     case Kind::BlockEnd:
         return itemLine(blocksKey);
+    case Kind::Persons:
+    case Kind::LitresPerPerson:
+    case Kind::Flats:
+    case Kind::DoseCount:
+    case Kind::ProfileShare:
+        return itemLine(personsKey);
     }
     return m_lastLine;
 }
@@ -401,6 +454,8 @@ Outcome<Design> DesignReader::read(std::string_view text)
     if (auto problem = readItems())
         return *problem;
     if (auto problem = readRows())
+        return *problem;
+    if (auto problem = readPersons())
         return *problem;
     if (auto problem = checkDesign(m_design))
         return lineProblem(problem->fields.empty() ? m_lastLine : lineOf(problem->fields.front()), problem->message);
@@ -432,6 +487,15 @@ Outcome<std::string> writeDesignText(const Design& given)
     text += "konec ohřevu: " + design.heatEnd + "\n";
     if (inBlocks)
         text += std::string(blocksKey) + ": " + heatingBlocksText(design.heatingBlocks) + "\n";
+    // Only a design worked out from persons has the line: every other file
+    // stays as it was.
+    if (const auto& persons = design.persons) {
+        text += std::string(personsKey) + ": " + std::to_string(persons->persons) + " po " +
+                std::to_string(persons->litresPerPerson) + " l";
+        if (persons->flats > 0)
+            text += "; bytů " + std::to_string(persons->flats);
+        text += "\n";
+    }
     text += "rozpis:\n";
     text += "# začátek;konec;litry\n";
     const auto& intervals = design.schedule.intervals;
@@ -447,7 +511,8 @@ Outcome<std::string> writeDesignText(const Design& given)
     const auto check = readDesignText(text);
     if (!check)
         return check.problem();
-    if (check->schedule.intervals != design.schedule.intervals || check->pridanKonec != design.pridanKonec)
+    if (check->schedule.intervals != design.schedule.intervals || check->pridanKonec != design.pridanKonec ||
+        check->persons != design.persons)
         return Problem{"rozpis nenavazuje od 0 h až do konce periody " + design.schedule.periodEnd +
                        " (chybí řádek bez odběru), návrh by se otevřel jinak"};
     return text;

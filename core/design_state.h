@@ -13,7 +13,7 @@ struct Navrh {
     Fixed4 maxCasIndex;                 // highest time-label index moved so far
     std::int16_t posledniMnoIndex = 0;  // index of the volume bar moved last
     bool pridanKonec = false;           // zero interval up to the period end appended
-    std::int16_t objemCelkem = 0;       // l, total volume of the schedule
+    std::int32_t objemCelkem = 0;       // l, total volume of the schedule
     std::int16_t ztraty = 0;            // %, heat losses
     Fixed4 teplotaStudena;              // °C, cold water t1
     Fixed4 teplotaVystupni;             // °C, outlet water t2

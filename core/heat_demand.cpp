@@ -19,7 +19,7 @@ Problem notANumber(std::string_view what, std::string_view text)
 }  // namespace
 
 std::optional<Problem> computeHeatDemand(Navrh& navrh, std::string_view losses, std::string_view outlet,
-                                         std::string_view cold, std::int16_t totalVolume)
+                                         std::string_view cold, std::int32_t totalVolume)
 {
     const auto ztraty = parseInt16(losses);
     if (!ztraty)
@@ -61,8 +61,8 @@ std::optional<Problem> checkParameters(Navrh& navrh, const HeaterTexts& texts)
     if (!(navrh.zacOhrevu < navrh.konOhrevu))
         return Problem{std::string(messages::heatingStartNotBeforeEnd)};
 
-    const auto volume = parseInt16(texts.totalVolume);
-    if (!volume)
+    const auto volume = parseInt32(texts.totalVolume);
+    if (!volume || *volume > parameters::largestVolume)
         return Problem{"Celková potřeba vody „" + std::string(texts.totalVolume) + "“ není celé číslo litrů do " +
                        std::to_string(parameters::largestVolume) + "."};
     if (auto problem = computeHeatDemand(navrh, texts.losses, texts.outlet, texts.cold, *volume))

@@ -35,7 +35,7 @@ struct HeaterTexts {
 // is 52,335 + 26,1675 = 78,5025 kWh. A text that is not a number in range
 // leaves navrh as it was and gives the problem.
 std::optional<Problem> computeHeatDemand(Navrh& navrh, std::string_view losses, std::string_view outlet,
-                                         std::string_view cold, std::int16_t totalVolume);
+                                         std::string_view cold, std::int32_t totalVolume);
 
 // The check that lets a design go on to the result: stores zacOhrevu and
 // konOhrevu, then fails with the first message when the heating does not

@@ -23,4 +23,12 @@ std::optional<std::int16_t> addInt16(std::int16_t a, std::int16_t b)
     return static_cast<std::int16_t>(sum);
 }
 
+std::optional<Litres> addLitres(Litres a, Litres b)
+{
+    const std::int64_t sum = std::int64_t{a} + b;
+    if (sum < 0 || sum > parameters::largestVolume)
+        return std::nullopt;
+    return static_cast<Litres>(sum);
+}
+
 }  // namespace termiva

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "parameters.h"
+
 namespace termiva {
 
 // Volumes, losses and counts of the design are 16-bit signed integers; a
@@ -14,5 +16,12 @@ std::optional<std::int16_t> toInt16(double value);
 
 // a + b, empty on overflow: a total of volumes above 32767 l.
 std::optional<std::int16_t> addInt16(std::int16_t a, std::int16_t b);
+
+// Volumes in whole litres, a row's and a day's, up to
+// parameters::largestVolume: wider than 16 bits.
+using Litres = std::int32_t;
+
+// a + b, empty above the largest volume a day may draw.
+std::optional<Litres> addLitres(Litres a, Litres b);
 
 }  // namespace termiva

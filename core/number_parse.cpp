@@ -202,6 +202,31 @@ TimeReadings parseFixed4AndDouble(std::string_view text)
     return {fixed4Of(decimal), doubleOf(decimal)};
 }
 
+namespace {
+
+std::optional<std::int64_t> roundedWhole(std::string_view text, std::size_t maxDigits)
+{
+    const auto decimal = splitDecimal(text);
+    if (!decimal)
+        return std::nullopt;
+    auto whole = wholeValue(*decimal, maxDigits);
+    if (!whole)
+        return std::nullopt;
+    if (roundsUp(decimal->fraction, *whole % 2 != 0))
+        ++*whole;
+    return decimal->negative ? -*whole : *whole;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> parseInt32(std::string_view text)
+{
+    const auto value = roundedWhole(text, 11);
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
 std::optional<std::int16_t> parseInt16(std::string_view text)
 {
     const auto decimal = splitDecimal(text);

@@ -32,4 +32,7 @@ TimeReadings parseFixed4AndDouble(std::string_view text);
 // the result lies outside -32768..32767.
 std::optional<std::int16_t> parseInt16(std::string_view text);
 
+// The same for volumes: empty outside the 32-bit range.
+std::optional<std::int32_t> parseInt32(std::string_view text);
+
 }  // namespace termiva

@@ -41,9 +41,17 @@ inline constexpr int longestStepMinutes = 60;
 inline constexpr int defaultStepMinutes = 30;
 inline constexpr Fixed4 defaultStep = halfHour;
 
-// A schedule row's volume, in whole litres; the rows' sum is held in the
-// same 16 bits.
-inline constexpr int largestVolume = 32767;
+// A schedule row's volume, in whole litres, and the rows' sum: a day of a
+// large building (a hotel, a hospital, a block of 200 flats).
+inline constexpr int largestVolume = 1'000'000;
+
+// The building a day's draws are worked out from: the persons, the volume
+// of 55 °C water each needs a day (82 l proposed), and the flats, each
+// needing at least 200 l a day.
+inline constexpr WholeParameter persons{"osoby", "Počet osob", 1, 1'000'000, 1, 1, ""};
+inline constexpr WholeParameter litresPerPerson{"l na osobu", "Potřeba vody na osobu", 1, 1000, 82, 1, "l"};
+inline constexpr WholeParameter flats{"byty", "Počet bytů", 0, 5000, 0, 1, ""};
+inline constexpr int litresPerFlat = 200;
 
 // The bar position of a whole value: losses move in tens.
 constexpr int barPosition(const WholeParameter& parameter, int value) { return value / parameter.barStep; }

@@ -38,7 +38,7 @@ std::string ScheduleRows::tooManyRows() const
     return "rozpis má víc než " + std::to_string(Schedule::maxRows) + " intervalů";
 }
 
-std::optional<std::string> ScheduleRows::add(const RowTime& start, const RowTime& end, std::int16_t volume, bool appended,
+std::optional<std::string> ScheduleRows::add(const RowTime& start, const RowTime& end, std::int32_t volume, bool appended,
                                              bool last)
 {
     if (end.value < start.value)
@@ -72,7 +72,7 @@ std::optional<std::string> ScheduleRows::add(const RowTime& start, const RowTime
     } else if (++m_rows > Schedule::maxRows) {
         return tooManyRows();
     }
-    const auto total = addInt16(m_total, volume);
+    const auto total = addLitres(m_total, volume);
     if (!total)
         return "součet objemů je víc než " + std::to_string(maxRowVolume) + " l";
     m_total = *total;

@@ -52,14 +52,14 @@ public:
     // Takes the next row, or refuses it for its order, its length, the
     // number of rows or the total volume. An appended row is the interval
     // of no draw up to the period's end, written out: only as the last row.
-    std::optional<std::string> add(const RowTime& start, const RowTime& end, std::int16_t volume, bool appended = false,
+    std::optional<std::string> add(const RowTime& start, const RowTime& end, std::int32_t volume, bool appended = false,
                                    bool last = false);
     // Once every row is taken: closes the schedule, or refuses one with no row.
     std::optional<std::string> finish();
 
     const std::vector<ScheduleInterval>& intervals() const { return m_intervals; }
     bool appendedEnd() const { return m_appendedEnd; }
-    std::int16_t totalVolume() const { return m_total; }
+    std::int32_t totalVolume() const { return m_total; }
 
 private:
     std::string tooManyRows() const;
@@ -73,7 +73,7 @@ private:
     int m_rows = 0;           // intervals without the appended one
     bool m_filledIn = false;  // rows of no draw inserted
     bool m_appendedEnd = false;
-    std::int16_t m_total = 0;
+    std::int32_t m_total = 0;
 };
 
 // The faults of a row's fields that both files tell alike.

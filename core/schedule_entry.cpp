@@ -123,15 +123,15 @@ std::optional<std::size_t> firstTimeAfter(const std::vector<std::string>& timeTe
     return std::nullopt;
 }
 
-Outcome<std::int16_t> totalVolume(const std::vector<std::string>& volumeTexts)
+Outcome<std::int32_t> totalVolume(const std::vector<std::string>& volumeTexts)
 {
-    std::int16_t total = 0;
+    Litres total = 0;
     for (std::size_t row = 0; row < volumeTexts.size(); ++row) {
-        const auto volume = parseInt16(volumeTexts[row]);
+        const auto volume = parseInt32(volumeTexts[row]);
         if (!volume)
             return Problem{"Řádek " + std::to_string(row + 1) +
                            " nemá zadanou spotřebu vody; nastavte ji jeho posuvníkem."};
-        const auto sum = addInt16(total, *volume);
+        const auto sum = addLitres(total, *volume);
         if (!sum)
             return Problem{"Celková spotřeba vody přesahuje " + std::to_string(parameters::largestVolume) +
                            " l, víc program neumí sečíst. Snižte spotřebu v některém řádku."};

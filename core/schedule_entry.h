@@ -71,6 +71,6 @@ std::optional<std::size_t> firstTimeAfter(const std::vector<std::string>& timeTe
 
 // The sum of the volume texts of the rows 1 to n. A text that is not a
 // whole number, or a sum beyond 32767 l, is a problem in Czech.
-Outcome<std::int16_t> totalVolume(const std::vector<std::string>& volumeTexts);
+Outcome<std::int32_t> totalVolume(const std::vector<std::string>& volumeTexts);
 
 }  // namespace termiva::schedule_entry

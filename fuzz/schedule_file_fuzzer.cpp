@@ -9,6 +9,7 @@
 #include "core/heat_demand.h"
 #include "core/number_format.h"
 #include "core/number_parse.h"
+#include "core/parameters.h"
 #include "fuzz_check.h"
 
 #include <cmath>
@@ -52,8 +53,9 @@ void checkSchedule(const cli::LoadedSchedule& loaded, const cli::PeriodEnd& peri
         FUZZ_CHECK(start == previousEnd && start <= end && end <= periodEnd.value);
         previousEnd = end;
 
-        const auto litres = parseInt16(interval.volume);
-        FUZZ_CHECK(litres && *litres >= 0 && parseDouble(interval.volume) == static_cast<double>(*litres));
+        const auto litres = parseInt32(interval.volume);
+        FUZZ_CHECK(litres && *litres >= 0 && *litres <= parameters::largestVolume &&
+                   parseDouble(interval.volume) == static_cast<double>(*litres));
         total += *litres;
     }
     FUZZ_CHECK(previousEnd == periodEnd.value);

@@ -203,7 +203,7 @@ Navrh& HeaterWindow::navrh() const
     return m_shell.navrh();
 }
 
-void HeaterWindow::setTotalVolume(std::int16_t litres)
+void HeaterWindow::setTotalVolume(std::int32_t litres)
 {
     m_shownTotalVolume = litres;
     m_totalVolumeText->setText(QString::number(litres));

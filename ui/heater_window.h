@@ -42,7 +42,7 @@ public:
 
     // The schedule's total volume in litres, shown in Label2 as plain
     // integer litres; the heat takes it when it next reads the total.
-    void setTotalVolume(std::int16_t litres);
+    void setTotalVolume(std::int32_t litres);
 
     // The parameters as the labels show them, what "Výpočet" reads: the
     // losses, the temperatures and the heating times of the design, with
@@ -95,10 +95,10 @@ private:
 
     Shell& m_shell;
     // The total Label2 shows, none before the schedule first gives one.
-    std::optional<std::int16_t> m_shownTotalVolume;
+    std::optional<std::int32_t> m_shownTotalVolume;
     // The total as last read from what Label2 shows; 0 until the first right
     // click or calculation reads it.
-    std::int16_t m_totalVolume = 0;
+    std::int32_t m_totalVolume = 0;
 
     Label* m_totalVolumeText = nullptr;  // Label2
     Label* m_losses = nullptr;           // Label4

@@ -1,5 +1,7 @@
 #include "schedule_window.h"
 
+#include "demand_window.h"
+
 #include "core/design_editor.h"
 #include "core/design_file.h"
 #include "core/design_state.h"
@@ -171,6 +173,8 @@ void ScheduleWindow::createMenu()
     QAction* done = action(files, u"hotovo"_s, u"Hotovo"_s);
     done->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(done, &QAction::triggered, this, &ScheduleWindow::finishRows);
+    connect(action(files, u"potrebaOsob"_s, u"Potřeba vody podle počtu osob…"_s), &QAction::triggered, this,
+            [this] { showDemandWindow(m_shell, this); });
 
     QMenu* program = menuBar->addMenu(u"O programu"_s);
     program->setObjectName(u"programm"_s);
@@ -304,10 +308,10 @@ int ScheduleWindow::volumeAllowed(int n) const
     for (const auto& [m, label] : m_volumes) {
         if (m == n || m > 2 * rows || label->isHidden())
             continue;
-        if (const auto litres = parseInt16(utf8(label->text())))
+        if (const auto litres = parseInt32(utf8(label->text())))
             others += *litres;
     }
-    return std::max(0, int{std::numeric_limits<std::int16_t>::max()} - others);
+    return std::max(0, parameters::largestVolume - others);
 }
 
 Navrh& ScheduleWindow::navrh() const
@@ -841,10 +845,12 @@ void ScheduleWindow::setRowBars(int k)
     }
     ScrollBar* volumeBar = m_volumeBars[2 * k];
     const QSignalBlocker quiet(volumeBar);
-    if (const auto litres = parseInt16(utf8(m_volumes[2 * k]->text()))) {
-        if (*litres / 10 > volumeBar->max())
-            volumeBar->setMax(*litres / 10);
-        volumeBar->setValue(*litres / 10);
+    if (const auto litres = parseInt32(utf8(m_volumes[2 * k]->text()))) {
+        // A volume beyond what a label of the bar can show leaves it at its end.
+        const int position = std::min(*litres / 10, entry::maxVolumePosition);
+        if (position > volumeBar->max())
+            volumeBar->setMax(position);
+        volumeBar->setValue(position);
     }
     for (QWidget* control : std::initializer_list<QWidget*>{m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k],
                                                             m_timeBars[2 * k - 1], m_timeBars[2 * k],

@@ -298,7 +298,7 @@ void Shell::showTableWindow(int number)
     m_tables.at(static_cast<std::size_t>(number - 1))->show();
 }
 
-void Shell::openHeaterWindow(std::int16_t totalVolume)
+void Shell::openHeaterWindow(std::int32_t totalVolume)
 {
     // The first touch loads the window, and its load hides the schedule
     // window, before the total arrives.

@@ -100,7 +100,7 @@ public:
 
     // The schedule is complete: its total volume goes to the heater window,
     // which opens and takes over from the schedule window.
-    void openHeaterWindow(std::int16_t totalVolume);
+    void openHeaterWindow(std::int32_t totalVolume);
 
     // Undo and redo of edits: the whole design after each change the
     // windows hold as a complete design (the schedule closed and the heater

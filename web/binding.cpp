@@ -81,6 +81,9 @@ Design designOf(const val& state)
     design.heatStart = textOf(state, "heatStart");
     design.heatEnd = textOf(state, "heatEnd");
     design.pridanKonec = state["pridanKonec"].as<bool>();
+    // The building the rows were worked out from, when they were.
+    if (const val persons = state["persons"]; persons.isArray())
+        design.persons = demand::Persons{persons[0].as<int>(), persons[1].as<int>(), persons[2].as<int>()};
     const val rows = state["rows"];
     const int count = rows["length"].as<int>();
     for (int r = 0; r < count; ++r) {
@@ -110,6 +113,12 @@ val stateOf(const Design& design)
     state.set("heatEnd", design.heatEnd);
     state.set("pridanKonec", design.pridanKonec);
     state.set("heatingBlocks", heatingBlocksText(design.heatingBlocks));
+    if (const auto& persons = design.persons) {
+        val kept = val::array();
+        for (const int value : {persons->persons, persons->litresPerPerson, persons->flats})
+            kept.call<void>("push", value);
+        state.set("persons", kept);
+    }
     val rows = val::array();
     for (const ScheduleInterval& interval : design.schedule.intervals) {
         val row = val::object();
@@ -239,6 +248,32 @@ val loadPreset(const val& state, int number)
     out.set("state", stateOf(load.design));
     if (load.warning)
         out.set("warning", *load.warning);
+    return out;
+}
+
+// The day worked out from the building's fields as typed: its rows and
+// what decided, and the new design they make (every other value the
+// defaults); or the refusal, naming its field.
+val demandByPersons(const std::string& persons, const std::string& litres, const std::string& flats,
+                    const val& shares)
+{
+    demand::TypedPersons typed{persons, litres, flats, {}};
+    for (std::size_t i = 0; i < typed.shares.size(); ++i)
+        typed.shares[i] = shares[static_cast<int>(i)].as<std::string>();
+    const auto read = demand::readTypedPersons(typed);
+    if (!read)
+        return problemValue(read.problem());
+    const auto design = edit::fromDemand(Design{}, read->day, read->persons);
+    if (!design)
+        return problemValue(design.problem());
+    val out = val::object();
+    out.set("state", stateOf(*design));
+    out.set("basis", demand::basisText(read->persons, read->day));
+    out.set("litres", read->day.litres);
+    val rows = val::array();
+    for (const std::int32_t litresOfRow : read->day.rows)
+        rows.call<void>("push", litresOfRow);
+    out.set("rows", rows);
     return out;
 }
 
@@ -654,6 +689,7 @@ EMSCRIPTEN_BINDINGS(termiva)
     emscripten::function("saveDesign", &saveDesign);
     emscripten::function("loadPreset", &loadPreset);
     emscripten::function("presetNumber", &presetNumber);
+    emscripten::function("demandByPersons", &demandByPersons);
     emscripten::function("setCell", &setCell);
     emscripten::function("addRow", &addRow);
     emscripten::function("removeRow", &removeRow);

@@ -27,6 +27,9 @@ runs = [
     (["--heating", "0-6", "--heating", "13-15", "--period-end", "30"], 0),
     (["--heating", "0-6", "--heating", "5-7"], 1),
     (["--cold", "60", "--outlet", "45"], 1),
+    (["--persons", "12000", "--flats", "200", "--heating", "22-6"], 0),  # a day above 16 bits
+    (["--dose", "sprcha=80", "--profile", "0/0/100/0"], 0),
+    (["--persons", "13000"], 2),  # above the largest day
     (["--preset", "9"], 2),
     (["--schedule", "-"], 2, "5;6;1.000\n"),
     (["--design", "-"], 2, "\x00\x01binary"),

@@ -67,6 +67,37 @@ TEST(CliDesign, OptionsBecomeADesignThatRunsTheSame)
               withoutSource(runCalc(json, dir.path()).out));
 }
 
+// A day worked out from the building keeps its rows and the persons in the
+// file, and the file runs as the options did; a day above 16 bits too.
+TEST(CliDesign, PersonsBecomeADesignThatRunsTheSame)
+{
+    const TempDir dir;
+    const std::vector<std::string> options{"--persons", "500", "--flats", "200", "--cold", "12", "--heating", "22-6"};
+    std::vector<std::string> saving = options;
+    saving.insert(saving.end(), {"--save-design", "dum.tuv"});
+    const CalcRun saved = runCalc(saving, dir.path());
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_NE(saved.out.find("Rozpis odběru: 500 osob po 82 l, 200 bytů\n"), std::string::npos) << saved.out;
+    EXPECT_NE(saved.out.find("Celková potřeba vody: 41000 l\n"), std::string::npos) << saved.out;
+    const std::string file = readFile(dir.path() / "dum.tuv");
+    EXPECT_NE(file.find("\nosoby: 500 po 82 l; bytů 200\nrozpis:\n# začátek;konec;litry\n"
+                        "00,00;05,00;0\n05,00;17,00;14350\n17,00;20,00;20500\n20,00;24,00;6150\n"),
+              std::string::npos)
+        << file;
+    const CalcRun opened = runCalc({"--design", "dum.tuv"}, dir.path());
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(withoutSource(opened.out), withoutSource(saved.out));
+
+    // Doses of the table over a profile typed: 80 showers and 2 baths, all in the evening.
+    const CalcRun doses = runCalc({"--dose", "sprcha=80", "--dose", "vana=2", "--profile", "0/0/100/0"});
+    ASSERT_EQ(doses.status, 0) << doses.err;
+    EXPECT_NE(doses.out.find("Rozpis odběru: dávky: 80× sprcha, 2× vana\n"), std::string::npos) << doses.out;
+    EXPECT_NE(doses.out.find("    1     00,00     05,00           0\n    2     05,00     17,00           0\n"
+                             "    3     17,00     20,00        2080\n    4     20,00     24,00           0\n"),
+              std::string::npos)
+        << doses.out;
+}
+
 TEST(CliDesign, PresetAsADesignKeepsItsTexts)
 {
     const TempDir dir;

@@ -52,7 +52,7 @@ TEST(DesignEditor, RefusalsNameTheirField)
          {{Kind::RowEnd, 1}}},
         {edit::setHeatingTime(preset, false, "23:57"),
          "Konec ohřevu „23:57“ neleží na kroku: zadejte násobek 0,5 h.", {{Kind::HeatEnd, 0}}},
-        {edit::setRowVolume(preset, 3, "40000"), "Objem „40000“ leží mimo rozsah: zadejte 0 až 23767 l.",
+        {edit::setRowVolume(preset, 3, "991001"), "Objem „991001“ leží mimo rozsah: zadejte 0 až 991000 l.",
          {{Kind::RowVolume, 3}}},
         {edit::setWholeParameter(preset, parameters::losses, "55"),
          "Ztráty „55“ neleží na kroku: zadejte násobek 10 %.", {{Kind::Losses, 0}}},
@@ -396,13 +396,19 @@ Outcome<Design> randomEdit(std::mt19937& random, const Design& design, const Des
     auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const int rows = static_cast<int>(design.schedule.intervals.size());
     const auto row = static_cast<std::size_t>(uniform(0, rows));  // sometimes past the last
-    switch (uniform(0, 12)) {
+    switch (uniform(0, 13)) {
     case 0:
     case 1:
         return edit::setRowTime(design, row, uniform(0, 1) == 0, randomTime(random, 96));
     case 2:
-    case 3:
-        return edit::setRowVolume(design, row, uniform(0, 9) == 0 ? "1,5" : std::to_string(uniform(0, 400) * 10));
+    case 3: {
+        // Now and then a large building's row, up to what a day may draw.
+        const int kind = uniform(0, 9);
+        return edit::setRowVolume(design, row,
+                                  kind == 0   ? "1,5"
+                                  : kind <= 2 ? std::to_string(uniform(0, parameters::largestVolume))
+                                              : std::to_string(uniform(0, 400) * 10));
+    }
     case 4:
         return edit::openAppendedRow(design);
     case 5:
@@ -425,10 +431,62 @@ Outcome<Design> randomEdit(std::mt19937& random, const Design& design, const Des
             blocks.push_back({randomTime(random, 48), randomTime(random, 48)});
         return edit::setHeatingBlocks(design, blocks, before);
     }
+    case 13: {
+        const demand::Persons persons{uniform(1, 13000), uniform(0, 1) ? 82 : uniform(1, 100), uniform(0, 5000)};
+        const auto day = demand::byPersons(persons, demand::residentialProfile);
+        if (!day)
+            return day.problem();
+        return edit::fromDemand(design, *day, persons);
+    }
     default:
         return uniform(0, 1) ? edit::oneWindow(design, before)
                              : edit::setHeatingWindow(design, uniform(0, 47), uniform(0, 48));
     }
+}
+
+// Days above 16 bits run the same method: a block of 200 flats, and a
+// 1 000 000 l day over one window, across midnight and in blocks, each
+// within one raise step of the largest gap and saved and opened alike.
+TEST(DesignEditor, LargeBuildingsAreComputedAsSmallOnes)
+{
+    const demand::Persons flats{500, 82, 200};
+    const demand::Persons largest{12500, 80, 0};
+    struct Case {
+        demand::Persons persons;
+        std::vector<edit::TypedBlock> blocks;
+    };
+    const Case cases[] = {
+        {flats, {}},
+        {largest, {}},
+        {largest, {{"22", "6"}}},
+        {largest, {{"0", "6"}, {"13", "15"}, {"22", "24"}}},
+        {flats, {{"22", "6"}, {"13", "15"}}},
+    };
+    for (const Case& c : cases) {
+        const auto day = demand::byPersons(c.persons, demand::residentialProfile);
+        ASSERT_TRUE(day) << day.problem().message;
+        auto design = edit::fromDemand(Design{}, *day, c.persons);
+        ASSERT_TRUE(design) << design.problem().message;
+        if (!c.blocks.empty())
+            design = edit::setHeatingBlocks(*design, c.blocks, *design);
+        ASSERT_TRUE(design) << design.problem().message;
+        EXPECT_EQ(designTotalVolume(*design), day->litres);
+        const auto text = writeDesignText(*design);
+        ASSERT_TRUE(text) << text.problem().message;
+        const auto read = readDesignText(*text);
+        ASSERT_TRUE(read) << read.problem().message;
+        EXPECT_EQ(*read, *design);
+        const auto result = computeDesign(*design);
+        ASSERT_TRUE(result) << result.problem().message;
+        const double expected = independentEnergy(*design);
+        EXPECT_LE(result->sizing.energieZasobniku, expected + 0.05) << *text;
+        EXPECT_GE(result->sizing.energieZasobniku, expected - 0.25 - 0.05) << *text;
+    }
+    // Above the largest day the editor names the limit.
+    const auto day = demand::byPersons(largest, demand::residentialProfile);
+    const auto more = edit::setRowVolume(*edit::fromDemand(Design{}, *day, largest), 0, "1");
+    ASSERT_FALSE(more);
+    EXPECT_EQ(more.problem().message, "Objem „1“ leží mimo rozsah: zadejte 0 až 0 l.");
 }
 
 TEST(DesignEditorProperties, EveryDesignGivenIsSavedOpenedAndComputedAlike)

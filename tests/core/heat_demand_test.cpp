@@ -98,12 +98,16 @@ TEST(ParameterCheck, ColdNotColderKeepsTheHeatJustComputed)
     EXPECT_EQ(navrh.teplotaStudena, Fixed4::fromInt(60));
 }
 
-TEST(ParameterCheck, TotalVolumeBeyondSixteenBitsIsAProblem)
+TEST(ParameterCheck, TotalVolumeBeyondTheLargestDayIsAProblem)
 {
     Navrh navrh;
-    const auto problem = checkParameters(navrh, HeaterTexts{"50", "55", "10", "40000", "00,00", "24,0"});
+    // Above 16 bits the same heat: 40000 l from 10 to 55 °C.
+    ASSERT_FALSE(checkParameters(navrh, HeaterTexts{"50", "55", "10", "40000", "00,00", "24,0"}));
+    EXPECT_EQ(navrh.teploVody, Fixed4::fromRaw(20934000));
+    EXPECT_FALSE(checkParameters(navrh, HeaterTexts{"50", "55", "10", "1000000", "00,00", "24,0"}));
+    const auto problem = checkParameters(navrh, HeaterTexts{"50", "55", "10", "1000001", "00,00", "24,0"});
     ASSERT_TRUE(problem);
-    EXPECT_NE(problem->message.find("40000"), std::string::npos);
+    EXPECT_EQ(problem->message, "Celková potřeba vody „1000001“ není celé číslo litrů do 1000000.");
 }
 
 }  // namespace

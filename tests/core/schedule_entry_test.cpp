@@ -107,10 +107,11 @@ TEST(ScheduleEntry, TimesBeyondAShortenedPeriod)
 TEST(ScheduleEntry, TotalVolumeOfTheRows)
 {
     EXPECT_EQ(totalVolume({"0", "1000", "8000", "500"}).value(), 9500);
-    EXPECT_EQ(totalVolume({"32767"}).value(), 32767);
-    const auto tooMuch = totalVolume({"30000", "2760", "10"});
+    EXPECT_EQ(totalVolume({"32767", "1"}).value(), 32768);
+    EXPECT_EQ(totalVolume({"1000000"}).value(), 1000000);
+    const auto tooMuch = totalVolume({"990000", "9990", "11"});
     ASSERT_FALSE(tooMuch);
-    EXPECT_NE(tooMuch.problem().message.find("32767"), std::string::npos);
+    EXPECT_NE(tooMuch.problem().message.find("1000000"), std::string::npos);
     const auto blank = totalVolume({"100", " "});
     ASSERT_FALSE(blank);
     EXPECT_NE(blank.problem().message.find("Řádek 2"), std::string::npos);

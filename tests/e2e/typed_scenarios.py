@@ -148,12 +148,12 @@ def scenario_typed_limits(s):
             s.keys("Return", "Tab")
             typed(s, "10")
             s.keys("Return")
-    with step("row 4 to 4,5 h; 32750 l is refused (32767 l a day less 30 l); Escape"):
+    with step("row 4 to 4,5 h; 999971 l is refused (1000000 l a day less 30 l); Escape"):
         form1.click(*next_box(3))
         s.keys("Tab")
         typed(s, "4,5")
         s.keys("Return", "Tab")
-        refused(s, form1, (1920, row_top(4), 615, 255), "32750", "total")
+        refused(s, form1, (1920, row_top(4), 615, 255), "999971", "total")
     with step("12000 l on row 4, beyond its bar's 10000 l; one click up gives 11990 l"):
         typed(s, "12000")
         s.keys("Return")

@@ -14,6 +14,7 @@
 #ifndef Q_MOC_RUN
 #include "core/design_file.h"
 #include "core/number_parse.h"
+#include "core/parameters.h"
 #include "core/schedule.h"
 #include "design_files.h"
 #endif
@@ -380,7 +381,7 @@ void RandomWalkTest::checkSchedule(QWidget* schedule)
             continue;
         bool whole = false;
         const int litres = volume.toInt(&whole);
-        if (!whole || litres < 0 || litres > 32767)
+        if (!whole || litres < 0 || litres > parameters::largestVolume)
             return fail(u"row %1 holds the volume \"%2\""_s.arg(k).arg(volume));
     }
     const QString count = find<QLineEdit>(schedule, u"Text1"_s)->text();

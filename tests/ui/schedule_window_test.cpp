@@ -54,7 +54,7 @@ private slots:
     void pauseInTheLastRowIsRefused();
     void lastRowEndingEarlyStillAppends();
     void volumesStopAtWhatALabelHolds();
-    void totalBeyondSixteenBitsIsRefused();
+    void totalBeyondSixteenBitsGoesOn();
     void zeroLengthPeriodCannotBeClosed();
     void shortenedPeriodNeverTurnsARowBackwards();
     void movedFirstRowIsPushedLikeAnyOther();
@@ -524,7 +524,9 @@ void ScheduleWindowTest::volumesStopAtWhatALabelHolds()
     QCOMPARE(volumeBar(8)->max(), 1000);  // rows 4 and 12 keep their shorter range
 }
 
-void ScheduleWindowTest::totalBeyondSixteenBitsIsRefused()
+// A day above 16 bits (30 000 l and 3000 l) is a day like any other: the
+// schedule closes with it.
+void ScheduleWindowTest::totalBeyondSixteenBitsGoesOn()
 {
     pressOk();
     enterRow(1, 0, 10, 3000);
@@ -532,13 +534,9 @@ void ScheduleWindowTest::totalBeyondSixteenBitsIsRefused()
     enterRow(2, 10, 20, 300);
     m_program->messages.clear();
     tick(closeBox(2));
-    QCOMPARE(m_program->messages.shown().size(), 1);
-    QVERIFY(m_program->messages.shown()[0].text.contains(u"32767"_s));
-    QVERIFY(window().isVisible());
-    QVERIFY(closeBox(2)->isVisible());
-    QVERIFY(volumeBar(4)->isVisible());
-    QCOMPARE(volume(4)->text(), u"3000"_s);
-    QVERIFY(!navrh().pridanKonec);
+    QCOMPARE(m_program->messages.shown().size(), 0);
+    QCOMPARE(navrh().objemCelkem, 33000);
+    QVERIFY(navrh().pridanKonec);
 }
 
 void ScheduleWindowTest::zeroLengthPeriodCannotBeClosed()

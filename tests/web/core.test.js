@@ -93,7 +93,7 @@ test('typed values are refused in the windows\' words', async () => {
       assert.match(answer.problem, message, `${key} ${typed}`);
   }
   assert.equal(core.setCell(state, 1, 'end', '7,3').problem, 'Čas „7,3“ neleží na kroku: zadejte násobek 0,5 h.');
-  assert.match(core.setCell(state, 2, 'volume', '40000').problem, /^Objem/);
+  assert.match(core.setCell(state, 2, 'volume', '1000000').problem, /^Objem/);
   // A failing check gives no figures and is marked as a check.
   const backwards = core.setParameter(core.setParameter(state, 'heatStart', '10').state, 'heatEnd', '5').state;
   assert.deepEqual(core.calculate(backwards),

@@ -867,6 +867,52 @@
     $('preset-warning').textContent = answer.warning ? 'Upozornění: ' + answer.warning : '';
   }
 
+  // "podle počtu osob…": the day worked out from the building, shown at
+  // each key; Použít makes it a new design after the unsaved-work question.
+  const demandFields = ['demand-persons', 'demand-litres', 'demand-flats',
+    'demand-share-0', 'demand-share-1', 'demand-share-2', 'demand-share-3'];
+
+  function demandAnswer() {
+    const value = (id) => $(id).value;
+    return core.demandByPersons(value('demand-persons'), value('demand-litres'), value('demand-flats'),
+      [0, 1, 2, 3].map((i) => value('demand-share-' + i)));
+  }
+
+  function showDemand() {
+    const answer = demandAnswer();
+    for (let i = 0; i < 4; ++i)
+      $('demand-litres-' + i).textContent = answer.problem ? '' : String(answer.rows[i]);
+    $('demand-basis').textContent = answer.problem ? answer.problem
+      : answer.basis + ' Celkem ' + answer.litres + ' l za den.';
+    $('demand-basis').className = answer.problem ? 'error' : '';
+  }
+
+  function showDemandForm(shown) {
+    $('demand').hidden = !shown;
+    if (shown) {
+      // A design made from persons, or opened with them, opens the form with them.
+      if (state.persons)
+        ['demand-persons', 'demand-litres', 'demand-flats'].forEach((id, i) => { $(id).value = String(state.persons[i]); });
+      showDemand();
+      $('demand-persons').focus();
+    } else {
+      $('preset').value = String(core.presetNumber(state));
+    }
+  }
+
+  async function applyDemand() {
+    const answer = demandAnswer();
+    if (answer.problem) {
+      showDemand();
+      return;
+    }
+    if (!(await keepUnsavedWork()))
+      return;
+    $('preset-warning').textContent = '';
+    showDemandForm(false);
+    takeDesign(answer.state, { push: true });
+  }
+
   // `done` tells of something done rather than refused.
   function showFileMessage(text, done = false) {
     const place = $('file-message');
@@ -1311,7 +1357,15 @@
     document.addEventListener('keydown', undoKeys);
     $('undo').addEventListener('click', undo);
     $('redo').addEventListener('click', redo);
+    for (const id of demandFields)
+      $(id).addEventListener('input', showDemand);
+    $('demand-apply').addEventListener('click', applyDemand);
+    $('demand-close').addEventListener('click', () => showDemandForm(false));
     $('preset').addEventListener('change', async () => {
+      if ($('preset').value === 'osoby') {
+        showDemandForm(true);
+        return;
+      }
       const number = Number($('preset').value);
       if (number === 0)
         return;

@@ -1,0 +1,205 @@
+#include "demand.h"
+
+#include "number_format.h"
+#include "typed_value.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+namespace termiva::demand {
+namespace {
+
+std::optional<Problem> rangeProblem(const parameters::WholeParameter& parameter, std::int64_t value,
+                                    DesignField::Kind kind, int index = 0)
+{
+    if (value >= parameter.min && value <= parameter.max)
+        return std::nullopt;
+    const std::string unit = parameter.unit.empty() ? "" : " " + std::string(parameter.unit);
+    return fieldProblem(std::string(parameter.what) + " " + std::to_string(value) + unit + " leží mimo rozsah " +
+                            std::to_string(parameter.min) + " až " + std::to_string(parameter.max) + unit + ".",
+                        {{kind, index}});
+}
+
+std::optional<Problem> dayProblem(std::int64_t litres, DesignField::Kind kind)
+{
+    if (litres <= parameters::largestVolume)
+        return std::nullopt;
+    return fieldProblem("Denní potřeba vody " + std::to_string(litres) + " l je víc než " +
+                            std::to_string(parameters::largestVolume) + " l, s kolika program počítá.",
+                        {{kind, 0}});
+}
+
+std::string counted(int count, std::string_view one, std::string_view few, std::string_view many)
+{
+    return std::to_string(count) + " " + std::string(count == 1 ? one : count >= 2 && count <= 4 ? few : many);
+}
+
+}  // namespace
+
+std::optional<Problem> profileProblem(const Profile& profile)
+{
+    for (std::size_t i = 0; i < intervalCount; ++i)
+        if (profile.percent[i] < 0 || profile.percent[i] > 100)
+            return fieldProblem("Podíl " + std::to_string(profile.percent[i]) + " % v intervalu " +
+                                    std::to_string(profileHours[i]) + " až " + std::to_string(profileHours[i + 1]) +
+                                    " h leží mimo rozsah 0 až 100 %.",
+                                {{DesignField::Kind::ProfileShare, static_cast<int>(i)}});
+    const int sum = std::accumulate(profile.percent.begin(), profile.percent.end(), 0);
+    if (sum != 100)
+        return fieldProblem("Podíly intervalů dávají dohromady " + std::to_string(sum) + " %, mají dát 100 %.",
+                            {{DesignField::Kind::ProfileShare, static_cast<int>(intervalCount) - 1}});
+    return std::nullopt;
+}
+
+std::array<std::int32_t, intervalCount> splitDay(std::int32_t litres, const Profile& profile)
+{
+    std::array<std::int32_t, intervalCount> rows{};
+    std::array<std::int64_t, intervalCount> remainders{};
+    std::int64_t left = litres;
+    for (std::size_t i = 0; i < intervalCount; ++i) {
+        const std::int64_t share = std::int64_t{litres} * profile.percent[i];
+        rows[i] = static_cast<std::int32_t>(share / 100);
+        remainders[i] = share % 100;
+        left -= rows[i];
+    }
+    // Fewer litres are left over than there are intervals: each goes to the
+    // largest remainder not yet served, the earlier interval on a tie.
+    std::array<bool, intervalCount> served{};
+    for (; left > 0; --left) {
+        std::size_t best = intervalCount;
+        for (std::size_t i = 0; i < intervalCount; ++i)
+            if (!served[i] && (best == intervalCount || remainders[i] > remainders[best]))
+                best = i;
+        served[best] = true;
+        ++rows[best];
+    }
+    return rows;
+}
+
+std::optional<Problem> personsProblem(const Persons& persons)
+{
+    using Kind = DesignField::Kind;
+    if (auto problem = rangeProblem(parameters::persons, persons.persons, Kind::Persons))
+        return problem;
+    if (auto problem = rangeProblem(parameters::litresPerPerson, persons.litresPerPerson, Kind::LitresPerPerson))
+        return problem;
+    if (auto problem = rangeProblem(parameters::flats, persons.flats, Kind::Flats))
+        return problem;
+    const std::int64_t byPersons = std::int64_t{persons.persons} * persons.litresPerPerson;
+    const std::int64_t byFlats = std::int64_t{persons.flats} * parameters::litresPerFlat;
+    return byFlats > byPersons ? dayProblem(byFlats, Kind::Flats) : dayProblem(byPersons, Kind::Persons);
+}
+
+Outcome<DayDemand> byPersons(const Persons& persons, const Profile& profile)
+{
+    if (auto problem = personsProblem(persons))
+        return *problem;
+    if (auto problem = profileProblem(profile))
+        return *problem;
+    const std::int32_t byPersons = persons.persons * persons.litresPerPerson;
+    const std::int32_t byFlats = persons.flats * parameters::litresPerFlat;
+    DayDemand day;
+    day.basis = byFlats > byPersons ? Basis::flats : Basis::persons;
+    day.litres = std::max(byPersons, byFlats);
+    day.rows = splitDay(day.litres, profile);
+    return day;
+}
+
+Outcome<DayDemand> byDoses(const DoseCounts& counts, const Profile& profile)
+{
+    std::int64_t litres = 0;
+    std::int64_t heat = 0;
+    for (std::size_t i = 0; i < doses.size(); ++i) {
+        if (counts[i] < 0 || counts[i] > largestDoseCount)
+            return fieldProblem("Počet dávek " + std::to_string(counts[i]) + " (" + std::string(doses[i].activity) +
+                                    ") leží mimo rozsah 0 až " + std::to_string(largestDoseCount) + ".",
+                                {{DesignField::Kind::DoseCount, static_cast<int>(i)}});
+        litres += std::int64_t{counts[i]} * doses[i].litres;
+        heat += std::int64_t{counts[i]} * doses[i].heatHundredths;
+    }
+    if (auto problem = dayProblem(litres, DesignField::Kind::DoseCount))
+        return *problem;
+    if (auto problem = profileProblem(profile))
+        return *problem;
+    DayDemand day;
+    day.basis = Basis::doses;
+    day.litres = static_cast<std::int32_t>(litres);
+    day.heatHundredths = heat;
+    day.rows = splitDay(day.litres, profile);
+    return day;
+}
+
+Outcome<PersonsDay> readTypedPersons(const TypedPersons& typed)
+{
+    using Kind = DesignField::Kind;
+    const auto read = [](std::string_view text, const parameters::WholeParameter& parameter, Kind kind,
+                         int index = 0) -> Outcome<int> {
+        auto value = typed_value::wholeValue(text, {parameter.min, parameter.max, 1, parameter.what, parameter.unit});
+        if (!value) {
+            Problem problem = value.problem();
+            problem.fields = {{kind, index}};
+            return problem;
+        }
+        return value;
+    };
+    PersonsDay result;
+    const auto persons = read(typed.persons, parameters::persons, Kind::Persons);
+    if (!persons)
+        return persons.problem();
+    const auto litres = read(typed.litresPerPerson, parameters::litresPerPerson, Kind::LitresPerPerson);
+    if (!litres)
+        return litres.problem();
+    const bool noFlats = typed.flats.find_first_not_of(' ') == std::string::npos;
+    const auto flats = noFlats ? Outcome<int>(0) : read(typed.flats, parameters::flats, Kind::Flats);
+    if (!flats)
+        return flats.problem();
+    result.persons = {*persons, *litres, *flats};
+    constexpr parameters::WholeParameter share{"", "Podíl intervalu", 0, 100, 0, 1, "%"};
+    for (std::size_t i = 0; i < intervalCount; ++i) {
+        const auto percent = read(typed.shares[i], share, Kind::ProfileShare, static_cast<int>(i));
+        if (!percent)
+            return percent.problem();
+        result.profile.percent[i] = *percent;
+    }
+    auto day = byPersons(result.persons, result.profile);
+    if (!day)
+        return day.problem();
+    result.day = *day;
+    return result;
+}
+
+std::string dosesText(const DoseCounts& counts)
+{
+    std::string text;
+    for (std::size_t i = 0; i < doses.size(); ++i)
+        if (counts[i] != 0)
+            text += (text.empty() ? "" : ", ") + std::to_string(counts[i]) + "× " + std::string(doses[i].key);
+    return "dávky: " + (text.empty() ? std::string("žádné") : text);
+}
+
+std::string personsText(const Persons& persons)
+{
+    std::string text = counted(persons.persons, "osoba", "osoby", "osob") + " po " +
+                       std::to_string(persons.litresPerPerson) + " l";
+    if (persons.flats > 0)
+        text += ", " + counted(persons.flats, "byt", "byty", "bytů");
+    return text;
+}
+
+std::string basisText(const Persons& persons, const DayDemand& day)
+{
+    const std::string byPersons = counted(persons.persons, "osoba", "osoby", "osob") + " × " +
+                                  std::to_string(persons.litresPerPerson) + " l = " +
+                                  std::to_string(std::int64_t{persons.persons} * persons.litresPerPerson) + " l";
+    if (persons.flats == 0 && day.basis == Basis::persons)
+        return byPersons + ".";
+    const std::string byFlats = counted(persons.flats, "byt", "byty", "bytů") + " × " +
+                                std::to_string(parameters::litresPerFlat) + " l = " +
+                                std::to_string(std::int64_t{persons.flats} * parameters::litresPerFlat) + " l";
+    if (day.basis == Basis::flats)
+        return "Rozhodují byty: " + byFlats + " (víc než " + byPersons + ").";
+    return "Rozhodují osoby: " + byPersons + " (nejméně " + byFlats + ").";
+}
+
+}  // namespace termiva::demand
