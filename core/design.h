@@ -35,6 +35,9 @@ struct Design {
     // Heating in tariff blocks; empty for the one window above. One block
     // within the period is that window (withHeatingBlocks makes it so).
     std::vector<HeatingBlock> heatingBlocks;
+    // The report's caption ("Bytový dům Brno"), at most maxCaptionLength
+    // letters on one line; empty for none.
+    std::string caption;
 
     friend bool operator==(const Design&, const Design&) = default;
 };

@@ -29,6 +29,8 @@ const char* designFieldKey(DesignField::Kind kind)
         return "blockStart";
     case DesignField::Kind::BlockEnd:
         return "blockEnd";
+    case DesignField::Kind::Caption:
+        return "caption";
     }
     return "";
 }

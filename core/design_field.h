@@ -21,6 +21,7 @@ struct DesignField {
         HeatEnd,
         BlockStart,
         BlockEnd,
+        Caption,
     };
     Kind kind = Kind::RowStart;
     int index = 0;  // the row or the block, from 0; 0 for the others

@@ -24,6 +24,8 @@ constexpr std::string_view header = "termiva-navrh";
 constexpr std::string_view scheduleKey = "rozpis";
 constexpr std::string_view appendedMark = "doplněno";
 constexpr std::string_view blocksKey = "ohřev v blocích";
+// Optional; the caption keeps a "#" of its own, so its value runs to the end of the line.
+constexpr std::string_view captionKey = "popisek";
 
 Problem lineProblem(int line, const std::string& message)
 {
@@ -174,7 +176,12 @@ std::optional<Problem> DesignReader::readLines(std::string_view text)
             inSchedule = true;
             continue;
         }
-        if (key != blocksKey && std::find(itemKeys.begin(), itemKeys.end(), key) == itemKeys.end())
+        if (key == captionKey && !item(key)) {
+            const std::string_view whole = next->whole;
+            m_items.push_back({key, trimBlanks(whole.substr(whole.find(':') + 1)), lineNumber});
+            continue;
+        }
+        if (key != blocksKey && key != captionKey && std::find(itemKeys.begin(), itemKeys.end(), key) == itemKeys.end())
             return lineProblem(lineNumber, "neznámý údaj " + quoted(key));
         if (const Item* earlier = item(key))
             return lineProblem(lineNumber, "údaj " + quoted(key) + " už stojí na řádku " + std::to_string(earlier->line));
@@ -258,6 +265,8 @@ std::optional<Problem> DesignReader::readItems()
     const auto end = halfHours(*item("konec ohřevu"), Fixed4{}, m_periodEnd, m_design.heatEnd);
     if (!end)
         return end.problem();
+    if (const Item* caption = item(captionKey))
+        m_design.caption = std::string(caption->value);
     return readBlocks();
 }
 
@@ -387,6 +396,8 @@ int DesignReader::lineOf(const DesignField& field) const
     case Kind::BlockStart:
     case Kind::BlockEnd:
         return itemLine(blocksKey);
+    case Kind::Caption:
+        return itemLine(captionKey);
     }
     return m_lastLine;
 }
@@ -432,6 +443,8 @@ Outcome<std::string> writeDesignText(const Design& given)
     text += "konec ohřevu: " + design.heatEnd + "\n";
     if (inBlocks)
         text += std::string(blocksKey) + ": " + heatingBlocksText(design.heatingBlocks) + "\n";
+    if (!design.caption.empty())
+        text += std::string(captionKey) + ": " + design.caption + "\n";
     text += "rozpis:\n";
     text += "# začátek;konec;litry\n";
     const auto& intervals = design.schedule.intervals;
