@@ -133,7 +133,8 @@ std::optional<Problem> captionProblem(const std::string& caption)
                             {{DesignField::Kind::Caption, 0}});
     for (const char c : caption)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return fieldProblem("Popisek musí být na jednom řádku, bez řídicích znaků.", {{DesignField::Kind::Caption, 0}});
+            return fieldProblem("Popisek musí být na jednom řádku, bez řídicích znaků.",
+                                {{DesignField::Kind::Caption, 0}});
     return std::nullopt;
 }
 

@@ -35,7 +35,8 @@ std::string valueText(double value, double step)
 // height beyond them.
 double heightAt(const std::vector<PagePoint>& line, double x)
 {
-    return polylineHeightAt(line, x, [](PagePoint p) { return p.x; }, [](PagePoint p) { return p.y; });
+    return polylineHeightAt(
+        line, x, [](PagePoint p) { return p.x; }, [](PagePoint p) { return p.y; });
 }
 
 // Whether the segment from a to b passes through the box.

@@ -56,8 +56,8 @@ std::vector<InputEntry> reportInputs(const Schedule& schedule, const Navrh& navr
     entries[0].value = span(schedule.periodStart, " až ", schedule.periodEnd) + " h";
     entries[1].value = formatPattern(static_cast<std::int64_t>(navrh.objemCelkem), litresPattern) + " l";
     if (heatingBlocks.empty()) {
-        entries.back().value = formatPattern(navrh.zacOhrevu, timePattern) + " až " +
-                               formatPattern(navrh.konOhrevu, timePattern) + " h";
+        entries.back().value =
+            formatPattern(navrh.zacOhrevu, timePattern) + " až " + formatPattern(navrh.konOhrevu, timePattern) + " h";
         return entries;
     }
     std::string blocks;

@@ -30,7 +30,9 @@ WindowChart windowChart(const ChartGeometry& chart)
     window.inBlocks = chart.inBlocks;
     if (chart.inBlocks && chart.energyRow > 0 && chart.energyRow < chart.demand.size()) {
         const ChartValue demand = chart.demand[chart.energyRow];
-        window.energyGap = ChartLine{point(demand), point({demand.hours, polylineHeightAt(chart.supply, demand.hours, [](ChartValue v) { return v.hours; }, [](ChartValue v) { return v.heat; })})};
+        const double supply = polylineHeightAt(
+            chart.supply, demand.hours, [](ChartValue v) { return v.hours; }, [](ChartValue v) { return v.heat; });
+        window.energyGap = ChartLine{point(demand), point({demand.hours, supply})};
     }
     window.totalHeatCaption = chart.totalHeatCaption;
     window.totalHeatTop = static_cast<float>(yAtHeat(chart.totalHeatLevel) - 100);

@@ -39,7 +39,6 @@ void drawEnergyGap(QPainter& painter, const ChartLine& gap)
 {
     const QPointF from = pixels(gap.from);
     const QPointF to = pixels(gap.to);
-    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
     painter.drawLine(from, to);
     painter.setPen(QPen(Qt::black, 1));
@@ -52,7 +51,8 @@ void drawEnergyGap(QPainter& painter, const ChartLine& gap)
     font.setBold(true);
     painter.setFont(font);
     const QPointF middle = (from + to) / 2;
-    painter.drawText(QPointF(middle.x() + 5, middle.y() + painter.fontMetrics().capHeight() / 2.0), QStringLiteral("E"));
+    painter.drawText(QPointF(middle.x() + 5, middle.y() + painter.fontMetrics().capHeight() / 2.0),
+                     QStringLiteral("E"));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // letters, its pages, its metadata and its fonts; and the faults that leave
 // no file behind.
 
-#include "core/report_texts.h"
 #include "calc_process.h"
+#include "core/report_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -242,7 +242,8 @@ TEST(CliReport, DesignFilesCaption)
     const std::string caption = "Byt #5: kotelna – " + std::string(150, 'x');
     writeFile(dir.path() / "byt.tuv",
               "termiva-navrh 1\nkonec periody: 24,0\nkrok: 0,500\nstudená voda: 10\nvýstupní voda: 55\n"
-              "ztráty: 50\nzačátek ohřevu: 00,00\nkonec ohřevu: 24,0\npopisek: " + caption + "\nrozpis:\n0;24;100\n");
+              "ztráty: 50\nzačátek ohřevu: 00,00\nkonec ohřevu: 24,0\npopisek: " +
+                  caption + "\nrozpis:\n0;24;100\n");
     const CalcRun own = runCalc({"--design", "byt.tuv", "--report", "own.pdf", "--save-design", "own.tuv"}, dir.path());
     ASSERT_EQ(own.status, 0) << own.err;
     EXPECT_EQ(pdfInfoField(commandOutput("pdfinfo '" + (dir.path() / "own.pdf").string() + "'"), "Title"),

@@ -146,8 +146,13 @@ TEST(HourAxis, DayStartingOnAHalfHour)
 // Times and volumes in one form each, whatever wrote them.
 TEST(ReportTexts, OneFormOfTimesAndVolumes)
 {
-    for (const auto& [typed, shown] : {std::pair{"22", "22,00"}, {"6", "06,00"}, {"16,5", "16,50"}, {"0,5", "00,50"},
-                                       {"05,00", "05,00"}, {"24,0", "24,00"}, {"07,25", "07,25"}})
+    for (const auto& [typed, shown] : {std::pair{"22", "22,00"},
+                                       {"6", "06,00"},
+                                       {"16,5", "16,50"},
+                                       {"0,5", "00,50"},
+                                       {"05,00", "05,00"},
+                                       {"24,0", "24,00"},
+                                       {"07,25", "07,25"}})
         EXPECT_EQ(reportTimeText(typed), shown) << typed;
     for (const auto& [typed, shown] : {std::pair{"0", "0,0"}, {"0,0", "0,0"}, {"83,3", "83,3"}, {"8000", "8000,0"}})
         EXPECT_EQ(reportLitresText(typed), shown) << typed;
@@ -232,8 +237,8 @@ TEST(ReportLayout, NoTextPrintsOverAnother)
                 EXPECT_LE(box.right, report_page::width - centimetre) << text.text;
                 EXPECT_LE(box.bottom, report_page::height - centimetre) << text.text;
                 for (std::size_t other = 0; other < boxes.size(); ++other)
-                    EXPECT_TRUE(apart(box, boxes[other])) << "\"" << text.text << "\" over \"" << page.texts[other].text
-                                                          << "\"";
+                    EXPECT_TRUE(apart(box, boxes[other]))
+                        << "\"" << text.text << "\" over \"" << page.texts[other].text << "\"";
                 boxes.push_back(box);
                 if (text.style == TextStyle::Caption)
                     printedCaption += text.text;
