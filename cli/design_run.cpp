@@ -91,6 +91,9 @@ std::variant<DesignRun, Failure> runDesign(const Options& options)
                        programLine(withoutLeadingBlank(problem.message))};
     }
     run.result = std::move(result).value();
+    // The report's caption is part of the design: --caption over a file's own.
+    if (!options.caption.empty())
+        run.design.caption = options.caption;
     return run;
 }
 

@@ -197,16 +197,18 @@ Outcome<BlocksCalculation> calculateInBlocks(const Schedule& schedule, const Sch
     onTheDay.konOhrevu = result.heatingEnd;
     result.chart = chartGeometry(table, result.sizing, onTheDay);
     // The raised line through every block's edges: rising in the blocks,
-    // flat between them.
-    result.chart.supply.clear();
+    // flat between them and on to the period's end.
+    std::vector<ChartValue> edges;
     const double raise = result.sizing.posunDodavky;
     for (const Span& span : spans) {
         for (const Fixed4 edge : {span.from, span.to}) {
             const ChartValue point{edge.toDouble(), supplyAt(edge).value_or(0) + raise};
-            if (result.chart.supply.empty() || !(result.chart.supply.back() == point))
-                result.chart.supply.push_back(point);
+            if (edges.empty() || !(edges.back() == point))
+                edges.push_back(point);
         }
     }
+    result.chart.supply = wholeSupplyLine(std::move(edges), table.delkaPeriody);
+    result.chart.inBlocks = true;
     return result;
 }
 

@@ -44,11 +44,25 @@ ChartGeometry chartGeometry(const ResultTable& table, const Sizing& sizing, cons
     const double raise = sizing.posunDodavky;
     chart.supplyFrom = {navrh.zacOhrevu.toDouble(), raise};
     chart.supplyTo = {navrh.konOhrevu.toDouble(), navrh.teploCelkem.toDouble() + raise};
-    chart.supply = {chart.supplyFrom, chart.supplyTo};
+    chart.supply = wholeSupplyLine({chart.supplyFrom, chart.supplyTo}, table.delkaPeriody);
+
+    if (sizing.energieZasobniku > 0 && sizing.radekEnergie > 0)
+        chart.energyRow = static_cast<std::size_t>(sizing.radekEnergie);
 
     chart.totalHeatCaption = formatPattern(navrh.teploCelkem, patterns::totalHeat);
     chart.totalHeatLevel = heat;
     return chart;
+}
+
+std::vector<ChartValue> wholeSupplyLine(std::vector<ChartValue> edges, double periodEnd)
+{
+    if (edges.empty())
+        return edges;
+    if (edges.front().hours > 0)
+        edges.insert(edges.begin(), ChartValue{0, edges.front().heat});
+    if (edges.back().hours < periodEnd)
+        edges.push_back({periodEnd, edges.back().heat});
+    return edges;
 }
 
 }  // namespace termiva

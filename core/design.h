@@ -40,6 +40,9 @@ struct Design {
     // came from opens with them again; the rows, not the persons, are
     // calculated, and stay editable.
     std::optional<demand::Persons> persons;
+    // The report's caption ("Bytový dům Brno"), at most maxCaptionLength
+    // letters on one line; empty for none.
+    std::string caption;
 
     friend bool operator==(const Design&, const Design&) = default;
 };

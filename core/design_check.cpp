@@ -5,6 +5,7 @@
 #include "number_parse.h"
 #include "parameters.h"
 #include "preset_curves.h"
+#include "report_page.h"
 #include "schedule_entry.h"
 
 #include <string>
@@ -124,6 +125,19 @@ bool isPresetSchedule(const Design& design)
     return number && presetSchedule(*number, design.schedule.periodEnd).schedule.intervals == design.schedule.intervals;
 }
 
+// The caption stands on one line of a design file and of the link.
+std::optional<Problem> captionProblem(const std::string& caption)
+{
+    if (letterCount(caption) > maxCaptionLength)
+        return fieldProblem("Popisek má víc než " + std::to_string(maxCaptionLength) + " znaků.",
+                            {{DesignField::Kind::Caption, 0}});
+    for (const char c : caption)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return fieldProblem("Popisek musí být na jednom řádku, bez řídicích znaků.",
+                                {{DesignField::Kind::Caption, 0}});
+    return std::nullopt;
+}
+
 std::optional<Problem> checkDesign(const Design& design)
 {
     using Kind = DesignField::Kind;
@@ -144,6 +158,8 @@ std::optional<Problem> checkDesign(const Design& design)
     if (design.persons)
         if (auto problem = demand::personsProblem(*design.persons))
             return problem;
+    if (auto problem = captionProblem(design.caption))
+        return problem;
     return heatingProblem(design);
 }
 

@@ -39,6 +39,8 @@ const char* designFieldKey(DesignField::Kind kind)
         return "doseCount";
     case DesignField::Kind::ProfileShare:
         return "profileShare";
+    case DesignField::Kind::Caption:
+        return "caption";
     }
     return "";
 }

@@ -27,6 +27,7 @@ struct DesignField {
         Flats,
         DoseCount,     // index: the activity of the table of doses
         ProfileShare,  // index: the profile's interval
+        Caption,
     };
     Kind kind = Kind::RowStart;
     int index = 0;  // the row or the block, from 0; 0 for the others

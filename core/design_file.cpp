@@ -26,6 +26,8 @@ constexpr std::string_view appendedMark = "doplněno";
 constexpr std::string_view blocksKey = "ohřev v blocích";
 // The building the rows were worked out from: "osoby: 12 po 82 l; bytů 3".
 constexpr std::string_view personsKey = "osoby";
+// Optional; the caption keeps a "#" of its own, so its value runs to the end of the line.
+constexpr std::string_view captionKey = "popisek";
 
 Problem lineProblem(int line, const std::string& message)
 {
@@ -177,7 +179,13 @@ std::optional<Problem> DesignReader::readLines(std::string_view text)
             inSchedule = true;
             continue;
         }
-        if (key != blocksKey && key != personsKey && std::find(itemKeys.begin(), itemKeys.end(), key) == itemKeys.end())
+        if (key == captionKey && !item(key)) {
+            const std::string_view whole = next->whole;
+            m_items.push_back({key, trimBlanks(whole.substr(whole.find(':') + 1)), lineNumber});
+            continue;
+        }
+        if (key != blocksKey && key != personsKey && key != captionKey &&
+            std::find(itemKeys.begin(), itemKeys.end(), key) == itemKeys.end())
             return lineProblem(lineNumber, "neznámý údaj " + quoted(key));
         if (const Item* earlier = item(key))
             return lineProblem(lineNumber, "údaj " + quoted(key) + " už stojí na řádku " + std::to_string(earlier->line));
@@ -261,6 +269,8 @@ std::optional<Problem> DesignReader::readItems()
     const auto end = halfHours(*item("konec ohřevu"), Fixed4{}, m_periodEnd, m_design.heatEnd);
     if (!end)
         return end.problem();
+    if (const Item* caption = item(captionKey))
+        m_design.caption = std::string(caption->value);
     return readBlocks();
 }
 
@@ -440,6 +450,8 @@ int DesignReader::lineOf(const DesignField& field) const
     case Kind::DoseCount:
     case Kind::ProfileShare:
         return itemLine(personsKey);
+    case Kind::Caption:
+        return itemLine(captionKey);
     }
     return m_lastLine;
 }
@@ -496,6 +508,8 @@ Outcome<std::string> writeDesignText(const Design& given)
             text += "; bytů " + std::to_string(persons->flats);
         text += "\n";
     }
+    if (!design.caption.empty())
+        text += std::string(captionKey) + ": " + design.caption + "\n";
     text += "rozpis:\n";
     text += "# začátek;konec;litry\n";
     const auto& intervals = design.schedule.intervals;

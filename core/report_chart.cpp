@@ -35,17 +35,8 @@ std::string valueText(double value, double step)
 // height beyond them.
 double heightAt(const std::vector<PagePoint>& line, double x)
 {
-    if (line.empty())
-        return 0;
-    if (x <= line.front().x)
-        return line.front().y;
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        const PagePoint a = line[i - 1];
-        const PagePoint b = line[i];
-        if (x <= b.x)
-            return b.x == a.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-    }
-    return line.back().y;
+    return polylineHeightAt(
+        line, x, [](PagePoint p) { return p.x; }, [](PagePoint p) { return p.y; });
 }
 
 // Whether the segment from a to b passes through the box.
@@ -82,7 +73,7 @@ std::vector<TimeCaption> tableTimes(const ReportChart& chart, const ChartGeometr
         const double x = chart.xAt(time.hours);
         if (!times.empty() && std::abs(times.back().x - x) < 1e-6)
             continue;
-        times.push_back({x, time.caption});
+        times.push_back({x, reportTimeText(time.caption)});
     }
     return times;
 }
@@ -281,10 +272,14 @@ ReportChart layoutReportChart(const DesignResult& result, const ChartBox& box, c
             break;
         }
     }
-    for (int k = 0; k * hourStep <= chart.hoursEnd + 1e-9; ++k) {
-        const double value = k * hourStep;
-        // A day started by a block across midnight keeps the clock's hours.
-        const double clock = result.dayStart == 0 ? value : std::fmod(value + result.dayStart / 2.0, 24.0);
+    // A day started by a block across midnight keeps the clock's hours: the
+    // values stand where the clock reads a whole number of steps, which for
+    // a day starting on a half hour is half an hour after the origin.
+    const double dayStart = result.dayStart / 2.0;
+    const double firstValue = std::fmod(hourStep - std::fmod(dayStart, hourStep), hourStep);
+    for (int k = 0; firstValue + k * hourStep <= chart.hoursEnd + 1e-9; ++k) {
+        const double value = firstValue + k * hourStep;
+        const double clock = result.dayStart == 0 ? value : std::fmod(value + dayStart, 24.0);
         chart.hourValues.push_back({value, chart.xAt(value), valueText(clock, hourStep)});
     }
 

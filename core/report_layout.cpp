@@ -18,6 +18,7 @@ constexpr double marginTop = 48;
 constexpr double footerBaseline = report_page::height - 33;  // its letters end 1 cm above the edge
 constexpr double contentBottom = report_page::height - 46;
 constexpr double lineHeight = 13;     // a line of the body text
+constexpr double captionLineHeight = 15;  // a further line of the caption
 constexpr double rowHeight = 11.5;    // a row of the table
 constexpr double sectionGap = 10;
 constexpr double chartHeight = 250;
@@ -25,16 +26,19 @@ constexpr double valueWidth = 145;  // room for a value of the inputs, up to the
 
 using Entry = InputEntry;
 
-// A heading and its lines of "label: value", the values aligned at `valueX`.
-double writeEntries(ReportPage& page, double x, double valueX, double y, std::string_view heading,
-                    const std::vector<Entry>& entries, TextStyle valueStyle = TextStyle::Body)
+// A heading and its lines of "label: value", the values aligned at `valueX`;
+// a value wider than `room` goes on over lines of its own below it.
+double writeEntries(ReportPage& page, double x, double valueX, double room, double y, std::string_view heading,
+                    const std::vector<Entry>& entries, const TextWidth& width, TextStyle valueStyle = TextStyle::Body)
 {
     page.texts.push_back({{x, y}, std::string(heading), TextStyle::Heading});
     y += lineHeight + 2;
     for (const Entry& entry : entries) {
         page.texts.push_back({{x, y}, entry.label, TextStyle::Body});
-        page.texts.push_back({{valueX, y}, entry.value, valueStyle});
-        y += lineHeight;
+        for (std::string& line : wrapText(entry.value, room, valueStyle, width)) {
+            page.texts.push_back({{valueX, y}, std::move(line), valueStyle});
+            y += lineHeight;
+        }
     }
     return y;
 }
@@ -46,7 +50,7 @@ std::vector<Entry> inputEntries(const Schedule& schedule, const Navrh& navrh,
     const std::string krok = navrh.krok > Fixed4{} ? formatPattern(navrh.krok, patterns::stepHours) + " h" : "–";
     // A long path keeps its end, where the file's own name is.
     std::vector<Entry> entries{{"Rozpis odběru", elideText(inputs.source, valueWidth, TextStyle::Body, width, true)}};
-    for (InputEntry& entry : calculationInputs(schedule, navrh, heatingBlocks))
+    for (InputEntry& entry : reportInputs(schedule, navrh, heatingBlocks))
         entries.push_back(std::move(entry));
     entries.push_back({"Krok zadávání", krok});
     return entries;
@@ -67,9 +71,9 @@ std::vector<std::string> rowCells(const DesignResult& result, std::size_t r)
     const ResultRow& row = result.table.rows[r];
     const double demand = r < result.sizing.rows.size() ? result.sizing.rows[r].soucetOdberu : 0;
     return {std::to_string(r + 1),
-            row.start,
-            row.end,
-            row.volume,
+            reportTimeText(row.start),
+            reportTimeText(row.end),
+            reportLitresText(row.volume),
             formatPattern(row.teploVody, "########0.00"),
             formatPattern(row.teploZtrat, "########0.00"),
             formatPattern(demand, "########0.00")};
@@ -99,11 +103,12 @@ std::vector<ReportPage> layoutReport(const DesignResult& result, const Schedule&
     page->texts.push_back({{marginRight, y + 3}, inputs.program, TextStyle::Small, TextAlign::Right});
     y += lineHeight + 2;
     page->texts.push_back({{marginLeft, y}, std::string(report_texts::subtitle), TextStyle::Body});
-    if (!inputs.caption.empty()) {
-        y += lineHeight + 5;
-        page->texts.push_back({{marginLeft, y},
-                               elideText(inputs.caption, marginRight - marginLeft, TextStyle::Caption, width, false),
-                               TextStyle::Caption});
+    // The caption whole, over as many lines as it takes.
+    bool firstLine = true;
+    for (std::string& line : wrapText(inputs.caption, marginRight - marginLeft, TextStyle::Caption, width)) {
+        y += firstLine ? lineHeight + 5 : captionLineHeight;
+        firstLine = false;
+        page->texts.push_back({{marginLeft, y}, std::move(line), TextStyle::Caption});
     }
     y += 7;
     page->lines.push_back({{marginLeft, y}, {marginRight, y}, LineStyle::Rule});
@@ -111,18 +116,20 @@ std::vector<ReportPage> layoutReport(const DesignResult& result, const Schedule&
 
     // The inputs on the left, the heats and the results on the right.
     const double rightColumn = marginLeft + 262;
-    const double left = writeEntries(*page, marginLeft, marginLeft + 112, y, "Vstupní údaje",
-                                     inputEntries(schedule, navrh, result.heatingBlocks, inputs, width));
+    const double left = writeEntries(*page, marginLeft, marginLeft + 112, valueWidth, y, "Vstupní údaje",
+                                     inputEntries(schedule, navrh, result.heatingBlocks, inputs, width), width);
     const Sizing& sizing = result.sizing;
-    double right = writeEntries(*page, rightColumn, rightColumn + 112, y, "Potřeba tepla",
+    const double rightRoom = marginRight - rightColumn - 112;
+    double right = writeEntries(*page, rightColumn, rightColumn + 112, rightRoom, y, "Potřeba tepla",
                                 {{"Teplo pro ohřev vody", reportHeatText(navrh.teploVody)},
                                  {"Teplo na krytí ztrát", reportHeatText(navrh.teploZtrat)},
-                                 {"Teplo celkem", reportHeatText(navrh.teploCelkem)}});
-    right = writeEntries(*page, rightColumn, rightColumn + 112, right + 4, "Výsledky",
+                                 {"Teplo celkem", reportHeatText(navrh.teploCelkem)}},
+                                width);
+    right = writeEntries(*page, rightColumn, rightColumn + 112, rightRoom, right + 4, "Výsledky",
                          {{"Energie zásobníku E", reportEnergyText(sizing)},
                           {"Objem zásobníku", reportVolumeText(sizing)},
                           {"Výkon ohřevu", reportPowerText(sizing)}},
-                         TextStyle::Strong);
+                         width, TextStyle::Strong);
     y = std::max(left, right);
     if (sizing.zeroTotalHeat) {
         y += 4;

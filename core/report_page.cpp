@@ -77,6 +77,39 @@ std::string elideText(const std::string& text, double room, TextStyle style, con
     return fits == 0 ? ellipsis : candidate(fits);
 }
 
+std::vector<std::string> wrapText(const std::string& text, double room, TextStyle style, const TextWidth& width)
+{
+    std::vector<std::string> lines;
+    auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    std::size_t start = 0;
+    while (start < text.size()) {
+        // The longest run of whole letters from `start` that fits, then back
+        // to the last space within it, if there is one.
+        std::size_t end = start;
+        std::size_t lastBreak = std::string::npos;
+        while (end < text.size()) {
+            std::size_t next = end + 1;
+            while (next < text.size() && isContinuation(text[next]))
+                ++next;
+            if (next - start > 0 && end > start && width(text.substr(start, next - start), style) > room)
+                break;
+            if (text[end] == ' ')
+                lastBreak = next;
+            end = next;
+        }
+        if (end < text.size() && lastBreak != std::string::npos && lastBreak > start)
+            end = lastBreak;
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        start = end;
+        while (start < text.size() && text[start] == ' ')
+            ++start;
+    }
+    return lines;
+}
+
 std::size_t letterCount(std::string_view text)
 {
     std::size_t letters = 0;

@@ -103,6 +103,11 @@ PageBox textBox(const PageText& text, const TextWidth& width);
 // bisection: a few measurements, however long the text.
 std::string elideText(const std::string& text, double room, TextStyle style, const TextWidth& width, bool keepEnd);
 
+// The text in lines of at most `room` points, broken after a space where
+// one allows it, inside a word only where the word alone is wider; every
+// letter kept. One line when it fits; none for an empty text.
+std::vector<std::string> wrapText(const std::string& text, double room, TextStyle style, const TextWidth& width);
+
 // The longest caption a report takes, in letters, wherever it is typed:
 // two lines of a page's width, and a name of the file that it proposes
 // stays within what file systems take.

@@ -27,6 +27,13 @@ WindowChart windowChart(const ChartGeometry& chart)
     window.supplyLine.reserve(chart.supply.size());
     for (const ChartValue& value : chart.supply)
         window.supplyLine.push_back(point(value));
+    window.inBlocks = chart.inBlocks;
+    if (chart.inBlocks && chart.energyRow > 0 && chart.energyRow < chart.demand.size()) {
+        const ChartValue demand = chart.demand[chart.energyRow];
+        const double supply = polylineHeightAt(
+            chart.supply, demand.hours, [](ChartValue v) { return v.hours; }, [](ChartValue v) { return v.heat; });
+        window.energyGap = ChartLine{point(demand), point({demand.hours, supply})};
+    }
     window.totalHeatCaption = chart.totalHeatCaption;
     window.totalHeatTop = static_cast<float>(yAtHeat(chart.totalHeatLevel) - 100);
     return window;

@@ -2,6 +2,7 @@
 
 #include "chart_geometry.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,14 @@ struct WindowChart {
     std::vector<TimeMark> timeMarks;  // one per time label b = 1 .. 2R
     std::vector<ChartPoint> demand;   // from the origin through each row's end
     ChartLine supply;                 // the raised supply line, heating start to end
-    // The same line as drawn, through every block's edges when the heating
-    // is in blocks (flat between them); the two ends for one window.
+    // The same line over the whole period, through every block's edges
+    // (flat between them and after the last). One window is drawn as its
+    // two ends alone (supply); blocks as this line.
     std::vector<ChartPoint> supplyLine;
+    bool inBlocks = false;
+    // Under blocks, E as the gap it is: from the demand at the row of E up
+    // to the supply line, where the gap is largest.
+    std::optional<ChartLine> energyGap;
     std::string totalHeatCaption;     // "745,77 kWh"
     float totalHeatTop = 0;           // top of both total-heat labels
 };

@@ -3,8 +3,12 @@
 #include "core/window_chart.h"
 #include "toolkit/twips.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygonF>
+
+#include <utility>
 
 namespace termiva::ui {
 namespace {
@@ -29,6 +33,28 @@ void drawDemand(QPainter& painter, const WindowChart& chart, int width)
     painter.drawPolyline(curve);
 }
 
+// E where it is measured: a dashed line between the two curves with a head
+// at each end and "E" beside its middle, as the report marks it.
+void drawEnergyGap(QPainter& painter, const ChartLine& gap)
+{
+    const QPointF from = pixels(gap.from);
+    const QPointF to = pixels(gap.to);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawLine(from, to);
+    painter.setPen(QPen(Qt::black, 1));
+    const double direction = to.y() < from.y() ? -1 : 1;
+    for (const auto& [end, sign] : {std::pair{from, -direction}, std::pair{to, direction}}) {
+        painter.drawLine(end, end + QPointF(-3, -sign * 5));
+        painter.drawLine(end, end + QPointF(3, -sign * 5));
+    }
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    const QPointF middle = (from + to) / 2;
+    painter.drawText(QPointF(middle.x() + 5, middle.y() + painter.fontMetrics().capHeight() / 2.0),
+                     QStringLiteral("E"));
+}
+
 }  // namespace
 
 void paintChart(QPainter& painter, const WindowChart& chart)
@@ -50,7 +76,7 @@ void paintChart(QPainter& painter, const WindowChart& chart)
 
     drawDemand(painter, chart, 2);
     painter.setPen(QPen(output::supplyLineColor(), 2, Qt::SolidLine, Qt::RoundCap));
-    if (chart.supplyLine.size() > 2) {
+    if (chart.inBlocks) {
         // Heating in blocks: through every block's edges, flat between them.
         QPolygonF supply;
         supply.reserve(static_cast<qsizetype>(chart.supplyLine.size()));
@@ -64,6 +90,8 @@ void paintChart(QPainter& painter, const WindowChart& chart)
     // The thin stroke over the thick one keeps the demand readable where the
     // supply line crosses it.
     drawDemand(painter, chart, 1);
+    if (chart.energyGap)
+        drawEnergyGap(painter, *chart.energyGap);
     painter.restore();
 }
 

@@ -16,6 +16,7 @@
 #include "core/preset_curves.h"
 #include "core/report_chart.h"
 #include "core/report_layout.h"
+#include "core/report_texts.h"
 #include "core/schedule_entry.h"
 #include "core/typed_value.h"
 
@@ -98,6 +99,7 @@ Design designOf(const val& state)
         design =
             withHeatingBlocks(std::move(design), read ? std::move(read).value() : std::vector<HeatingBlock>{{-1, 0}});
     }
+    design.caption = textOf(state, "caption");
     return design;
 }
 
@@ -119,6 +121,7 @@ val stateOf(const Design& design)
             kept.call<void>("push", value);
         state.set("persons", kept);
     }
+    state.set("caption", design.caption);
     val rows = val::array();
     for (const ScheduleInterval& interval : design.schedule.intervals) {
         val row = val::object();
@@ -188,6 +191,10 @@ val calculate(const val& state)
         shown.set("start", row.start);
         shown.set("end", row.end);
         shown.set("volume", row.volume);
+        // As the page and its report write times and litres.
+        shown.set("startShown", reportTimeText(row.start));
+        shown.set("endShown", reportTimeText(row.end));
+        shown.set("volumeShown", reportLitresText(row.volume));
         rows.call<void>("push", shown);
     }
     out.set("rows", rows);

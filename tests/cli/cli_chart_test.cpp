@@ -31,6 +31,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -171,6 +172,34 @@ TEST(CliChart, PngShowsTheCoreChart)
     EXPECT_TRUE(near(image, WindowChart::origin, 1000, isBlack));    // y axis
     EXPECT_TRUE(near(image, 6000, WindowChart::axisY, isBlack));     // x axis
     EXPECT_FALSE(near(image, 2500, 1000, isBlack));                  // above the curves
+}
+
+// Under blocks the supply runs on after the last block, flat, to the
+// period's end, and E is marked at its gap.
+TEST(CliChart, PngBlocksSupplyReachesThePeriodEnd)
+{
+    const TempDir dir;
+    const std::vector<std::string> args{"--preset", "1", "--heating", "0-6", "--heating", "13-15"};
+    std::vector<std::string> withChart = args;
+    withChart.insert(withChart.end(), {"--chart", "graf.png"});
+    ASSERT_EQ(runCalc(withChart, dir.path()).status, 0);
+    const QImage image(QString::fromStdString((dir.path() / "graf.png").string()));
+    ASSERT_FALSE(image.isNull());
+    const std::vector<std::string_view> typed(args.begin(), args.end());
+    const auto run = runDesign(*parseOptions(typed));
+    const WindowChart chart = windowChart(std::get<DesignRun>(run).result.chart);
+    const ChartPoint last = chart.supplyLine.back();
+    EXPECT_NEAR(last.x, WindowChart::origin + 4000, 0.01);
+    for (double part : {0.2, 0.5, 0.9}) {
+        const ChartPoint before = chart.supplyLine[chart.supplyLine.size() - 2];
+        EXPECT_TRUE(near(image, before.x + (last.x - before.x) * part, last.y, isPurple)) << "after the last block";
+    }
+    ASSERT_TRUE(chart.energyGap);
+    const ChartLine gap = *chart.energyGap;
+    int dark = 0;
+    for (double part = 0.1; part < 0.9; part += 0.05)
+        dark += near(image, gap.from.x, gap.from.y + (gap.to.y - gap.from.y) * part, isBlack) ? 1 : 0;
+    EXPECT_GE(dark, 8) << "E's dashed gap";
 }
 
 // The export draws its face with a font configuration of its own; the

@@ -4,6 +4,7 @@
 // no file behind.
 
 #include "calc_process.h"
+#include "core/report_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -127,14 +128,16 @@ TEST_P(CliReport, ReadableA4Report)
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 
     // Every row of the table, in order, on a line of its own: number,
-    // start, end and volume as the text report has them.
+    // start, end and volume as the text report has them, in the report's
+    // one form of times (05,50) and litres (83,3).
     const auto rows = tableRows(run.out);
     std::istringstream lines(text);
     std::size_t next = 0;
     while (std::getline(lines, line) && next < rows.size()) {
         const std::vector<std::string> cells = words(line);
-        if (cells.size() == 7 && cells[0] == std::to_string(next + 1) && cells[1] == rows[next][0] &&
-            cells[2] == rows[next][1] && cells[3] == rows[next][2])
+        if (cells.size() == 7 && cells[0] == std::to_string(next + 1) &&
+            cells[1] == termiva::reportTimeText(rows[next][0]) && cells[2] == termiva::reportTimeText(rows[next][1]) &&
+            cells[3] == termiva::reportLitresText(rows[next][2]))
             ++next;
     }
     EXPECT_EQ(next, rows.size()) << "row " << next + 1 << " is missing\n" << text;
@@ -147,26 +150,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "",
                    1,
-                   {"předvolba 1", "00,00 až 24,0 h", "9500 l", "10 °C", "55 °C", "50 %", "00,0 až 24,0 h",
+                   {"předvolba 1", "00,00 až 24,00 h", "9500,0 l", "10 °C", "55 °C", "50 %", "00,00 až 24,00 h",
                     "497,18 kWh", "248,59 kWh", "745,77 kWh", "356,5 kWh", "6812,5 l", "31,1 kW", "E = 356,5 kWh",
                     "zvednutá o 56,70 kWh"}},
         ReportCase{"EighteenRows",
                    {"--heat-start", "6,5", "--heat-end", "20,5", "--cold", "12", "--losses", "30"},
                    eighteenRowSchedule(),
                    1,
-                   {"rozpis.txt", "1600 l", "12 °C", "30 %", "06,5 až 20,5 h"}},
+                   {"rozpis.txt", "1600,0 l", "12 °C", "30 %", "06,50 až 20,50 h"}},
         ReportCase{"ZeroHeat",
                    {"--losses", "0"},
                    "0;24;0\n",
                    1,
                    {"0,00 kWh", "0,0 kWh", "0,0 l", "0,0 kW", "potřeba tepla je nulová"}},
-        ReportCase{"Dense", {"--heat-start", "1,5", "--heat-end", "20"}, denseSchedule(), 1, {"01,5 až 20,0 h"}},
+        ReportCase{"Dense", {"--heat-start", "1,5", "--heat-end", "20"}, denseSchedule(), 1, {"01,50 až 20,00 h"}},
         // The rows in the order of the day that the night block starts.
         ReportCase{"HeatingBlocks",
                    {"--preset", "1", "--heating", "13-15", "--heating", "22-6"},
                    "",
                    1,
-                   {"Ohřev v blocích", "22,0–06,0; 13,0–15,0 (10,0 h)", "513,0 kWh", "9802,1 l", "74,6 kW"}}),
+                   {"Ohřev v blocích", "22,00–06,00;", "13,00–15,00 (10,0 h)", "513,0 kWh", "9802,1 l", "74,6 kW"}}),
     [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 
 // A report that cannot be written: one Czech line, nothing on stdout, and
@@ -229,6 +232,31 @@ TEST(CliReport, DesignFilesEntryStep)
         commandOutput("pdftotext -layout '" + (dir.path() / "protokol.pdf").string() + "' -");
     for (const char* expected : {"návrh smena.tuv", "0,117 h"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// The caption is part of the design: a design file's own goes on its
+// report, --caption takes its place and is saved with the design.
+TEST(CliReport, DesignFilesCaption)
+{
+    const TempDir dir;
+    const std::string caption = "Byt #5: kotelna – " + std::string(150, 'x');
+    writeFile(dir.path() / "byt.tuv",
+              "termiva-navrh 1\nkonec periody: 24,0\nkrok: 0,500\nstudená voda: 10\nvýstupní voda: 55\n"
+              "ztráty: 50\nzačátek ohřevu: 00,00\nkonec ohřevu: 24,0\npopisek: " +
+                  caption + "\nrozpis:\n0;24;100\n");
+    const CalcRun own = runCalc({"--design", "byt.tuv", "--report", "own.pdf", "--save-design", "own.tuv"}, dir.path());
+    ASSERT_EQ(own.status, 0) << own.err;
+    EXPECT_EQ(pdfInfoField(commandOutput("pdfinfo '" + (dir.path() / "own.pdf").string() + "'"), "Title"),
+              "Protokol výpočtu zásobníku TUV – " + caption);
+    EXPECT_NE(readFile(dir.path() / "own.tuv").find("\npopisek: " + caption + "\nrozpis:\n"), std::string::npos);
+
+    const CalcRun given = runCalc(
+        {"--design", "byt.tuv", "--report", "given.pdf", "--caption", "Kotelna 2", "--save-design", "given.tuv"},
+        dir.path());
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(pdfInfoField(commandOutput("pdfinfo '" + (dir.path() / "given.pdf").string() + "'"), "Title"),
+              "Protokol výpočtu zásobníku TUV – Kotelna 2");
+    EXPECT_NE(readFile(dir.path() / "given.tuv").find("\npopisek: Kotelna 2\n"), std::string::npos);
 }
 
 // Not even root may create a file in /proc: one line, stdout empty.

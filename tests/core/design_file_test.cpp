@@ -255,6 +255,10 @@ std::vector<BadFile> badFiles()
          "jen při periodě 24 hodin."},
         {"BlocksTwice", withItem("konec ohřevu", "24,0\nohřev v blocích: 22-6\nohřev v blocích: 13-15"),
          "řádek 10: údaj „ohřev v blocích“ už stojí na řádku 9"},
+        {"CaptionTwice", withItem("konec ohřevu", "24,0\npopisek: A\npopisek: B"),
+         "řádek 10: údaj „popisek“ už stojí na řádku 9"},
+        {"CaptionTooLong", withItem("konec ohřevu", "24,0\npopisek: " + std::string(201, 'x')),
+         "řádek 9: Popisek má víc než 200 znaků."},
         {"FieldShownVisibly", head + "0;5;1\u202e0\u009b2J\n",
          "řádek 10: objem „1\\xe2\\x80\\xae0\\xc2\\x9b2J“: objemy jsou celé litry, bez desetinné čárky i bez oddělovače "
          "tisíců"},
@@ -282,6 +286,32 @@ TEST(DesignFileBlocks, OpenAsTheSameBlocks)
     ASSERT_TRUE(opened) << opened.problem().message;
     EXPECT_EQ(*opened, saved);
     EXPECT_EQ(writeDesignText(*opened).value(), *text);
+}
+
+// The report's caption is part of the design: one optional line, written
+// only when there is a caption, so a file without one stays as it was; a
+// "#" in it is the caption's own, not a comment.
+TEST(DesignFileCaption, OpensAsTheSameCaption)
+{
+    const Design plain = withHeatingBlocks(presetDesign(1), {{44, 12}});
+    const std::string without = writeDesignText(plain).value();
+    EXPECT_EQ(without.find("popisek"), std::string::npos);
+    for (const std::string& caption : {std::string("Bytový dům Brno"), std::string("Byt #5: kotelna – 2. NP"), std::string(200, 'z')}) {
+        Design captioned = plain;
+        captioned.caption = caption;
+        const auto text = writeDesignText(captioned);
+        ASSERT_TRUE(text) << text.problem().message;
+        EXPECT_NE(text->find("\npopisek: " + caption + "\nrozpis:\n"), std::string::npos) << *text;
+        const auto opened = readDesignText(*text);
+        ASSERT_TRUE(opened) << opened.problem().message;
+        EXPECT_EQ(opened->caption, caption);
+        EXPECT_EQ(*opened, captioned);
+        EXPECT_EQ(writeDesignText(*opened).value(), *text);
+    }
+    Design broken = plain;
+    broken.caption = "dva\nřádky";
+    EXPECT_FALSE(writeDesignText(broken));
+    EXPECT_EQ(readDesignText(withItem("ztráty", "50\npopisek:   Kotelna  "))->caption, "Kotelna");
 }
 
 TEST(DesignFileBlocks, ReadAsAPersonTypesThem)

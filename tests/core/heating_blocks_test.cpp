@@ -141,8 +141,11 @@ TEST(HeatingBlocks, TwoBlocksCheckedByHand)
                                               "17–20 8000", "20–24 500"}));
     EXPECT_NEAR(result->sizing.rows[3].soucetOdberu, 198.9803, 1e-4);
 
-    // The supply line rises in both blocks and is flat between them.
-    ASSERT_EQ(result->chart.supply.size(), 4U);
+    // The supply line rises in both blocks, is flat between them and after
+    // the last to the period's end.
+    ASSERT_EQ(result->chart.supply.size(), 5U);
+    EXPECT_DOUBLE_EQ(result->chart.supply[4].hours, 24);
+    EXPECT_EQ(result->chart.supply[4].heat, result->chart.supply[3].heat);
     EXPECT_EQ(result->chart.supply[1].heat, result->chart.supply[2].heat);
     EXPECT_DOUBLE_EQ(result->chart.supply[1].hours, 6);
     EXPECT_DOUBLE_EQ(result->chart.supply[2].hours, 13);

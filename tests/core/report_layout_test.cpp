@@ -97,7 +97,7 @@ TEST(ReportChart, DenseTimeCaptionsNeverOverlap)
     for (const PageText& caption : chart.timeCaptions)
         shown.insert(caption.text);
     EXPECT_TRUE(shown.count("00,00"));
-    EXPECT_TRUE(shown.count("24,0"));
+    EXPECT_TRUE(shown.count("24,00"));
 }
 
 TEST(ReportChart, SparseTimesStandOnOneLineUnderTheirTimes)
@@ -422,7 +422,7 @@ TEST(ReportLayout, ElidingMeasuresAFewTimes)
     }
 }
 
-TEST(ReportLayout, LongCaptionAndSourceAreCutToTheirRoom)
+TEST(ReportLayout, LongSourceIsCutToItsRoomAndCaptionWrapped)
 {
     const Design curve1 = design(presetSchedule(1));
     ReportInputs long_ = inputs();
@@ -436,7 +436,7 @@ TEST(ReportLayout, LongCaptionAndSourceAreCutToTheirRoom)
         EXPECT_LE(span.right, report_page::width - 56) << text.text;
         if (text.style == TextStyle::Caption) {
             sawCaption = true;
-            EXPECT_TRUE(text.text.ends_with("…"));
+            EXPECT_FALSE(text.text.ends_with("…"));
         }
         if (text.text.ends_with("rozpis_ráno.txt")) {
             sawSource = true;

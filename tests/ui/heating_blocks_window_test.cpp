@@ -399,6 +399,24 @@ void HeatingBlocksWindowTest::resultShowsTheBlocks()
                 drawnThere = drawnThere || drawn.pixelColor(middle + QPoint(dx, dy)) == output::supplyLineColor();
         QVERIFY2(drawnThere, qPrintable(u"segment %1"_s.arg(i)));
     }
+    // Flat after the last block up to the period's end.
+    QVERIFY(qAbs(chart.supplyLine.back().x - (WindowChart::origin + 4000)) < 0.01f);
+    QCOMPARE(chart.supplyLine.back().y, chart.supplyLine[chart.supplyLine.size() - 2].y);
+
+    // E is marked where the gap is largest: a dashed line from the demand up
+    // to the supply, dark over much of its length.
+    QVERIFY(chart.energyGap);
+    const QPoint top = twipsPoint(chart.energyGap->to.x, chart.energyGap->to.y);
+    const QPoint bottom = twipsPoint(chart.energyGap->from.x, chart.energyGap->from.y);
+    QVERIFY(bottom.y() - top.y() > 40);
+    int dark = 0;
+    for (int y = top.y() + 8; y < bottom.y() - 8; ++y) {
+        bool darkThere = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            darkThere = darkThere || drawn.pixelColor(top.x() + dx, y).lightness() < 128;
+        dark += darkThere ? 1 : 0;
+    }
+    QVERIFY2(dark > (bottom.y() - top.y() - 16) / 3, qPrintable(QString::number(dark)));
 }
 
 }  // namespace termiva::ui::testing

@@ -193,9 +193,9 @@ test('heating in blocks: figures, the day from a block across midnight, the supp
   const inBlocks = (rows, base = state) => typedBlocks(core, base, rows);
   const cases = [
     // typed, as read, figures, day start (half hours), supply hours, last input
-    [[['22', '6']], '22,0–06,0', ['E = 645,5kWh', '12333,4  l', '93,2 kW'], 44, [0, 8], '22,0–06,0 (8,0 h)'],
+    [[['22', '6']], '22,0–06,0', ['E = 645,5kWh', '12333,4  l', '93,2 kW'], 44, [0, 8, 24], '22,0–06,0 (8,0 h)'],
     [[['13', '15'], ['0', '6']], '13,0–15,0; 00,0–06,0', ['E = 546,8kWh', '10447,9  l', '93,2 kW'], 0,
-      [0, 6, 13, 15], '00,0–06,0; 13,0–15,0 (8,0 h)'],
+      [0, 6, 13, 15, 24], '00,0–06,0; 13,0–15,0 (8,0 h)'],
   ];
   for (const [typed, text, figures, dayStart, supplyHours, input] of cases) {
     const answer = inBlocks(typed);

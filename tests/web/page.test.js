@@ -108,7 +108,7 @@ test('the chart shows both lines, E, the axes\' values and the table\'s times', 
   const page = await openPage();
   const texts = await page.$$eval('#chart svg text', (nodes) => nodes.map((n) => n.textContent));
   assert.ok(texts.includes('E = 356,5 kWh'), texts.join('|'));
-  for (const value of ['kWh', 'h', '0', '5', '17', '20', '24'])
+  for (const value of ['kWh', 'h', '0', '24', '00,00', '05,00', '17,00', '20,00', '24,00'])
     assert.ok(texts.includes(value), value);
   assert.equal(await page.locator('#chart svg polyline.line-demand').count(), 1);
   assert.equal(await page.locator('#chart svg .line-supply').count(), 1);
@@ -245,9 +245,13 @@ test('heating in blocks typed by keyboard and mouse, refused where they overlap,
   assert.equal(await page.textContent('#blocks-summary'), 'Ohřev v blocích: 22,0–06,0');
   assert.equal(await page.textContent('#blocks-hours'), '8,0');
   assert.equal(await page.inputValue('#block-0-end'), '06,0');
-  // The day starts at 22 h: the table's first row, the supply one straight rise.
-  assert.equal(await page.textContent('#result-table tbody tr:first-child td'), '22 – 24');
-  assert.equal((await supplyPoints()).length, 2);
+  // The day starts at 22 h: the table's first row, the supply one straight
+  // rise, then flat up to the period's end.
+  assert.equal(await page.textContent('#result-table tbody tr:first-child td'), '22,00 – 24,00');
+  const night = await supplyPoints();
+  assert.equal(night.length, 3);
+  assert.equal(night[2][1], night[1][1]);
+  assert.ok(night[2][0] > night[1][0]);
 
   // By mouse: 0–6 and a second block 13–15.
   await page.click('#block-0-start');
@@ -259,9 +263,12 @@ test('heating in blocks typed by keyboard and mouse, refused where they overlap,
   assert.deepEqual(await figures(), ['E = 546,8kWh', '10447,9  l', '93,2 kW']);
   assert.equal(await page.textContent('#blocks-summary'), 'Ohřev v blocích: 00,0–06,0; 13,0–15,0');
   // Flat between the blocks.
-  const [, ends, resumes] = await supplyPoints();
+  const [, ends, resumes, last, periodEnd] = await supplyPoints();
   assert.equal(ends[1], resumes[1]);
   assert.ok(resumes[0] > ends[0]);
+  // Flat after the last block to the period's end, where the night's line ended too.
+  assert.equal(periodEnd[1], last[1]);
+  assert.equal(periodEnd[0], night[2][0]);
 
   // The printed report names the blocks.
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
@@ -270,8 +277,8 @@ test('heating in blocks typed by keyboard and mouse, refused where they overlap,
     await page.emulateMedia({ media: 'print' });
     fs.writeFileSync(file, await page.pdf({ preferCSSPageSize: true }));
     await page.emulateMedia({ media: 'screen' });
-    const text = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' });
-    assert.ok(text.includes('00,0–06,0; 13,0–15,0 (8,0 h)'), text);
+    const text = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+    assert.ok(text.includes('00,00–06,00; 13,00–15,00 (8,0 h)'), text);
   });
 
   // Overlapping blocks: the core's message beside the blocks and no figures;
@@ -548,6 +555,12 @@ test('Ctrl+Z and Ctrl+Y, Zpět and Znovu step through the edits back to the desi
 test('Print gives one A4 page with the report', async () => {
   const page = await openPage();
   await page.fill('#caption', 'Bytový dům Lipová 12');
+  // The caption is part of the design: its link and its file keep it.
+  const linked = await linkedDesign(page);
+  assert.ok(linked.includes('\npopisek: Bytový dům Lipová 12\nrozpis:\n'), linked);
+  const again = await openPage('#navrh=' + encodeURIComponent(linked));
+  assert.equal(await again.inputValue('#caption'), 'Bytový dům Lipová 12');
+  assert.equal(await linkedDesign(again), linked);
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
   await withTempDir(async (dir) => {
     const file = path.join(dir, 'protokol.pdf');

@@ -64,8 +64,19 @@ async function linkedDesign(page) {
   return page.evaluate(() => decodeURIComponent(location.hash.slice('#navrh='.length)));
 }
 
+// The page writes every time as 05,50 and a row's litres with one decimal,
+// whatever form the calculator's table has them in.
+const number = (text) => Number(text.replace(',', '.'));
+const timeShown = (text) => {
+  const [hours, decimals] = number(text).toFixed(2).split('.');
+  return hours.padStart(2, '0') + ',' + decimals;
+};
+const litresShown = (text) => number(text).toFixed(1).replace('.', ',');
+
 function expectedShown(answer) {
   const { saved, ...texts } = answer;
+  if (texts.rows)
+    texts.rows = texts.rows.map(([start, end, volume]) => [timeShown(start), timeShown(end), litresShown(volume)]);
   return texts;
 }
 

@@ -534,7 +534,7 @@
       return;
     for (const row of result.rows) {
       const tr = document.createElement('tr');
-      for (const text of [row.start + ' – ' + row.end, row.volume]) {
+      for (const text of [row.startShown + ' – ' + row.endShown, row.volumeShown]) {
         const td = document.createElement('td');
         td.textContent = text;
         tr.appendChild(td);
@@ -607,6 +607,11 @@
   // The figures of the design as it now stands, or the message that keeps
   // them away.
   function update() {
+    // The caption is part of the design (its file and its link), typed
+    // apart from the edits that undo takes back.
+    const caption = $('caption').value.trim();
+    if ((state.caption || '') !== caption)
+      state = { ...state, caption };
     const place = $('schedule-error');
     place.textContent = '';
     for (const key of ['cold', 'heatEnd', 'blocks', ...checkMarked])
@@ -847,6 +852,7 @@
   function takeDesign(opened, { name = '', push = false, saved = null } = {}) {
     clearAllErrors();
     state = opened;
+    $('caption').value = state.caption || '';
     savedText = saved ? saved.saved : designText(state);
     savedName = saved ? saved.name : name;
     blocksFromState();
@@ -1400,7 +1406,7 @@
     $('share').addEventListener('click', shareDesign);
     $('print').addEventListener('click', () => window.print());
     window.addEventListener('beforeprint', buildReport);
-    $('caption').addEventListener('input', scheduleReport);
+    $('caption').addEventListener('input', () => update());
     window.addEventListener('pagehide', flushLink);
     window.addEventListener('popstate', followLink);
     window.addEventListener('hashchange', followLink);
