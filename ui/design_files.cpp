@@ -84,6 +84,7 @@ Outcome<Design> designInWindows(Shell& shell)
     design.pridanKonec = shell.navrh().pridanKonec;
     design.krok = shell.navrh().krok;
     shell.heaterWindow().readParameters(design);
+    shell.addWhatWindowsDoNotShow(design);
     return design;
 }
 
@@ -97,6 +98,7 @@ Design designShown(Shell& shell)
     design.krok = shell.navrh().krok;
     if (shell.isHeaterWindowLoaded())
         shell.heaterWindow().readParameters(design);
+    shell.addWhatWindowsDoNotShow(design);
     return design;
 }
 

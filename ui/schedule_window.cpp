@@ -781,6 +781,7 @@ void ScheduleWindow::onLoadCurve()
     shown.schedule.periodEnd = utf8(m_periodEnd->text());
     shown.krok = navrh().krok;
     const edit::PresetLoad preset = edit::loadPreset(shown, *number);
+    m_shell.forgetLoadedDesign();
     drawRows(preset.design);
     const auto total = designTotalVolume(preset.design);
     navrh().objemCelkem = total;

@@ -139,9 +139,23 @@ void Shell::loadStep(std::size_t step)
     emit historyChanged();
 }
 
+void Shell::addWhatWindowsDoNotShow(Design& design) const
+{
+    if (!m_loaded)
+        return;
+    design.caption = m_loaded->caption;
+    design.persons = m_loaded->persons;
+}
+
+void Shell::forgetLoadedDesign()
+{
+    m_loaded.reset();
+}
+
 void Shell::loadDesignIntoWindows(const Design& design)
 {
     unloadDesignWindows();
+    m_loaded = std::make_unique<Design>(design);
     scheduleWindow().loadDesign(design);
     heaterWindow().showParameters(design);
 }
@@ -314,6 +328,7 @@ void Shell::newDesign(QWidget* parent)
     if (!keepUnsavedWork(*this, parent))
         return;
     unloadDesignWindows();
+    m_loaded.reset();
     showScheduleWindow();
 }
 

@@ -120,6 +120,12 @@ public:
     // A design goes into windows loaded afresh, the heater window on view
     // with its parameters.
     void loadDesignIntoWindows(const Design& design);
+    // What a design holds besides what its windows show (its caption, the
+    // persons its rows came from), kept from the design last loaded, so that
+    // saving it again loses neither.
+    void addWhatWindowsDoNotShow(Design& design) const;
+    // A preset loaded over the rows starts a design of its own.
+    void forgetLoadedDesign();
 
     // Soubor → Nový návrh: after the unsaved-work question, an empty
     // schedule window with the defaults, as the notice leaves it.
@@ -150,6 +156,7 @@ private:
     QString m_designToOpen;
     QString m_keptFileName;  // empty unless the kept design is a file's
     std::unique_ptr<Design> m_kept;
+    std::unique_ptr<Design> m_loaded;  // the design last loaded; none for one entered afresh
     std::vector<Design> m_history;
     std::size_t m_step = 0;          // where the windows stand in m_history
     bool m_loadingStep = false;      // what a step's loading changes is no step

@@ -3,6 +3,7 @@
 // a saved design opened in a fresh program showing the same result.
 
 #ifndef Q_MOC_RUN
+#include "core/demand.h"
 #include "core/design_file.h"
 #include "core/design_state.h"
 #include "core/schedule.h"
@@ -93,6 +94,7 @@ private slots:
     void undoAndRedo_data();
     void undoAndRedo();
     void openingStartsANewHistoryAndSavedStaysSaved();
+    void captionAndPersonsStayWithTheDesign();
 
 private:
     // Answers the next file dialog by typing into its name box: `prepare`
@@ -643,6 +645,31 @@ void DesignFilesTest::openingStartsANewHistoryAndSavedStaysSaved()
     QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label5"_s)->text(), u"13"_s);
     QVERIFY(!shell.hasUnsavedWork());
     QCOMPARE(shell.designFileSource(designShown(shell)), u"návrh druha.tuv"_s);
+}
+
+// The windows show neither a design's caption nor the persons its rows came
+// from; saved again, the design keeps both, and a preset loaded over it
+// starts a design without them.
+void DesignFilesTest::captionAndPersonsStayWithTheDesign()
+{
+    auto design = readDesignText(shiftDesign.toStdString()).value();
+    design.caption = "Bytový dům Brno, 12 bytů";
+    design.persons = termiva::demand::Persons{30, 82, 12};
+    const auto text = writeDesignText(design);
+    QVERIFY(text);
+    writeFile(m_dir->filePath(u"popisek.tuv"_s), QByteArray::fromStdString(*text));
+    Shell& shell = m_program->shell;
+    QVERIFY(termiva::ui::openDesign(shell, m_dir->filePath(u"popisek.tuv"_s), &shell.scheduleWindow()));
+    const auto reopened = designInWindows(shell);
+    QVERIFY(reopened);
+    QVERIFY(!saveDesign(m_dir->filePath(u"znovu.tuv"_s), *reopened));
+    QCOMPARE(readFile(m_dir->filePath(u"znovu.tuv"_s)), QByteArray::fromStdString(*text));
+    shell.newDesign(&shell.heaterWindow());
+    loadPreset(shell, u"1"_s);
+    const auto afterPreset = designInWindows(shell);
+    QVERIFY(afterPreset);
+    QVERIFY(afterPreset->caption.empty());
+    QVERIFY(!afterPreset->persons);
 }
 
 }  // namespace termiva::ui::testing
