@@ -133,6 +133,14 @@ bool saveDesignWithDialog(Shell& shell, QWidget* parent)
         (shell.isHeaterWindowLoaded() && !TypedEntry::takeTypedValues(&shell.heaterWindow())))
         return false;
     auto design = designInWindows(shell);
+    // Saved from the result window, the design keeps the caption given there.
+    if (const auto* result = qobject_cast<const ResultWindow*>(parent); design && result) {
+        if (const auto caption = result->designCaption()) {
+            Design captioned = *design;
+            captioned.caption = utf8(caption->trimmed());
+            design = std::move(captioned);
+        }
+    }
     // What the design itself does not allow is said before a place is asked
     // for: no other place would help.
     const auto text = design ? writeDesignText(*design) : Outcome<std::string>(design.problem());

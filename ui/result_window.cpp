@@ -329,6 +329,9 @@ void ResultWindow::onLoad()
     }
     showDesign(design->schedule, *result);
     m_shown->calculated = designShown(m_shell);
+    // A design that has its caption offers it for the printout and the report.
+    if (!design->caption.empty())
+        m_caption->setText(fromUtf8(design->caption));
 }
 
 void ResultWindow::showDesign(const Schedule& schedule, const DesignResult& result)
@@ -366,6 +369,13 @@ std::optional<QString> ResultWindow::takenCaption() const
     if (m_caption->isHidden())
         return std::nullopt;
     return m_caption->text();
+}
+
+std::optional<QString> ResultWindow::designCaption() const
+{
+    if (m_reportCaption)
+        return m_reportCaption;
+    return takenCaption();
 }
 
 std::optional<QString> ResultWindow::reportCaption()

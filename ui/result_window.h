@@ -48,6 +48,9 @@ public:
     // The printout's caption, once the user has taken it (" Tisk" showed
     // its box); nothing before.
     std::optional<QString> takenCaption() const;
+    // The caption the design keeps when saved from here: the one given last
+    // for a report, else the printout's once it was taken; none otherwise.
+    std::optional<QString> designCaption() const;
 
 protected:
     void onLoad() override;

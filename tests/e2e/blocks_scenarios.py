@@ -109,7 +109,7 @@ def scenario_night(s):
         type_over(s, blocks, end_label(1), "6")
     accept_blocks(s, blocks, form2)
     result_as_calc_draws(s, ["22-6"], "night")
-    report_states(s, ["22,0–06,0 (8,0 h)", "E = 645,5 kWh", "12333,4 l", "93,2 kW"])
+    report_states(s, ["22,00–06,00 (8,0 h)", "E = 645,5 kWh", "12333,4 l", "93,2 kW"])
 
 
 def scenario_two_blocks(s):
@@ -145,7 +145,7 @@ def scenario_two_blocks(s):
             raise StepFailed(f"the blocks pass but red letters stay ({grab})")
     accept_blocks(s, blocks, form2)
     result_as_calc_draws(s, ["0-6", "13-15"], "two")
-    report_states(s, ["00,0–06,0; 13,0–15,0 (8,0 h)", "E = 546,8 kWh", "10447,9 l", "93,2 kW"])
+    report_states(s, ["00,00–06,00; 13,00–15,00 (8,0 h)", "E = 546,8 kWh", "10447,9 l", "93,2 kW"])
 
 
 VARIANTS_BUTTON = (5280, 3120, 1695, 495)

@@ -646,7 +646,7 @@ def scenario_design_file(s):
         save_report(s, report, "Kotelna 12")
     with step("the report names the caption, the file saved last, the heating window and the results"):
         text = s.run("pdftotext", report, "-")
-        for expected in ("Kotelna 12", "Návrh zásobníku teplé užitkové vody", "návrh ulozeny.tuv", "06,0 až 22,0 h", "E = 350,8 kWh", "6703,1 l", "46,6 kW"):
+        for expected in ("Kotelna 12", "Návrh zásobníku teplé užitkové vody", "návrh ulozeny.tuv", "06,00 až 22,00 h", "E = 350,8 kWh", "6703,1 l", "46,6 kW"):
             if expected not in text:
                 raise StepFailed(f"{expected!r} is not in the report {report}")
     with open(report, "rb") as f:

@@ -231,7 +231,7 @@ def scenario_report_source(s):
         save_report(s, report)
     with step("the report names the preset curve and the heating calculated, not the file"):
         text = s.run("pdftotext", report, "-")
-        if "navrh.tuv" in text or "předvolba 1" not in text or "05,5 až 22,0 h" not in text:
+        if "navrh.tuv" in text or "předvolba 1" not in text or "05,50 až 22,00 h" not in text:
             raise StepFailed(f"the report states another source or heating ({report})")
     with step("the changed heating is unsaved work: the result window's right click asks"):
         result = s.wait_for(" Graf TUV")

@@ -664,6 +664,9 @@ void DesignFilesTest::captionAndPersonsStayWithTheDesign()
     QVERIFY(reopened);
     QVERIFY(!saveDesign(m_dir->filePath(u"znovu.tuv"_s), *reopened));
     QCOMPARE(readFile(m_dir->filePath(u"znovu.tuv"_s)), QByteArray::fromStdString(*text));
+    // The printout and the report offer the design's caption.
+    pressCalculate(shell);
+    QCOMPARE(find<QLineEdit>(&shell.resultWindow(), u"Textpopis"_s)->text(), u"Bytový dům Brno, 12 bytů"_s);
     shell.newDesign(&shell.heaterWindow());
     loadPreset(shell, u"1"_s);
     const auto afterPreset = designInWindows(shell);
