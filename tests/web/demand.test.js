@@ -10,7 +10,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { calc, withTempDir } = require('./reference');
-const { openPage, shown, linkedDesign } = require('./page_driver');
+const { openPage, shown, linkedDesign, expectedShown } = require('./page_driver');
 
 // termiva-calc's texts and saved file for the same persons.
 async function calcPersons(args) {
@@ -68,7 +68,7 @@ test('the persons typed give the day, its rows and the design termiva-calc --per
   const expected = await calcPersons(['--persons', '12', '--flats', '3']);
   await page.waitForFunction((text) => decodeURIComponent(location.hash.slice('#navrh='.length)) === text,
     expected.saved);
-  assert.deepEqual(await shown(page), expected.shown);
+  assert.deepEqual(await shown(page), expectedShown(expected.shown));
   assert.match(await linkedDesign(page), /\nosoby: 12 po 82 l; bytů 3\n/);
   assert.equal(await page.inputValue('#preset'), '0');
 
@@ -105,6 +105,6 @@ test('over unsaved edits the question comes first; a day above 32 767 l and one 
   const expected = await calcPersons(['--persons', '12000']);
   await page.waitForFunction((text) => decodeURIComponent(location.hash.slice('#navrh='.length)) === text,
     expected.saved);
-  assert.deepEqual(await shown(page), expected.shown);
+  assert.deepEqual(await shown(page), expectedShown(expected.shown));
   assert.deepEqual(page.errors, []);
 });
