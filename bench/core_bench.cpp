@@ -42,9 +42,9 @@ BENCHMARK(BM_WholeDesign);
 
 // Every heating window, each through the parameter check, the table and
 // the sizing (across midnight in one block).
-void allHeatingWindows(benchmark::State& state, const LargestDesign& design)
+void allHeatingWindows(benchmark::State& state, const LargestDesign& design, std::string_view totalVolume = "32767")
 {
-    const HeaterTexts parameters{"2500", "160", "5", "32767", "", ""};
+    const HeaterTexts parameters{"2500", "160", "5", totalVolume, "", ""};
     for (auto _ : state) {
         auto variants = computeHeatingVariants(design.schedule, design.navrh, parameters);
         benchmark::DoNotOptimize(variants);
@@ -111,16 +111,7 @@ BENCHMARK(BM_WholeDesignOfTheLargestDay);
 
 void BM_AllHeatingWindowsOfTheLargestDay(benchmark::State& state)
 {
-    const LargestDesign design = largestDay();
-    const HeaterTexts parameters{"2500", "160", "5", "1000000", "", ""};
-    for (auto _ : state) {
-        auto variants = computeHeatingVariants(design.schedule, design.navrh, parameters);
-        benchmark::DoNotOptimize(variants);
-    }
-    const auto variants = computeHeatingVariants(design.schedule, design.navrh, parameters);
-    if (!variants)
-        throw std::runtime_error(variants.problem().message);
-    state.counters["windows"] = static_cast<double>(variants->variants.size());
+    allHeatingWindows(state, largestDay(), "1000000");
 }
 BENCHMARK(BM_AllHeatingWindowsOfTheLargestDay)->Unit(benchmark::kMillisecond);
 
