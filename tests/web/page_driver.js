@@ -61,6 +61,8 @@ async function typeInto(page, selector, text) {
 }
 
 async function linkedDesign(page) {
+  // The address follows a keystroke after the frame that shows its figures.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
   return page.evaluate(() => decodeURIComponent(location.hash.slice('#navrh='.length)));
 }
 
