@@ -109,6 +109,26 @@ struct PersonsDay {
 // a refusal names its field.
 Outcome<PersonsDay> readTypedPersons(const TypedPersons& typed);
 
+// The doses a day of each activity of the table, in its order, as typed: a
+// whole number in digits, blank for none; and the four shares.
+struct TypedDoses {
+    std::array<std::string, doses.size()> counts;
+    std::array<std::string, intervalCount> shares;
+};
+struct DosesDay {
+    DoseCounts counts{};
+    // Each activity's litres a day: its count × its dose.
+    std::array<std::int32_t, doses.size()> litres{};
+    Profile profile;
+    DayDemand day;
+};
+// Read as readTypedPersons reads, then the day; a refusal names its field,
+// a day above the largest volume the activity that took it over.
+Outcome<DosesDay> readTypedDoses(const TypedDoses& typed);
+
+// One dose as the table gives it: "25 l, 1,32 kWh".
+std::string doseText(const Dose& dose);
+
 // The doses in words, as a schedule's source: "80× sprcha, 2× vana".
 std::string dosesText(const DoseCounts& counts);
 
@@ -118,5 +138,12 @@ std::string personsText(const Persons& persons);
 // The Czech line that says what the day's volume came from:
 // "12 osob × 82 l = 984 l (víc než 3 byty × 200 l = 600 l)".
 std::string basisText(const Persons& persons, const DayDemand& day);
+
+// The line under the window's and the page's rows: what decided and the
+// day, "12 osob × 82 l = 984 l. Celkem 984 l za den."
+std::string personsDayText(const Persons& persons, const DayDemand& day);
+// The doses' day and their heat as the table gives it: "Celkem 2080 l za
+// den, teplo v dávkách 109,80 kWh."
+std::string dosesDayText(const DayDemand& day);
 
 }  // namespace termiva::demand
