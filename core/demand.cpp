@@ -172,7 +172,7 @@ Outcome<DayDemand> byDoses(const DoseCounts& counts, const Profile& profile)
     std::optional<int> over;  // the activity that took the day over the largest volume
     for (std::size_t i = 0; i < doses.size(); ++i) {
         if (counts[i] < 0 || counts[i] > largestDoseCount)
-            return fieldProblem("Počet dávek " + std::to_string(counts[i]) + " (" + std::string(doses[i].activity) +
+            return fieldProblem("Počet dávek " + std::to_string(counts[i]) + " (" + activityText(doses[i]) +
                                     ") leží mimo rozsah 0 až " + std::to_string(largestDoseCount) + ".",
                                 {{DesignField::Kind::DoseCount, static_cast<int>(i)}});
         litres += std::int64_t{counts[i]} * doses[i].litres;
@@ -215,7 +215,7 @@ Outcome<DosesDay> readTypedDoses(const TypedDoses& typed)
 {
     DosesDay result;
     for (std::size_t i = 0; i < doses.size(); ++i) {
-        const std::string what = "Počet dávek (" + std::string(doses[i].activity) + ")";
+        const std::string what = "Počet dávek (" + activityText(doses[i]) + ")";
         const auto count = blank(typed.counts[i]) ? Outcome<int>(0)
                                                   : readTyped(typed.counts[i], {0, largestDoseCount, 1, what, ""},
                                                               DesignField::Kind::DoseCount, static_cast<int>(i));
@@ -227,6 +227,11 @@ Outcome<DosesDay> readTypedDoses(const TypedDoses& typed)
     return withDay(std::move(result), typed.shares, [](const auto& read, const Profile& profile) {
         return byDoses(read.counts, profile);
     });
+}
+
+std::string activityText(const Dose& dose)
+{
+    return dose.group.empty() ? std::string(dose.name) : std::string(dose.group) + " – " + std::string(dose.name);
 }
 
 std::string doseText(const Dose& dose)

@@ -47,20 +47,21 @@ enum class Basis : std::uint8_t { persons, flats, doses };
 // One activity of the table of doses: its volume of 55 °C water and its heat
 // as the table gives them.
 struct Dose {
-    std::string_view key;  // the calculator's name of it, "sprcha"
-    std::string_view activity;
+    std::string_view key;    // the calculator's name of it, "sprcha"
+    std::string_view group;  // the table's group of activities, "Mytí osob"; none for one alone
+    std::string_view name;   // the activity within its group, "sprcha"
     int litres = 0;
     int heatHundredths = 0;  // kWh × 100
 };
 inline constexpr std::array<Dose, 8> doses = {{
-    {"ruce", "Mytí osob – umyvadlo, mytí rukou", 2, 10},
-    {"umyvadlo", "Mytí osob – umyvadlo, mytí těla", 10, 52},
-    {"sprcha", "Mytí osob – sprcha", 25, 132},
-    {"vana", "Mytí osob – vana", 40, 210},
-    {"vana1600", "Mytí osob – vana (délka vany 1600 mm)", 80, 420},
-    {"vydej", "Mytí nádobí – pouze výdej jídel, na jedno jídlo", 1, 5},
-    {"vareni", "Mytí nádobí – vaření + výdej, na jedno jídlo", 2, 10},
-    {"uklid", "Mytí podlahy + úklid, na 100 m²", 20, 105},
+    {"ruce", "Mytí osob", "umyvadlo, mytí rukou", 2, 10},
+    {"umyvadlo", "Mytí osob", "umyvadlo, mytí těla", 10, 52},
+    {"sprcha", "Mytí osob", "sprcha", 25, 132},
+    {"vana", "Mytí osob", "vana", 40, 210},
+    {"vana1600", "Mytí osob", "vana (délka vany 1600 mm)", 80, 420},
+    {"vydej", "Mytí nádobí", "pouze výdej jídel, na jedno jídlo", 1, 5},
+    {"vareni", "Mytí nádobí", "vaření + výdej, na jedno jídlo", 2, 10},
+    {"uklid", "", "Mytí podlahy + úklid, na 100 m²", 20, 105},
 }};
 using DoseCounts = std::array<int, doses.size()>;
 // The most doses of one activity a day the counts take.
@@ -125,6 +126,9 @@ struct DosesDay {
 // Read as readTypedPersons reads, then the day; a refusal names its field,
 // a day above the largest volume the activity that took it over.
 Outcome<DosesDay> readTypedDoses(const TypedDoses& typed);
+
+// The activity with its group: "Mytí osob – sprcha".
+std::string activityText(const Dose& dose);
 
 // One dose as the table gives it: "25 l, 1,32 kWh".
 std::string doseText(const Dose& dose);

@@ -91,7 +91,7 @@ void DemandWindow::createControls()
     for (std::size_t i = 0; i < demand::doses.size(); ++i) {
         const demand::Dose& dose = demand::doses[i];
         const int number = static_cast<int>(i) + 1;
-        m_dosesPart.push_back(label(controlName(u"cinnost"_s, number), 240, rowTop(i), 3600, fromUtf8(std::string(dose.activity))));
+        m_dosesPart.push_back(label(controlName(u"cinnost"_s, number), 240, rowTop(i), 3600, fromUtf8(demand::activityText(dose))));
         m_dosesPart.push_back(label(controlName(u"davka"_s, number), 3900, rowTop(i), 1140, fromUtf8(demand::doseText(dose))));
         m_counts[i] = field(controlName(u"davky"_s, number), countLeft, rowTop(i), fieldWidth, QString());
         m_dosesPart.push_back(m_counts[i]);
