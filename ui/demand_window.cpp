@@ -186,9 +186,41 @@ Outcome<DemandWindow::Reading> DemandWindow::readFields() const
     return Reading{persons->day, persons->persons, std::nullopt, demand::personsDayText(persons->persons, persons->day)};
 }
 
+QLineEdit* DemandWindow::fieldAt(const DesignField& field) const
+{
+    const auto at = [&field](const auto& fields) {
+        const auto index = static_cast<std::size_t>(field.index);
+        return index < fields.size() ? fields[index] : nullptr;
+    };
+    switch (field.kind) {
+    case DesignField::Kind::Persons:
+        return m_persons;
+    case DesignField::Kind::LitresPerPerson:
+        return m_litres;
+    case DesignField::Kind::Flats:
+        return m_flats;
+    case DesignField::Kind::DoseCount:
+        return at(m_counts);
+    case DesignField::Kind::ProfileShare:
+        return at(m_shares);
+    default:
+        return nullptr;
+    }
+}
+
 void DemandWindow::showDemand()
 {
     const auto read = readFields();
+    // The refused field's text in the refusal's red.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->setPalette(QPalette());
+    if (!read)
+        for (const DesignField& field : read.problem().fields)
+            if (QLineEdit* refused = fieldAt(field)) {
+                QPalette red = refused->palette();
+                red.setColor(QPalette::Text, colors::problemText());
+                refused->setPalette(red);
+            }
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_rows[i]->setText(read ? QString::number(read->day.rows[i]) : QString());
     for (std::size_t i = 0; i < m_doseLitres.size(); ++i)

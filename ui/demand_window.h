@@ -26,9 +26,9 @@ class Shell;
 // activity's litres beside it, the day and the doses' heat below. Either day
 // is spread over a profile of four shares (the residential one proposed) in
 // whole litres. Every change shows the day and its four rows at once, or the
-// core's refusal in red. "Použít" asks about unsaved work, then makes the
-// rows a new design, loaded into the windows as a design file is opened;
-// "Zavřít" and Escape leave.
+// core's refusal in red, the field it is about red too. "Použít" asks about
+// unsaved work, then makes the rows a new design, loaded into the windows as
+// a design file is opened; "Zavřít" and Escape leave.
 class DemandWindow : public Form {
     Q_OBJECT
 public:
@@ -51,6 +51,8 @@ private:
         std::string said;
     };
     Outcome<Reading> readFields() const;
+    // The field a refusal is about; none for a field of no way shown.
+    QLineEdit* fieldAt(const DesignField& field) const;
 
     void createControls();
     void connectEvents();

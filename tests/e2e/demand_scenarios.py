@@ -92,9 +92,9 @@ def scenario_large_after_asking(s):
     compare_result(s, ["--persons", "12000"], "large")
 
 
-def red_pixels(window, name):
-    """The pixels of the line under the rows in the refusals' red."""
-    return sum(1 for _, _, (r, g, b) in pixels(window.grab(BASIS, name)) if r > g + 80 and r > b + 80)
+def red_pixels(window, rect, name):
+    """The pixels of a place of the window in the refusals' red."""
+    return sum(1 for _, _, (r, g, b) in pixels(window.grab(rect, name)) if r > g + 80 and r > b + 80)
 
 
 def scenario_doses(s):
@@ -108,14 +108,16 @@ def scenario_doses(s):
         typed(s, "80")
         s.keys("Tab")
         typed(s, "2")
-    with step("the shares typed as 0, 0, 100 and 1 %: the refusal in red"):
+    with step("the shares typed as 0, 0, 100 and 1 %: the refusal and the last share in red"):
         s.keys(*["Tab"] * 5)
         for share in ("0", "0", "100", "1"):
             s.keys("ctrl+a")
             typed(s, share)
             s.keys("Tab")
-        if red_pixels(window, "refused.png") == 0:
+        if red_pixels(window, BASIS, "refused.png") == 0:
             raise StepFailed("no refusal is shown under the rows")
+        if red_pixels(window, LAST_SHARE, "refused-share.png") == 0:
+            raise StepFailed("the last share is not shown refused")
     with step("Použít over the refused profile says why and keeps the window"):
         window.click(*centre(APPLY))
         s.answer_box(SAVE_QUESTION)
@@ -125,7 +127,7 @@ def scenario_doses(s):
         window.click(*centre(LAST_SHARE))
         s.keys("ctrl+a")
         typed(s, "0")
-        if red_pixels(window, "accepted.png"):
+        if red_pixels(window, BASIS, "accepted.png") or red_pixels(window, LAST_SHARE, "accepted-share.png"):
             raise StepFailed("the refusal is still shown")
     form2 = apply(s, window)
     with step("Výpočet"):
