@@ -58,8 +58,8 @@ Outcome<Profile> readTypedShares(const std::array<std::string, intervalCount>& t
 {
     Profile profile;
     for (std::size_t i = 0; i < intervalCount; ++i) {
-        const auto percent =
-            readTyped(typed[i], {0, 100, 1, "Podíl intervalu", "%"}, DesignField::Kind::ProfileShare, static_cast<int>(i));
+        const auto percent = readTyped(typed[i], {0, 100, 1, "Podíl intervalu", "%"}, DesignField::Kind::ProfileShare,
+                                       static_cast<int>(i));
         if (!percent)
             return percent.problem();
         profile.percent[i] = *percent;
@@ -206,9 +206,8 @@ Outcome<PersonsDay> readTypedPersons(const TypedPersons& typed)
     if (!flats)
         return flats.problem();
     result.persons = {*persons, *litres, *flats};
-    return withDay(std::move(result), typed.shares, [](const auto& read, const Profile& profile) {
-        return byPersons(read.persons, profile);
-    });
+    return withDay(std::move(result), typed.shares,
+                   [](const auto& read, const Profile& profile) { return byPersons(read.persons, profile); });
 }
 
 Outcome<DosesDay> readTypedDoses(const TypedDoses& typed)
@@ -224,9 +223,8 @@ Outcome<DosesDay> readTypedDoses(const TypedDoses& typed)
         result.counts[i] = *count;
         result.litres[i] = *count * doses[i].litres;
     }
-    return withDay(std::move(result), typed.shares, [](const auto& read, const Profile& profile) {
-        return byDoses(read.counts, profile);
-    });
+    return withDay(std::move(result), typed.shares,
+                   [](const auto& read, const Profile& profile) { return byDoses(read.counts, profile); });
 }
 
 std::string activityText(const Dose& dose)

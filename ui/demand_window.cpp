@@ -42,8 +42,7 @@ int rowTop(std::size_t i)
 
 }  // namespace
 
-DemandWindow::DemandWindow(Shell& shell, QWidget* owner)
-    : Form(u"DemandWindow"_s, 10800, 4320, owner), m_shell(shell)
+DemandWindow::DemandWindow(Shell& shell, QWidget* owner) : Form(u"DemandWindow"_s, 10800, 4320, owner), m_shell(shell)
 {
     setWindowFlags(Qt::Dialog);
     setWindowTitle(u"Potřeba vody podle počtu osob"_s);
@@ -91,8 +90,10 @@ void DemandWindow::createControls()
     for (std::size_t i = 0; i < demand::doses.size(); ++i) {
         const demand::Dose& dose = demand::doses[i];
         const int number = static_cast<int>(i) + 1;
-        m_dosesPart.push_back(label(controlName(u"cinnost"_s, number), 240, rowTop(i), 3600, fromUtf8(demand::activityText(dose))));
-        m_dosesPart.push_back(label(controlName(u"davka"_s, number), 3900, rowTop(i), 1140, fromUtf8(demand::doseText(dose))));
+        m_dosesPart.push_back(
+            label(controlName(u"cinnost"_s, number), 240, rowTop(i), 3600, fromUtf8(demand::activityText(dose))));
+        m_dosesPart.push_back(
+            label(controlName(u"davka"_s, number), 3900, rowTop(i), 1140, fromUtf8(demand::doseText(dose))));
         m_counts[i] = field(controlName(u"davky"_s, number), countLeft, rowTop(i), fieldWidth, QString());
         m_dosesPart.push_back(m_counts[i]);
         m_doseLitres[i] = label(controlName(u"objemDavek"_s, number), 6060, rowTop(i), 900, QString(), right);
@@ -116,8 +117,10 @@ void DemandWindow::createControls()
         createControl(*this, {Kind::Label, u"zaklad"_s, profileLeft, rowTop(demand::intervalCount) + 120, 3240, 1320}));
     m_basis->setWordWrap(true);
     m_basis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_apply = static_cast<QPushButton*>(createControl(*this, {Kind::Button, u"pouzit"_s, 8040, 3720, 1200, 420, u"Použít"_s}));
-    m_close = static_cast<QPushButton*>(createControl(*this, {Kind::Button, u"zavrit"_s, 9360, 3720, 1200, 420, u"Zavřít"_s}));
+    m_apply = static_cast<QPushButton*>(
+        createControl(*this, {Kind::Button, u"pouzit"_s, 8040, 3720, 1200, 420, u"Použít"_s}));
+    m_close = static_cast<QPushButton*>(
+        createControl(*this, {Kind::Button, u"zavrit"_s, 9360, 3720, 1200, 420, u"Zavřít"_s}));
     m_apply->setDefault(true);
 }
 
@@ -183,7 +186,8 @@ Outcome<DemandWindow::Reading> DemandWindow::readFields() const
         demand::readTypedPersons({utf8(m_persons->text()), utf8(m_litres->text()), utf8(m_flats->text()), shares});
     if (!persons)
         return persons.problem();
-    return Reading{persons->day, persons->persons, std::nullopt, demand::personsDayText(persons->persons, persons->day)};
+    return Reading{persons->day, persons->persons, std::nullopt,
+                   demand::personsDayText(persons->persons, persons->day)};
 }
 
 QLineEdit* DemandWindow::fieldAt(const DesignField& field) const

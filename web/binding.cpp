@@ -289,8 +289,7 @@ val demandDay(const demand::DayDemand& day, const std::optional<demand::Persons>
 }
 
 // The day worked out from the building's fields as typed.
-val demandByPersons(const std::string& persons, const std::string& litres, const std::string& flats,
-                    const val& shares)
+val demandByPersons(const std::string& persons, const std::string& litres, const std::string& flats, const val& shares)
 {
     const auto read = demand::readTypedPersons({persons, litres, flats, sharesOf(shares)});
     if (!read)
