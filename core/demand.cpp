@@ -21,13 +21,72 @@ std::optional<Problem> rangeProblem(const parameters::WholeParameter& parameter,
                         {{kind, index}});
 }
 
-std::optional<Problem> dayProblem(std::int64_t litres, DesignField::Kind kind)
+std::optional<Problem> dayProblem(std::int64_t litres, DesignField::Kind kind, int index = 0)
 {
     if (litres <= parameters::largestVolume)
         return std::nullopt;
     return fieldProblem("Denní potřeba vody " + std::to_string(litres) + " l je víc než " +
                             std::to_string(parameters::largestVolume) + " l, s kolika program počítá.",
-                        {{kind, 0}});
+                        {{kind, index}});
+}
+
+// A field read as a value typed over a bar's label is read; a refusal names
+// the field.
+Outcome<int> readTyped(std::string_view text, const typed_value::WholeRange& range, DesignField::Kind kind,
+                       int index = 0)
+{
+    auto value = typed_value::wholeValue(text, range);
+    if (!value) {
+        Problem problem = value.problem();
+        problem.fields = {{kind, index}};
+        return problem;
+    }
+    return value;
+}
+
+Outcome<int> readTyped(std::string_view text, const parameters::WholeParameter& parameter, DesignField::Kind kind)
+{
+    return readTyped(text, {parameter.min, parameter.max, 1, parameter.what, parameter.unit}, kind);
+}
+
+bool blank(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+Outcome<Profile> readTypedShares(const std::array<std::string, intervalCount>& typed)
+{
+    Profile profile;
+    for (std::size_t i = 0; i < intervalCount; ++i) {
+        const auto percent = readTyped(typed[i], {0, 100, 1, "Podíl intervalu", "%"}, DesignField::Kind::ProfileShare,
+                                       static_cast<int>(i));
+        if (!percent)
+            return percent.problem();
+        profile.percent[i] = *percent;
+    }
+    return profile;
+}
+
+// The building or the doses read: the shares typed, then the day they give.
+template <typename Read, typename DayOf>
+Outcome<Read> withDay(Read read, const std::array<std::string, intervalCount>& shares, DayOf dayOf)
+{
+    const auto profile = readTypedShares(shares);
+    if (!profile)
+        return profile.problem();
+    read.profile = *profile;
+    auto day = dayOf(read, read.profile);
+    if (!day)
+        return day.problem();
+    read.day = *day;
+    return read;
+}
+
+// Hundredths as the table writes them: 10980 is "109,80".
+std::string hundredthsText(std::int64_t hundredths)
+{
+    const std::string cents = std::to_string(hundredths % 100);
+    return std::to_string(hundredths / 100) + "," + (cents.size() < 2 ? "0" : "") + cents;
 }
 
 std::string counted(int count, std::string_view one, std::string_view few, std::string_view many)
@@ -110,15 +169,18 @@ Outcome<DayDemand> byDoses(const DoseCounts& counts, const Profile& profile)
 {
     std::int64_t litres = 0;
     std::int64_t heat = 0;
+    std::optional<int> over;  // the activity that took the day over the largest volume
     for (std::size_t i = 0; i < doses.size(); ++i) {
         if (counts[i] < 0 || counts[i] > largestDoseCount)
-            return fieldProblem("Počet dávek " + std::to_string(counts[i]) + " (" + std::string(doses[i].activity) +
+            return fieldProblem("Počet dávek " + std::to_string(counts[i]) + " (" + activityText(doses[i]) +
                                     ") leží mimo rozsah 0 až " + std::to_string(largestDoseCount) + ".",
                                 {{DesignField::Kind::DoseCount, static_cast<int>(i)}});
         litres += std::int64_t{counts[i]} * doses[i].litres;
         heat += std::int64_t{counts[i]} * doses[i].heatHundredths;
+        if (!over && litres > parameters::largestVolume)
+            over = static_cast<int>(i);
     }
-    if (auto problem = dayProblem(litres, DesignField::Kind::DoseCount))
+    if (auto problem = dayProblem(litres, DesignField::Kind::DoseCount, over.value_or(0)))
         return *problem;
     if (auto problem = profileProblem(profile))
         return *problem;
@@ -133,40 +195,46 @@ Outcome<DayDemand> byDoses(const DoseCounts& counts, const Profile& profile)
 Outcome<PersonsDay> readTypedPersons(const TypedPersons& typed)
 {
     using Kind = DesignField::Kind;
-    const auto read = [](std::string_view text, const parameters::WholeParameter& parameter, Kind kind,
-                         int index = 0) -> Outcome<int> {
-        auto value = typed_value::wholeValue(text, {parameter.min, parameter.max, 1, parameter.what, parameter.unit});
-        if (!value) {
-            Problem problem = value.problem();
-            problem.fields = {{kind, index}};
-            return problem;
-        }
-        return value;
-    };
     PersonsDay result;
-    const auto persons = read(typed.persons, parameters::persons, Kind::Persons);
+    const auto persons = readTyped(typed.persons, parameters::persons, Kind::Persons);
     if (!persons)
         return persons.problem();
-    const auto litres = read(typed.litresPerPerson, parameters::litresPerPerson, Kind::LitresPerPerson);
+    const auto litres = readTyped(typed.litresPerPerson, parameters::litresPerPerson, Kind::LitresPerPerson);
     if (!litres)
         return litres.problem();
-    const bool noFlats = typed.flats.find_first_not_of(' ') == std::string::npos;
-    const auto flats = noFlats ? Outcome<int>(0) : read(typed.flats, parameters::flats, Kind::Flats);
+    const auto flats = blank(typed.flats) ? Outcome<int>(0) : readTyped(typed.flats, parameters::flats, Kind::Flats);
     if (!flats)
         return flats.problem();
     result.persons = {*persons, *litres, *flats};
-    constexpr parameters::WholeParameter share{"", "Podíl intervalu", 0, 100, 0, 1, "%"};
-    for (std::size_t i = 0; i < intervalCount; ++i) {
-        const auto percent = read(typed.shares[i], share, Kind::ProfileShare, static_cast<int>(i));
-        if (!percent)
-            return percent.problem();
-        result.profile.percent[i] = *percent;
+    return withDay(std::move(result), typed.shares,
+                   [](const auto& read, const Profile& profile) { return byPersons(read.persons, profile); });
+}
+
+Outcome<DosesDay> readTypedDoses(const TypedDoses& typed)
+{
+    DosesDay result;
+    for (std::size_t i = 0; i < doses.size(); ++i) {
+        const std::string what = "Počet dávek (" + activityText(doses[i]) + ")";
+        const auto count = blank(typed.counts[i]) ? Outcome<int>(0)
+                                                  : readTyped(typed.counts[i], {0, largestDoseCount, 1, what, ""},
+                                                              DesignField::Kind::DoseCount, static_cast<int>(i));
+        if (!count)
+            return count.problem();
+        result.counts[i] = *count;
+        result.litres[i] = *count * doses[i].litres;
     }
-    auto day = byPersons(result.persons, result.profile);
-    if (!day)
-        return day.problem();
-    result.day = *day;
-    return result;
+    return withDay(std::move(result), typed.shares,
+                   [](const auto& read, const Profile& profile) { return byDoses(read.counts, profile); });
+}
+
+std::string activityText(const Dose& dose)
+{
+    return dose.group.empty() ? std::string(dose.name) : std::string(dose.group) + " – " + std::string(dose.name);
+}
+
+std::string doseText(const Dose& dose)
+{
+    return std::to_string(dose.litres) + " l, " + hundredthsText(dose.heatHundredths) + " kWh";
 }
 
 std::string dosesText(const DoseCounts& counts)
@@ -200,6 +268,17 @@ std::string basisText(const Persons& persons, const DayDemand& day)
     if (day.basis == Basis::flats)
         return "Rozhodují byty: " + byFlats + " (víc než " + byPersons + ").";
     return "Rozhodují osoby: " + byPersons + " (nejméně " + byFlats + ").";
+}
+
+std::string personsDayText(const Persons& persons, const DayDemand& day)
+{
+    return basisText(persons, day) + " Celkem " + std::to_string(day.litres) + " l za den.";
+}
+
+std::string dosesDayText(const DayDemand& day)
+{
+    return "Celkem " + std::to_string(day.litres) + " l za den, teplo v dávkách " +
+           hundredthsText(day.heatHundredths.value_or(0)) + " kWh.";
 }
 
 }  // namespace termiva::demand

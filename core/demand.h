@@ -47,20 +47,21 @@ enum class Basis : std::uint8_t { persons, flats, doses };
 // One activity of the table of doses: its volume of 55 °C water and its heat
 // as the table gives them.
 struct Dose {
-    std::string_view key;  // the calculator's name of it, "sprcha"
-    std::string_view activity;
+    std::string_view key;    // the calculator's name of it, "sprcha"
+    std::string_view group;  // the table's group of activities, "Mytí osob"; none for one alone
+    std::string_view name;   // the activity within its group, "sprcha"
     int litres = 0;
     int heatHundredths = 0;  // kWh × 100
 };
 inline constexpr std::array<Dose, 8> doses = {{
-    {"ruce", "Mytí osob – umyvadlo, mytí rukou", 2, 10},
-    {"umyvadlo", "Mytí osob – umyvadlo, mytí těla", 10, 52},
-    {"sprcha", "Mytí osob – sprcha", 25, 132},
-    {"vana", "Mytí osob – vana", 40, 210},
-    {"vana1600", "Mytí osob – vana (délka vany 1600 mm)", 80, 420},
-    {"vydej", "Mytí nádobí – pouze výdej jídel, na jedno jídlo", 1, 5},
-    {"vareni", "Mytí nádobí – vaření + výdej, na jedno jídlo", 2, 10},
-    {"uklid", "Mytí podlahy + úklid, na 100 m²", 20, 105},
+    {"ruce", "Mytí osob", "umyvadlo, mytí rukou", 2, 10},
+    {"umyvadlo", "Mytí osob", "umyvadlo, mytí těla", 10, 52},
+    {"sprcha", "Mytí osob", "sprcha", 25, 132},
+    {"vana", "Mytí osob", "vana", 40, 210},
+    {"vana1600", "Mytí osob", "vana (délka vany 1600 mm)", 80, 420},
+    {"vydej", "Mytí nádobí", "pouze výdej jídel, na jedno jídlo", 1, 5},
+    {"vareni", "Mytí nádobí", "vaření + výdej, na jedno jídlo", 2, 10},
+    {"uklid", "", "Mytí podlahy + úklid, na 100 m²", 20, 105},
 }};
 using DoseCounts = std::array<int, doses.size()>;
 // The most doses of one activity a day the counts take.
@@ -109,6 +110,29 @@ struct PersonsDay {
 // a refusal names its field.
 Outcome<PersonsDay> readTypedPersons(const TypedPersons& typed);
 
+// The doses a day of each activity of the table, in its order, as typed: a
+// whole number in digits, blank for none; and the four shares.
+struct TypedDoses {
+    std::array<std::string, doses.size()> counts;
+    std::array<std::string, intervalCount> shares;
+};
+struct DosesDay {
+    DoseCounts counts{};
+    // Each activity's litres a day: its count × its dose.
+    std::array<std::int32_t, doses.size()> litres{};
+    Profile profile;
+    DayDemand day;
+};
+// Read as readTypedPersons reads, then the day; a refusal names its field,
+// a day above the largest volume the activity that took it over.
+Outcome<DosesDay> readTypedDoses(const TypedDoses& typed);
+
+// The activity with its group: "Mytí osob – sprcha".
+std::string activityText(const Dose& dose);
+
+// One dose as the table gives it: "25 l, 1,32 kWh".
+std::string doseText(const Dose& dose);
+
 // The doses in words, as a schedule's source: "80× sprcha, 2× vana".
 std::string dosesText(const DoseCounts& counts);
 
@@ -118,5 +142,12 @@ std::string personsText(const Persons& persons);
 // The Czech line that says what the day's volume came from:
 // "12 osob × 82 l = 984 l (víc než 3 byty × 200 l = 600 l)".
 std::string basisText(const Persons& persons, const DayDemand& day);
+
+// The line under the window's and the page's rows: what decided and the
+// day, "12 osob × 82 l = 984 l. Celkem 984 l za den."
+std::string personsDayText(const Persons& persons, const DayDemand& day);
+// The doses' day and their heat as the table gives it: "Celkem 2080 l za
+// den, teplo v dávkách 109,80 kWh."
+std::string dosesDayText(const DayDemand& day);
 
 }  // namespace termiva::demand

@@ -114,8 +114,9 @@ Outcome<int> timePosition(std::string_view typed, const TimeBar& bar)
 Outcome<int> wholeValue(std::string_view typed, const WholeRange& range)
 {
     const std::string_view text = trimBlanks(typed);
-    const std::string span = plainText(std::int64_t{range.min}) + " až " + plainText(std::int64_t{range.max}) + " " +
-                             std::string(range.unit);
+    // A count has no unit: no blank before the full stop.
+    const std::string span = plainText(std::int64_t{range.min}) + " až " + plainText(std::int64_t{range.max}) +
+                             (range.unit.empty() ? "" : " " + std::string(range.unit));
     if (!allDigits(text))
         return Problem{quotedTyped(text) + " není celé číslo: zadejte číslicemi " + span + "."};
     // Nine digits stay within an int; more lie beyond every range anyway.

@@ -3,6 +3,7 @@
 // closing of the schedule and every figure comes from here. The page itself
 // only moves texts and draws what it is given.
 
+#include "core/demand.h"
 #include "core/design.h"
 #include "core/design_check.h"
 #include "core/design_editor.h"
@@ -23,7 +24,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -258,30 +261,75 @@ val loadPreset(const val& state, int number)
     return out;
 }
 
-// The day worked out from the building's fields as typed: its rows and
-// what decided, and the new design they make (every other value the
-// defaults); or the refusal, naming its field.
-val demandByPersons(const std::string& persons, const std::string& litres, const std::string& flats,
-                    const val& shares)
+// The four shares as the page's fields hold them.
+std::array<std::string, demand::intervalCount> sharesOf(const val& shares)
 {
-    demand::TypedPersons typed{persons, litres, flats, {}};
-    for (std::size_t i = 0; i < typed.shares.size(); ++i)
-        typed.shares[i] = shares[static_cast<int>(i)].as<std::string>();
-    const auto read = demand::readTypedPersons(typed);
-    if (!read)
-        return problemValue(read.problem());
-    const auto design = edit::fromDemand(Design{}, read->day, read->persons);
+    std::array<std::string, demand::intervalCount> typed;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        typed[i] = shares[static_cast<int>(i)].as<std::string>();
+    return typed;
+}
+
+// A day read from the form: its rows and the line under them, and the new
+// design they make (every other value the defaults); or the refusal, naming
+// its field.
+val demandDay(const demand::DayDemand& day, const std::optional<demand::Persons>& persons, const std::string& said)
+{
+    const auto design = edit::fromDemand(Design{}, day, persons);
     if (!design)
         return problemValue(design.problem());
     val out = val::object();
     out.set("state", stateOf(*design));
-    out.set("basis", demand::basisText(read->persons, read->day));
-    out.set("litres", read->day.litres);
+    out.set("said", said);
     val rows = val::array();
-    for (const std::int32_t litresOfRow : read->day.rows)
+    for (const std::int32_t litresOfRow : day.rows)
         rows.call<void>("push", litresOfRow);
     out.set("rows", rows);
     return out;
+}
+
+// The day worked out from the building's fields as typed.
+val demandByPersons(const std::string& persons, const std::string& litres, const std::string& flats, const val& shares)
+{
+    const auto read = demand::readTypedPersons({persons, litres, flats, sharesOf(shares)});
+    if (!read)
+        return problemValue(read.problem());
+    return demandDay(read->day, read->persons, demand::personsDayText(read->persons, read->day));
+}
+
+// The day worked out from the doses typed for each activity of the table,
+// with each activity's litres.
+val demandByDoses(const val& counts, const val& shares)
+{
+    demand::TypedDoses typed{{}, sharesOf(shares)};
+    for (std::size_t i = 0; i < typed.counts.size(); ++i)
+        typed.counts[i] = counts[static_cast<int>(i)].as<std::string>();
+    const auto read = demand::readTypedDoses(typed);
+    if (!read)
+        return problemValue(read.problem());
+    val out = demandDay(read->day, std::nullopt, demand::dosesDayText(read->day));
+    val litres = val::array();
+    for (const std::int32_t litresOfActivity : read->litres)
+        litres.call<void>("push", litresOfActivity);
+    out.set("doseLitres", litres);
+    return out;
+}
+
+// The table of doses, for the form's rows: each activity's name and its
+// dose in words.
+val doseTable()
+{
+    val table = val::array();
+    for (const demand::Dose& dose : demand::doses) {
+        val row = val::object();
+        row.set("key", std::string(dose.key));
+        row.set("group", std::string(dose.group));
+        row.set("name", std::string(dose.name));
+        row.set("activity", demand::activityText(dose));
+        row.set("dose", demand::doseText(dose));
+        table.call<void>("push", row);
+    }
+    return table;
 }
 
 // Which curve the design's schedule is, 0 for one entered by hand.
@@ -697,6 +745,8 @@ EMSCRIPTEN_BINDINGS(termiva)
     emscripten::function("loadPreset", &loadPreset);
     emscripten::function("presetNumber", &presetNumber);
     emscripten::function("demandByPersons", &demandByPersons);
+    emscripten::function("demandByDoses", &demandByDoses);
+    emscripten::function("doseTable", &doseTable);
     emscripten::function("setCell", &setCell);
     emscripten::function("addRow", &addRow);
     emscripten::function("removeRow", &removeRow);

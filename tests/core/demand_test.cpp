@@ -131,13 +131,79 @@ TEST(Demand, RefusalsNameTheirField)
         {demand::byDoses(negative, demand::residentialProfile),
          "Počet dávek -1 (Mytí osob – vana (délka vany 1600 mm)) leží mimo rozsah 0 až 1000000.",
          {Kind::DoseCount, 4}},
+        // The day too large stands at the activity that took it over.
         {demand::byDoses(tooMany, demand::residentialProfile),
-         "Denní potřeba vody 1000080 l je víc než 1000000 l, s kolika program počítá.", {Kind::DoseCount, 0}},
+         "Denní potřeba vody 1000080 l je víc než 1000000 l, s kolika program počítá.", {Kind::DoseCount, 4}},
     };
     for (const Case& c : cases) {
         ASSERT_FALSE(c.day) << c.message;
         EXPECT_EQ(c.day.problem().message, c.message);
         EXPECT_EQ(c.day.problem().fields, std::vector<DesignField>{c.field}) << c.message;
+    }
+}
+
+// The window's and the page's doses as typed: blank is none, and every
+// refusal stands at its field.
+TEST(Demand, DosesTypedAsInTheirFields)
+{
+    using Kind = DesignField::Kind;
+    const std::array<std::string, demand::intervalCount> residential = {"0", "35", "50", "15"};
+    const auto typed = [&](std::array<std::string, demand::doses.size()> counts,
+                           std::array<std::string, demand::intervalCount> shares) {
+        return demand::readTypedDoses({std::move(counts), std::move(shares)});
+    };
+
+    // 80 showers and 2 baths over the evening alone: 2080 l, 80 × 1,32 + 2 × 2,10 kWh.
+    const auto hostel = typed({"", "", "80", " 2 ", "", "", "", ""}, {"0", "0", "100", "0"});
+    ASSERT_TRUE(hostel) << hostel.problem().message;
+    EXPECT_EQ(hostel->counts, (demand::DoseCounts{0, 0, 80, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(hostel->litres, (std::array<std::int32_t, 8>{0, 0, 2000, 80, 0, 0, 0, 0}));
+    EXPECT_EQ(hostel->day.litres, 2080);
+    EXPECT_EQ(hostel->day.rows, (Rows{0, 0, 2080, 0}));
+    EXPECT_EQ(hostel->day.heatHundredths, 10980);
+    EXPECT_EQ(demand::dosesDayText(hostel->day), "Celkem 2080 l za den, teplo v dávkách 109,80 kWh.");
+    // Each activity once, the profile typed unevenly: the split still adds up.
+    const auto once = typed({"1", "1", "1", "1", "1", "1", "1", "1"}, {"7", "33", "41", "19"});
+    ASSERT_TRUE(once) << once.problem().message;
+    EXPECT_EQ(once->day.litres, 180);
+    EXPECT_EQ(once->day.rows, (Rows{13, 59, 74, 34}));
+    EXPECT_EQ(demand::dosesDayText(once->day), "Celkem 180 l za den, teplo v dávkách 9,44 kWh.");
+    // No doses at all: a day of nothing, as a schedule of pauses.
+    const auto none = typed({}, residential);
+    ASSERT_TRUE(none) << none.problem().message;
+    EXPECT_EQ(none->day.rows, (Rows{0, 0, 0, 0}));
+    EXPECT_EQ(demand::dosesDayText(none->day), "Celkem 0 l za den, teplo v dávkách 0,00 kWh.");
+    EXPECT_EQ(demand::doseText(demand::doses[4]), "80 l, 4,20 kWh");
+    EXPECT_EQ(demand::doseText(demand::doses[5]), "1 l, 0,05 kWh");
+
+    struct Case {
+        std::array<std::string, demand::doses.size()> counts;
+        std::array<std::string, demand::intervalCount> shares;
+        std::string message;
+        DesignField field;
+    };
+    const Case cases[] = {
+        {{"", "", "8,5"}, residential, "„8,5“ není celé číslo: zadejte číslicemi 0 až 1000000.", {Kind::DoseCount, 2}},
+        {{"", "", "", "", "", "", "", "1000001"}, residential,
+         "Počet dávek (Mytí podlahy + úklid, na 100 m²) „1000001“ leží mimo rozsah: zadejte 0 až 1000000.",
+         {Kind::DoseCount, 7}},
+        // 500 000 l of washing bodies, then 12 501 baths take the day over.
+        {{"", "50000", "", "", "12501"}, residential,
+         "Denní potřeba vody 1500080 l je víc než 1000000 l, s kolika program počítá.", {Kind::DoseCount, 4}},
+        {{"", "", "80"}, {"0", "35", "50", "16"}, "Podíly intervalů dávají dohromady 101 %, mají dát 100 %.",
+         {Kind::ProfileShare, 3}},
+        {{"", "", "80"}, {"0", "", "50", "15"}, "„“ není celé číslo: zadejte číslicemi 0 až 100 %.",
+         {Kind::ProfileShare, 1}},
+        {{"", "", "80"}, {"0", "35", "101", "15"}, "Podíl intervalu „101“ leží mimo rozsah: zadejte 0 až 100 %.",
+         {Kind::ProfileShare, 2}},
+        // A count refused before a share: the fields in the window's order.
+        {{"x"}, {"0", "35", "50", "16"}, "„x“ není celé číslo: zadejte číslicemi 0 až 1000000.", {Kind::DoseCount, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto read = typed(c.counts, c.shares);
+        ASSERT_FALSE(read) << c.message;
+        EXPECT_EQ(read.problem().message, c.message);
+        EXPECT_EQ(read.problem().fields, std::vector<DesignField>{c.field}) << c.message;
     }
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The day's draws worked out from the building: Soubor → Potřeba vody podle
-počtu osob…, the persons and flats typed, Použít, Výpočet, each result
-compared with termiva-calc --persons; over work not saved the question comes
-first, and a day above 32 767 l goes through the windows as a small one.
+počtu osob…, the persons and flats typed, or the doses of the table and a
+profile of shares typed, Použít, Výpočet, each result compared with
+termiva-calc --persons or --dose; over work not saved the question comes
+first, a day above 32 767 l goes through the windows as a small one, and the
+window opens with the persons of a design file opened.
 
 usage: demand_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
 """
@@ -10,11 +12,18 @@ usage: demand_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
 import sys
 
 from correct_scenarios import back_to_schedule
-from drive_termiva import CALCULATE, FORM2_HEIGHT, StepFailed, accept_notice, centre, compare_result, main, step
+import os
+import subprocess
+
+from drive_termiva import (CALCULATE, FORM2_HEIGHT, StepFailed, accept_notice, centre, compare_result, main,
+                           open_design, pixels, step)
 
 DEMAND_TITLE = "Potřeba vody podle počtu osob"
-DEMAND_HEIGHT = 4560
-APPLY = (4440, 3960, 1200, 420)
+DEMAND_HEIGHT = 4320
+BY_DOSES = (2760, 120, 3000, 300)
+LAST_SHARE = (8400, 1830, 780, 285)
+BASIS = (7320, 2280, 3240, 1320)
+APPLY = (8040, 3720, 1200, 420)
 SAVE_QUESTION = "Termiva"
 
 
@@ -83,9 +92,94 @@ def scenario_large_after_asking(s):
     compare_result(s, ["--persons", "12000"], "large")
 
 
+def red_pixels(window, rect, name):
+    """The pixels of a place of the window in the refusals' red."""
+    return sum(1 for _, _, (r, g, b) in pixels(window.grab(rect, name)) if r > g + 80 and r > b + 80)
+
+
+def scenario_doses(s):
+    """The second way: 80 showers and 2 baths typed over the evening alone,
+    a profile of 101 % refused first."""
+    form1 = accept_notice(s)
+    window = open_demand(s, form1)
+    with step("a click on „podle dávek“, Tab to the first activity, 80 showers and 2 baths typed"):
+        window.click(*centre(BY_DOSES))
+        s.keys("Tab", "Tab", "Tab")
+        typed(s, "80")
+        s.keys("Tab")
+        typed(s, "2")
+    with step("the shares typed as 0, 0, 100 and 1 %: the refusal and the last share in red"):
+        s.keys(*["Tab"] * 5)
+        for share in ("0", "0", "100", "1"):
+            s.keys("ctrl+a")
+            typed(s, share)
+            s.keys("Tab")
+        if red_pixels(window, BASIS, "refused.png") == 0:
+            raise StepFailed("no refusal is shown under the rows")
+        if red_pixels(window, LAST_SHARE, "refused-share.png") == 0:
+            raise StepFailed("the last share is not shown refused")
+    with step("Použít over the refused profile says why and keeps the window"):
+        window.click(*centre(APPLY))
+        s.answer_box(SAVE_QUESTION)
+        if not s.windows_titled(DEMAND_TITLE) or s.windows_titled("Zadávání "):
+            raise StepFailed("the window went")
+    with step("the last share typed as 0: the refusal gone"):
+        window.click(*centre(LAST_SHARE))
+        s.keys("ctrl+a")
+        typed(s, "0")
+        if red_pixels(window, BASIS, "accepted.png") or red_pixels(window, LAST_SHARE, "accepted-share.png"):
+            raise StepFailed("the refusal is still shown")
+    form2 = apply(s, window)
+    with step("Výpočet"):
+        form2.click(*CALCULATE)
+    compare_result(s, ["--dose", "sprcha=80", "--dose", "vana=2", "--profile", "0/0/100/0"], "doses")
+
+
+def saved_design(s, name, *args):
+    path = os.path.join(s.dir, name)
+    made = subprocess.run([s.calc, *args, "--save-design", path], env=s.env, capture_output=True, text=True)
+    if made.returncode != 0:
+        raise StepFailed(f"termiva-calc --save-design: {made.stderr.strip()}")
+    return path
+
+
+def scenario_opened_persons(s):
+    """A design file made from 12 persons and 13 flats, opened: the window
+    opens with them, and Použít at once gives their day (the flats decide,
+    2600 l). A design without persons opened then: the proposed 1 person."""
+    with_persons = saved_design(s, "osoby.tuv", "--persons", "12", "--flats", "13", "--losses", "80")
+    without = saved_design(s, "predvolba.tuv", "--preset", "3")
+    form2 = open_design(s, accept_notice(s), with_persons)
+    form1 = back_to_schedule(s, form2)
+    window = open_demand(s, form1)
+    form2 = apply(s, window)
+    with step("Výpočet"):
+        form2.click(*CALCULATE)
+    compare_result(s, ["--persons", "12", "--flats", "13"], "opened")
+    form1 = back_to_schedule(s, s.wait_for(" Graf TUV"))
+    with step("Soubor → Otevřít návrh…, Neukládat over the design applied, the design without persons"):
+        s.xdo("mousemove", form1.x + 20, form1.y + s.menu_height // 2)
+        s.xdo("click", 1)
+        s.keys("Down", "Down", "Return")
+        s.answer_box(SAVE_QUESTION, "alt+n")
+        s.wait_for("Otevřít návrh")
+        s.xdo("type", "--delay", "5", without)
+        s.keys("Return")
+        s.wait_gone("Otevřít návrh")
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+    form1 = back_to_schedule(s, form2)
+    window = open_demand(s, form1)
+    form2 = apply(s, window)
+    with step("Výpočet"):
+        form2.click(*CALCULATE)
+    compare_result(s, ["--persons", "1"], "proposed")
+
+
 SCENARIOS = {
     "persons": scenario_persons,
     "large-after-asking": scenario_large_after_asking,
+    "doses": scenario_doses,
+    "opened-persons": scenario_opened_persons,
 }
 
 

@@ -1,5 +1,6 @@
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
+#include "core/demand.h"
 #include "core/design_state.h"
 #endif
 #include "help_window.h"
@@ -49,6 +50,7 @@ private slots:
     void tablesHoldTheSourcedValues_data();
     void tablesHoldTheSourcedValues();
     void thirdTableGivesTheDwellingsOnly();
+    void dosesAreTheSecondTable();
     void windowLinesLieOnTheTableRules();
     void textsFitTheirPlaces();
     void defaultSizeShowsWholeColumnsAndTheLegend();
@@ -335,6 +337,31 @@ void ReferenceWindowsTest::tablesHoldTheSourcedValues()
             hasDash = hasDash || cell.startsWith(u"–"_s);
     if (hasDash)
         QVERIFY(table.legend.startsWith(u"– "_s));
+}
+
+// The demand window's doses and the second table's picture hold the same
+// activities, doses and heats, in the same order.
+void ReferenceWindowsTest::dosesAreTheSecondTable()
+{
+    const QList<ReferenceTable> tables = loadReferenceTables();
+    const ReferenceTable& second = tableNumber(tables, 2);
+    QStringList shown;
+    QString group;
+    for (const ReferenceTable::Row& row : second.rows) {
+        if (!row.group.isEmpty())
+            group = row.group;
+        if (row.header || row.cells.isEmpty())
+            continue;
+        // A row of its own names its whole activity; the temperature noted
+        // after it is no part of the name.
+        const QString name = row.cells[0].section(u" (t4"_s, 0, 0);
+        shown << (name.front().isUpper() ? name : group + u" – "_s + name) + u": "_s + row.cells[4] + u" l, "_s +
+                     row.cells[6] + u" kWh"_s;
+    }
+    QStringList doses;
+    for (const demand::Dose& dose : demand::doses)
+        doses << QString::fromStdString(demand::activityText(dose) + ": " + demand::doseText(dose));
+    QCOMPARE(doses, shown);
 }
 
 void ReferenceWindowsTest::windowLinesLieOnTheTableRules()

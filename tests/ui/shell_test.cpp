@@ -4,6 +4,7 @@
 #include "core/design_state.h"
 #endif
 #include "caption_fit.h"
+#include "demand_window.h"
 #include "core/schedule.h"
 #include "heater_window.h"
 #include "result_window.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -424,11 +426,17 @@ void ShellTest::everyCaptionOfEveryWindowFits()
     for (int number = 1; number <= 5; ++number)
         shell.showTableWindow(number);
     shell.showNoticeWindow();
+    showDemandWindow(shell, &shell.scheduleWindow());
     shell.openHeaterWindow(100);
     QStringList clipped;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<Form*>(window))
             clipped << clippedCaptions(*window);
+    // The demand window's other way shows the activities of the table of doses.
+    auto* demand = shell.scheduleWindow().findChild<Form*>(u"DemandWindow"_s);
+    QVERIFY(demand && demand->isVisible());
+    find<QRadioButton>(demand, u"podleDavek"_s)->click();
+    clipped << clippedCaptions(*demand);
     QCOMPARE(clipped, QStringList());
 }
 

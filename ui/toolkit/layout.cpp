@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace termiva::ui {
 namespace {
@@ -57,6 +58,10 @@ QWidget* createControl(Form& form, const ControlLayout& entry)
         break;
     case ControlLayout::Kind::CheckBox:
         control = new CheckBox(entry.text, form.client());
+        break;
+    case ControlLayout::Kind::OptionButton:
+        // One of a group: the option buttons that share the window are one choice.
+        control = new QRadioButton(entry.text, form.client());
         break;
     case ControlLayout::Kind::TextBox:
         control = new QLineEdit(entry.text, form.client());

@@ -12,7 +12,7 @@ class Form;
 // name (with its index for an element of a control array), place and size in
 // twips, initial text and visibility.
 struct ControlLayout {
-    enum class Kind { Label, ScrollBar, Button, CheckBox, TextBox };
+    enum class Kind { Label, ScrollBar, Button, CheckBox, OptionButton, TextBox };
 
     Kind kind;
     QString name;

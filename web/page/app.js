@@ -873,34 +873,99 @@
     $('preset-warning').textContent = answer.warning ? 'Upozornění: ' + answer.warning : '';
   }
 
-  // "podle počtu osob…": the day worked out from the building, shown at
-  // each key; Použít makes it a new design after the unsaved-work question.
-  const demandFields = ['demand-persons', 'demand-litres', 'demand-flats',
-    'demand-share-0', 'demand-share-1', 'demand-share-2', 'demand-share-3'];
+  // "podle počtu osob…": the day worked out from the building, by persons
+  // or by the doses of the table, shown at each key; Použít makes it a new
+  // design after the unsaved-work question. A refusal stands at its field.
+  const personsFields = ['demand-persons', 'demand-litres', 'demand-flats'];
+  const shareFields = [0, 1, 2, 3].map((i) => 'demand-share-' + i);
+  let doseKeys = [];
+  const doseField = (key) => 'demand-dose-' + key;
+  const demandFieldOf = {
+    persons: () => 'demand-persons', litresPerPerson: () => 'demand-litres', flats: () => 'demand-flats',
+    doseCount: (index) => doseField(doseKeys[index]), profileShare: (index) => shareFields[index],
+  };
+
+  // The table of doses as the core has it: each group of activities under
+  // its heading, each activity with its dose under its name.
+  function buildDoseRows() {
+    const body = $('demand-doses').tBodies[0];
+    const table = core.doseTable();
+    doseKeys = table.map((row) => row.key);
+    let group = '';
+    for (const row of table) {
+      if (row.group && row.group !== group) {
+        const heading = document.createElement('th');
+        heading.colSpan = 3;
+        heading.scope = 'rowgroup';
+        heading.textContent = row.group;
+        body.insertRow().appendChild(heading);
+      }
+      group = row.group;
+      const tr = body.insertRow();
+      tr.className = row.group ? 'in-group' : '';
+      const name = document.createElement('th');
+      name.scope = 'row';
+      const dose = document.createElement('span');
+      dose.className = 'dose';
+      dose.textContent = row.dose;
+      name.append(row.name, dose);
+      tr.appendChild(name);
+      const input = document.createElement('input');
+      input.id = doseField(row.key);
+      input.inputMode = 'numeric';
+      input.autocomplete = 'off';
+      input.setAttribute('aria-label', 'Dávek za den: ' + row.activity);
+      input.setAttribute('aria-describedby', input.id + '-error');
+      const error = document.createElement('span');
+      error.className = 'error';
+      error.id = input.id + '-error';
+      tr.insertCell().append(input, error);
+      tr.insertCell().id = 'demand-dose-litres-' + row.key;
+      input.addEventListener('input', showDemand);
+    }
+  }
+
+  const byDoses = () => $('demand-way-doses').checked;
 
   function demandAnswer() {
     const value = (id) => $(id).value;
-    return core.demandByPersons(value('demand-persons'), value('demand-litres'), value('demand-flats'),
-      [0, 1, 2, 3].map((i) => value('demand-share-' + i)));
+    const shares = shareFields.map(value);
+    if (byDoses())
+      return core.demandByDoses(doseKeys.map((key) => value(doseField(key))), shares);
+    return core.demandByPersons(...personsFields.map(value), shares);
   }
 
   function showDemand() {
     const answer = demandAnswer();
+    for (const id of [...personsFields, ...shareFields, ...doseKeys.map(doseField)])
+      showError(id, '');
+    if (answer.problem)
+      for (const field of answer.fields)
+        showError(demandFieldOf[field.kind](field.index), answer.problem);
     for (let i = 0; i < 4; ++i)
       $('demand-litres-' + i).textContent = answer.problem ? '' : String(answer.rows[i]);
-    $('demand-basis').textContent = answer.problem ? answer.problem
-      : answer.basis + ' Celkem ' + answer.litres + ' l za den.';
-    $('demand-basis').className = answer.problem ? 'error' : '';
+    doseKeys.forEach((key, i) => {
+      $('demand-dose-litres-' + key).textContent = answer.doseLitres ? String(answer.doseLitres[i]) : '';
+    });
+    $('demand-basis').textContent = answer.problem ? '' : answer.said;
+  }
+
+  function showWay() {
+    $('demand-persons-part').hidden = byDoses();
+    $('demand-doses-part').hidden = !byDoses();
+    showDemand();
   }
 
   function showDemandForm(shown) {
     $('demand').hidden = !shown;
     if (shown) {
       // A design made from persons, or opened with them, opens the form with them.
-      if (state.persons)
-        ['demand-persons', 'demand-litres', 'demand-flats'].forEach((id, i) => { $(id).value = String(state.persons[i]); });
-      showDemand();
-      $('demand-persons').focus();
+      if (state.persons) {
+        personsFields.forEach((id, i) => { $(id).value = String(state.persons[i]); });
+        $('demand-way-persons').checked = true;
+      }
+      showWay();
+      $(byDoses() ? doseField(doseKeys[0]) : 'demand-persons').focus();
     } else {
       $('preset').value = String(core.presetNumber(state));
     }
@@ -1363,8 +1428,11 @@
     document.addEventListener('keydown', undoKeys);
     $('undo').addEventListener('click', undo);
     $('redo').addEventListener('click', redo);
-    for (const id of demandFields)
+    buildDoseRows();
+    for (const id of [...personsFields, ...shareFields])
       $(id).addEventListener('input', showDemand);
+    for (const way of ['demand-way-persons', 'demand-way-doses'])
+      $(way).addEventListener('change', showWay);
     $('demand-apply').addEventListener('click', applyDemand);
     $('demand-close').addEventListener('click', () => showDemandForm(false));
     $('preset').addEventListener('change', async () => {
