@@ -716,6 +716,8 @@
     linkAction = 'replace';
     if (variantsShown && fieldErrors.size > 0)
       clearVariants('Opravte zvýrazněné údaje.');
+    else if (variantsShown && typing)
+      renderVariantsAfterFrame();
     else if (variantsShown)
       renderVariants();
     if (present)
@@ -1112,7 +1114,24 @@
     return length;
   }
 
+  // While a field is typed in, the windows follow in the frame after the
+  // one that shows the keystroke's figures: computing and listing two
+  // thousand windows and more would hold that frame back. Keys typed
+  // before then are listed once, for the design as the last left it.
+  let variantsPending = false;
+  function renderVariantsAfterFrame() {
+    if (variantsPending)
+      return;
+    variantsPending = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      if (variantsPending && variantsShown)
+        renderVariants();
+      variantsPending = false;
+    }, 0));
+  }
+
   function clearVariants(message) {
+    variantsPending = false;
     variantsData = null;
     variantRows = null;
     $('variants-table').tBodies[0].textContent = '';
@@ -1128,6 +1147,7 @@
   // Every window's texts come from the core: digits, commas, letters and
   // "–", nothing that needs escaping in markup.
   function renderVariants() {
+    variantsPending = false;
     const key = JSON.stringify(state);
     if (variantsComputed.key !== key) {
       const computed = core.variants(state);
