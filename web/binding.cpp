@@ -175,21 +175,19 @@ Outcome<Calculated> calculated(const val& state)
     return Calculated{std::move(text).value(), std::move(design).value(), std::move(result).value()};
 }
 
-val calculate(const val& state)
+// The figures, the result table and what the chart is drawn from.
+val resultValue(const Calculated& run)
 {
-    const auto run = calculated(state);
-    if (!run)
-        return problemValue(run.problem());
     val out = val::object();
-    out.set("designText", run->text);
-    out.set("totalVolume", plainText(std::int64_t{run->result.navrh.objemCelkem}));
-    const Sizing& sizing = run->result.sizing;
+    out.set("designText", run.text);
+    out.set("totalVolume", plainText(std::int64_t{run.result.navrh.objemCelkem}));
+    const Sizing& sizing = run.result.sizing;
     out.set("energyText", sizing.energyText);
     out.set("volumeText", sizing.volumeText);
     out.set("powerText", sizing.powerText);
     out.set("zeroTotalHeat", sizing.zeroTotalHeat);
     val rows = val::array();
-    for (const ResultRow& row : run->result.table.rows) {
+    for (const ResultRow& row : run.result.table.rows) {
         val shown = val::object();
         shown.set("start", row.start);
         shown.set("end", row.end);
@@ -201,7 +199,7 @@ val calculate(const val& state)
         rows.call<void>("push", shown);
     }
     out.set("rows", rows);
-    const DesignResult& result = run->result;
+    const DesignResult& result = run.result;
     val blocks = val::array();
     for (const HeatingBlock& block : result.heatingBlocks) {
         val shown = val::object();
@@ -224,7 +222,7 @@ val calculate(const val& state)
     }
     out.set("supply", supply);
     val inputs = val::array();
-    for (const InputEntry& entry : calculationInputs(run->design.schedule, result.navrh, result.heatingBlocks)) {
+    for (const InputEntry& entry : calculationInputs(run.design.schedule, result.navrh, result.heatingBlocks)) {
         val shown = val::object();
         shown.set("label", entry.label);
         shown.set("value", entry.value);
@@ -232,6 +230,12 @@ val calculate(const val& state)
     }
     out.set("inputs", inputs);
     return out;
+}
+
+val calculate(const val& state)
+{
+    const auto run = calculated(state);
+    return run ? resultValue(*run) : problemValue(run.problem());
 }
 
 val openDesign(const std::string& text)
@@ -696,16 +700,19 @@ val pageValue(const ReportPage& page)
     return out;
 }
 
-// The result chart as the report lays it out, in a box of the given size.
-val chart(const val& state, double width, double height, const val& measure)
+// What calculate gives, with the result chart as the report lays it out in
+// a box of the given size: a keystroke calculates the design once for both.
+val calculateWithChart(const val& state, double width, double height, const val& measure)
 {
     const auto run = calculated(state);
     if (!run)
         return problemValue(run.problem());
+    val out = resultValue(*run);
     const ReportChart layout = layoutReportChart(run->result, {0, 0, width, height}, pageWidth(measure));
     ReportPage page;
     drawReportChart(layout, page);
-    return pageValue(page);
+    out.set("chart", pageValue(page));
+    return out;
 }
 
 // The calculation report's pages, A4 in points.
@@ -761,7 +768,7 @@ EMSCRIPTEN_BINDINGS(termiva)
     emscripten::function("variantTexts", &variantTexts);
     emscripten::function("bestStart", &bestStart);
     emscripten::function("lengthPositions", &lengthPositions);
-    emscripten::function("chart", &chart);
+    emscripten::function("calculateWithChart", &calculateWithChart);
     emscripten::function("report", &report);
     emscripten::function("programName", &programName);
 }

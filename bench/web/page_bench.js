@@ -25,7 +25,7 @@ function median(values) {
 function summary(values, goal) {
   const sorted = [...values].sort((a, b) => a - b);
   return `median ${median(values).toFixed(1)} ms, min ${sorted[0].toFixed(1)}, max ${sorted.at(-1).toFixed(1)} ` +
-    `(${values.length} runs; goal ${goal} ms)`;
+    `(${values.length} runs${goal ? `; goal ${goal} ms` : ''})`;
 }
 
 function siteBytes(dir) {
@@ -69,20 +69,41 @@ async function measure(browser, slowdown) {
   }
 
   // One edit: a volume typed, and the frame that shows the result, the
-  // table and the chart redrawn.
-  const edits = await page.evaluate(async (count) => {
-    const input = document.getElementById('row-2-volume');
+  // table and the chart redrawn. A person's key comes at any moment of the
+  // display's frame interval, and one pressed just after a frame waits for
+  // the next whatever the page does: the keys come evenly over the
+  // interval, timed from a frame of the page at rest. A key into a field
+  // that changes nothing (the length filter, the variants hidden) measures
+  // that wait alone.
+  const typed = (id, texts) => page.evaluate(async ({ id, texts }) => {
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    const gaps = [];
+    for (let i = 0, last = await frame(); i < 20; ++i) {
+      const now = await frame();
+      gaps.push(now - last);
+      last = now;
+    }
+    const interval = gaps.sort((a, b) => a - b)[10];
+    const phases = 16;
+    const input = document.getElementById(id);
     input.focus();
     const took = [];
-    for (let i = 0; i < count; ++i) {
+    for (let i = 0; i < texts.length; ++i) {
+      const at = await frame() + ((i % phases) + 0.5) / phases * interval;
       await new Promise((resolve) => setTimeout(resolve, 0));
-      input.value = String(7000 + (i % 20) * 100);
+      while (performance.now() < at)
+        ;  // held to the moment the key comes
+      input.value = texts[i];
       const started = performance.now();
       input.dispatchEvent(new Event('input', { bubbles: true }));
       took.push(await window.afterFrame() - started);
     }
     return took;
-  }, runs * 4);
+  }, { id, texts });
+  const count = runs * 4;
+  const edits = await typed('row-2-volume', Array.from({ length: count }, (_, i) => String(7000 + (i % 20) * 100)));
+  const unchanged = await typed('length-filter', new Array(count).fill(''));
+  await page.evaluate(() => document.getElementById('length-filter').blur());
 
   // Every heating window computed, and the frame that shows the table and
   // the chart; each time for another design, as the page keeps the windows
@@ -108,7 +129,7 @@ async function measure(browser, slowdown) {
     return Number(document.getElementById('variants-table').getAttribute('aria-rowcount')) - 1;
   });
   await context.close();
-  return { firstResult, edits, variants, windows };
+  return { firstResult, edits, unchanged, variants, windows };
 }
 
 (async () => {
@@ -120,6 +141,7 @@ async function measure(browser, slowdown) {
     console.log(`${label}:`);
     console.log(`  page opened to the first result shown: ${summary(result.firstResult, goals[0])}`);
     console.log(`  one edit to the frame that shows it: ${summary(result.edits, goals[1])}`);
+    console.log(`  a key that changes nothing, to its frame: ${summary(result.unchanged)}`);
     console.log(`  all ${result.windows} heating windows of a 24 h design shown: ${summary(result.variants, goals[2])}`);
   }
   await browser.close();

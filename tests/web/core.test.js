@@ -175,6 +175,24 @@ test('variants: every window, the front and the best start of a length', async (
   assert.equal(expected.volumeText, best.volumeText);
 });
 
+test('the figures with the chart are the figures alone; a refused design gives the same message', async () => {
+  const core = await loadCore();
+  const width = (text, size) => text.length * size * 0.5;
+  const opened = (seed) => core.openDesign(new TextEncoder().encode(randomDesign(seed))).state;
+  for (const state of [core.loadPreset(blank, 3).state, opened(5), opened(17),
+    core.setParameter(core.loadPreset(blank, 1).state, 'heatStart', '24').state]) {
+    const { chart, ...figures } = core.calculateWithChart(state, 520, 300, width);
+    assert.deepEqual(figures, core.calculate(state));
+    if (figures.problem) {
+      assert.equal(chart, undefined);
+      continue;
+    }
+    assert.ok(chart.texts.some((t) => t.text.replace(/ /g, '') === figures.energyText.replace(/ /g, '')),
+      figures.energyText);
+    assert.ok(chart.polylines.length >= 2);
+  }
+});
+
 test('a shorter period takes the heating times within it', async () => {
   const core = await loadCore();
   let state = core.loadPreset(blank, 1).state;

@@ -187,6 +187,41 @@ test('a variant applied sets the heating window', async () => {
   assert.equal(await page.getAttribute('#variants-table th:nth-child(4)', 'aria-sort'), 'ascending');
 });
 
+test('the windows shown follow the keys typed into the design, as the design opened afresh lists them', async () => {
+  const listed = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() =>
+    resolve({
+      best: document.getElementById('best-start').textContent,
+      count: document.getElementById('variants-table').getAttribute('aria-rowcount'),
+      rows: [...document.querySelectorAll('#variants-table tbody tr[aria-rowindex]')].map((tr) => tr.textContent),
+      chart: document.getElementById('variants-chart').innerHTML,
+    }), 0))));
+  const showWindows = async (page) => {
+    await page.click('#show-variants');
+    await page.fill('#length-filter', '8');
+  };
+  const page = await openPage();
+  await showWindows(page);
+  const before = await listed(page);
+  // Typed key by key, the field still holding the keyboard.
+  await page.focus('#row-2-volume');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('7500');
+  const typed = await listed(page);
+  assert.notDeepEqual(typed.best, before.best);
+  await page.keyboard.press('Tab');
+  const fresh = await openPage('#navrh=' + encodeURIComponent(await linkedDesign(page)));
+  await showWindows(fresh);
+  assert.deepEqual(typed, await listed(fresh));
+  // A text refused while typing, the keys before it still to be listed:
+  // the message instead of the windows.
+  await page.focus('#row-2-volume');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('75-');
+  assert.deepEqual((await listed(page)).rows, []);
+  assert.equal(await page.textContent('#variants-problem'), 'Opravte zvýrazněné údaje.');
+  assert.deepEqual(page.errors.concat(fresh.errors), []);
+});
+
 test('all windows of a day: drawn as the list is scrolled, by wheel and by Tab, each one applied', async () => {
   const page = await openPage();
   await page.click('#show-variants');

@@ -1,7 +1,8 @@
 // What a designer types on the page is what is computed, kept and shared:
 // blocks keep no window nobody chose, a refused text changes nothing, each
 // message stands at the fields it is about, and after random edits the link
-// opened afresh and the saved file give the figures the page shows.
+// opened afresh and the saved file give the figures and the chart the page
+// shows.
 'use strict';
 
 const test = require('node:test');
@@ -137,7 +138,7 @@ async function randomEdit(page, next) {
   }
 }
 
-test('after random edits the link opened afresh and the saved file give the figures the page shows', async () => {
+test('after random edits the link opened afresh and the saved file give the figures and chart the page shows', async () => {
   let compared = 0;
   for (let sequence = 1; sequence <= 50; ++sequence) {
     const next = generator(sequence * 7919);
@@ -159,6 +160,9 @@ test('after random edits the link opened afresh and the saved file give the figu
     assert.deepEqual(onPage, expectedShown(calcAnswer(file)), `${where}\n${file}`);
     const fresh = await openPage('#navrh=' + encodeURIComponent(link));
     assert.deepEqual(await shown(fresh), onPage, where);
+    // The chart redrawn over the one before at each edit is the chart drawn afresh.
+    const chart = (p) => p.$eval('#chart', (place) => place.innerHTML);
+    assert.equal(await chart(page), await chart(fresh), where);
     assert.deepEqual(page.errors.concat(fresh.errors), [], where);
     await fresh.context().close();
     await page.context().close();

@@ -30,10 +30,20 @@
 
   // ---- Measuring and drawing what the core lays out ----
 
+  // A text's width depends on its text and look alone; the core asks for
+  // the same few dozen at each keystroke, and setting the canvas's font
+  // costs more than the measuring.
   const measureContext = document.createElement('canvas').getContext('2d');
+  const measuredWidths = new Map();
   function measure(text, size, bold) {
-    measureContext.font = (bold ? 'bold ' : '') + size + 'px ' + fontFamily;
-    return measureContext.measureText(text).width;
+    const key = (bold ? 'b' : 'n') + size + ' ' + text;
+    let width = measuredWidths.get(key);
+    if (width === undefined) {
+      measureContext.font = (bold ? 'bold ' : '') + size + 'px ' + fontFamily;
+      width = measureContext.measureText(text).width;
+      measuredWidths.set(key, width);
+    }
+    return width;
   }
 
   function svgElement(name, attributes) {
@@ -41,6 +51,21 @@
     for (const [key, value] of Object.entries(attributes || {}))
       element.setAttribute(key, value);
     return element;
+  }
+
+  // Only what differs is written: an unchanged attribute or text set again
+  // still costs the browser its style and layout.
+  function setAttributes(element, attributes) {
+    for (const [key, value] of Object.entries(attributes)) {
+      const text = String(value);
+      if (element.getAttribute(key) !== text)
+        element.setAttribute(key, text);
+    }
+  }
+
+  function setContent(element, text) {
+    if (element.textContent !== text)
+      element.textContent = text;
   }
 
   function pairs(points) {
@@ -54,19 +79,35 @@
   function pageSvg(page, width, height, label) {
     const svg = svgElement('svg', { viewBox: `0 0 ${width} ${height}`, role: 'img', 'aria-label': label });
     svg.classList.add('drawing');
-    for (const line of page.lines)
-      svg.appendChild(svgElement('line', { x1: line.x1, y1: line.y1, x2: line.x2, y2: line.y2, class: 'line-' + line.style }));
-    for (const line of page.polylines)
-      svg.appendChild(svgElement('polyline', { points: pairs(line.points), class: 'line-' + line.style }));
-    for (const text of page.texts) {
-      const element = svgElement('text', {
+    drawPage({ svg, lines: [], polylines: [], texts: [] }, page);
+    return svg;
+  }
+
+  // A page drawn again over the elements of the last one, each kind in its
+  // place: lines, then polylines, then texts. `view` keeps them by kind.
+  function drawPage(view, page) {
+    const kinds = [
+      ['lines', 'line', page.lines, (line) => ({ x1: line.x1, y1: line.y1, x2: line.x2, y2: line.y2, class: 'line-' + line.style })],
+      ['polylines', 'polyline', page.polylines, (line) => ({ points: pairs(line.points), class: 'line-' + line.style })],
+      ['texts', 'text', page.texts, (text) => ({
         x: text.x, y: text.y, 'text-anchor': text.anchor, 'font-size': text.size,
         'font-weight': text.bold ? 'bold' : 'normal', class: text.onWhite ? 'on-white' : '',
+      })],
+    ];
+    kinds.forEach(([kind, name, items, attributes], k) => {
+      const elements = view[kind];
+      while (elements.length > items.length)
+        elements.pop().remove();
+      // New ones go after the last of their kind, before the next kinds.
+      const next = () => kinds.slice(k + 1).map(([later]) => view[later][0]).find(Boolean) || null;
+      items.forEach((item, i) => {
+        if (i === elements.length)
+          elements.push(view.svg.insertBefore(document.createElementNS(svgNs, name), next()));
+        setAttributes(elements[i], attributes(item));
+        if (kind === 'texts')
+          setContent(elements[i], item.text);
       });
-      element.textContent = text.text;
-      svg.appendChild(element);
-    }
-    return svg;
+    });
   }
 
   // ---- Fields and their messages ----
@@ -93,7 +134,7 @@
     const input = $(id);
     const place = $(id + '-error');
     if (place)
-      place.textContent = message;
+      setContent(place, message);
     if (input) {
       if (message)
         input.setAttribute('aria-invalid', 'true');
@@ -518,35 +559,49 @@
     return 'schedule';
   }
 
+  const chartBox = { width: 520, height: 300 };
+  let chartView = null;  // the result chart drawn, as drawPage keeps it
+
+  // The figures, table and chart updated where they stand.
   function showFigures(result) {
-    $('energy').textContent = result ? result.energyText : '';
-    $('volume').textContent = result ? 'Objem: ' + result.volumeText : '';
-    $('power').textContent = result ? 'Výkon: ' + result.powerText : '';
-    $('note').textContent = result && result.zeroTotalHeat ?
-      'Rozpis neobsahuje žádný odběr vody, potřeba tepla je nulová: zásobník ani ohřev nejsou potřeba.' : '';
+    setContent($('energy'), result ? result.energyText : '');
+    setContent($('volume'), result ? 'Objem: ' + result.volumeText : '');
+    setContent($('power'), result ? 'Výkon: ' + result.powerText : '');
+    setContent($('note'), result && result.zeroTotalHeat ?
+      'Rozpis neobsahuje žádný odběr vody, potřeba tepla je nulová: zásobník ani ohřev nejsou potřeba.' : '');
     const body = $('result-table').tBodies[0];
-    body.textContent = '';
-    const chart = $('chart');
-    chart.textContent = '';
-    $('result-table').hidden = !result;
-    $('chart-figure').hidden = !result;
-    if (!result)
-      return;
-    for (const row of result.rows) {
-      const tr = document.createElement('tr');
-      for (const text of [row.startShown + ' – ' + row.endShown, row.volumeShown]) {
-        const td = document.createElement('td');
-        td.textContent = text;
-        tr.appendChild(td);
+    const rows = result ? result.rows : [];
+    while (body.rows.length > rows.length)
+      body.lastElementChild.remove();
+    rows.forEach((row, index) => {
+      let tr = body.rows[index];
+      if (!tr) {
+        tr = body.insertRow();
+        tr.insertCell();
+        tr.insertCell();
       }
-      body.appendChild(tr);
+      setContent(tr.cells[0], row.startShown + ' – ' + row.endShown);
+      setContent(tr.cells[1], row.volumeShown);
+    });
+    if ($('result-table').hidden !== !result)
+      $('result-table').hidden = !result;
+    if ($('chart-figure').hidden !== !result)
+      $('chart-figure').hidden = !result;
+    const drawing = result && result.chart;
+    if (!drawing) {
+      $('chart').textContent = '';
+      chartView = null;
+      return;
     }
-    const width = 520;
-    const height = 300;
-    const drawing = core.chart(state, width, height, measure);
     const supply = result.heatingBlocks.length ? 'dodávka v blocích ohřevu' : 'přímka dodávky';
-    if (!drawing.problem)
-      chart.appendChild(pageSvg(drawing, width, height, `Graf: součtová křivka odběru, ${supply} a ${result.energyText}`));
+    const label = `Graf: součtová křivka odběru, ${supply} a ${result.energyText}`;
+    if (!chartView) {
+      const svg = pageSvg({ lines: [], polylines: [], texts: [] }, chartBox.width, chartBox.height, label);
+      chartView = { svg, lines: [], polylines: [], texts: [] };
+      $('chart').appendChild(svg);
+    }
+    setAttributes(chartView.svg, { 'aria-label': label });
+    drawPage(chartView, drawing);
   }
 
   // The address holds the design. A design opened becomes an entry of the
@@ -612,28 +667,27 @@
     const caption = $('caption').value.trim();
     if ((state.caption || '') !== caption)
       state = { ...state, caption };
-    const place = $('schedule-error');
-    place.textContent = '';
+    let scheduleProblem = '';
+    let problem = '';
+    let total = '';
     for (const key of ['cold', 'heatEnd', 'blocks', ...checkMarked])
       if (!fieldErrors.has(key) && $(key))
         showError(key, '');
     checkMarked = [];
-    $('problem').textContent = '';
-    $('total').textContent = '';
     if (fieldErrors.size > 0) {
       lastResult = null;
       showFigures(null);
-      $('problem').textContent = 'Opravte zvýrazněné údaje.';
+      problem = 'Opravte zvýrazněné údaje.';
       // The link holds the design as it stands, never a refused text's first keys.
       const saved = core.saveDesign(state);
       if (saved.text)
         updateLink(saved.text);
     } else {
-      const answer = core.calculate(state);
+      const answer = core.calculateWithChart(state, chartBox.width, chartBox.height, measure);
       if (answer.problem) {
         lastResult = null;
         showFigures(null);
-        $('problem').textContent = answer.problem;
+        problem = answer.problem;
         const fields = fieldIds(answer);
         const where = problemPlace(answer);
         // The message stands at every field it concerns, both of two that
@@ -642,7 +696,7 @@
           showError(id, answer.problem);
         checkMarked = fields;
         if (fields.length === 0 && where === 'schedule')
-          place.textContent = answer.problem;
+          scheduleProblem = answer.problem;
         else if (fields.length === 0)
           showError(where, answer.problem);
         const saved = core.saveDesign(state);
@@ -650,15 +704,20 @@
           updateLink(saved.text);
       } else {
         lastResult = answer;
-        $('total').textContent = answer.totalVolume;
+        total = answer.totalVolume;
         showFigures(answer);
         updateLink(answer.designText);
         scheduleReport();
       }
     }
+    setContent($('schedule-error'), scheduleProblem);
+    setContent($('problem'), problem);
+    setContent($('total'), total);
     linkAction = 'replace';
     if (variantsShown && fieldErrors.size > 0)
       clearVariants('Opravte zvýrazněné údaje.');
+    else if (variantsShown && typing)
+      renderVariantsAfterFrame();
     else if (variantsShown)
       renderVariants();
     if (present)
@@ -1120,7 +1179,24 @@
     return length;
   }
 
+  // While a field is typed in, the windows follow in the frame after the
+  // one that shows the keystroke's figures: computing and listing two
+  // thousand windows and more would hold that frame back. Keys typed
+  // before then are listed once, for the design as the last left it.
+  let variantsPending = false;
+  function renderVariantsAfterFrame() {
+    if (variantsPending)
+      return;
+    variantsPending = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      if (variantsPending && variantsShown)
+        renderVariants();
+      variantsPending = false;
+    }, 0));
+  }
+
   function clearVariants(message) {
+    variantsPending = false;
     variantsData = null;
     variantRows = null;
     $('variants-table').tBodies[0].textContent = '';
@@ -1136,6 +1212,7 @@
   // Every window's texts come from the core: digits, commas, letters and
   // "–", nothing that needs escaping in markup.
   function renderVariants() {
+    variantsPending = false;
     const key = JSON.stringify(state);
     if (variantsComputed.key !== key) {
       const computed = core.variants(state);
