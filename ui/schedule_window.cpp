@@ -11,7 +11,6 @@
 #include "core/preset_curves.h"
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
-#include "core/typed_value.h"
 #include "design_files.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
@@ -248,10 +247,7 @@ void ScheduleWindow::connectTypedEntries()
     TypedEntry::attach(
         m_periodEndBar, m_periodEnd,
         [this](const QString& typed) {
-            const int lowest = entry::periodEndMinimum(utf8(m_periodStart->text())).value_or(0);
-            return checkedValue(typed_value::timePosition(
-                utf8(typed), {parameters::halfHour, lowest, parameters::halfHours(parameters::longestPeriod),
-                              patterns::halfHour, "Konec periody"}));
+            return checkedValue(edit::typedPeriodEnd(utf8(m_periodStart->text()), utf8(typed)));
         },
         [this](int position) {
             moveBarAsIfMoved(m_periodEndBar, position,
@@ -263,9 +259,7 @@ void ScheduleWindow::connectTypedEntries()
         TypedEntry::attach(
             bar, m_times[i],
             [this, i = i](const QString& typed) {
-                const auto upper = entry::stepsIn(utf8(m_periodEnd->text()), navrh().krok);
-                return checkedValue(typed_value::timePosition(
-                    utf8(typed), {navrh().krok, timeLowerLimit(i), upper.value_or(0), patterns::scheduleTime, "Čas"}));
+                return checkedValue(edit::typedTime(scheduleLabels(), i, navrh().krok, utf8(typed)));
             },
             [this, i = i](int position) {
                 const auto upper = entry::stepsIn(utf8(m_periodEnd->text()), navrh().krok);
@@ -277,7 +271,7 @@ void ScheduleWindow::connectTypedEntries()
         TypedEntry::attach(
             bar, m_volumes[n],
             [this, n = n](const QString& typed) {
-                return checkedValue(typed_value::wholeValue(utf8(typed), {0, volumeAllowed(n), 1, "Objem", "l"}));
+                return checkedValue(edit::typedVolume(rowsShown(), static_cast<std::size_t>(n / 2 - 1), utf8(typed)));
             },
             [this, n = n](int litres) {
                 // The bar stands at the step below the typed litres; a volume
@@ -299,19 +293,6 @@ int ScheduleWindow::timeLowerLimit(int i) const
 {
     // As the bar's change sets it.
     return edit::earliestTime(scheduleLabels(), i, navrh().krok);
-}
-
-int ScheduleWindow::volumeAllowed(int n) const
-{
-    // The total the calculation holds, less what the other rows in use draw.
-    int others = 0;
-    for (const auto& [m, label] : m_volumes) {
-        if (m == n || m > 2 * rows || label->isHidden())
-            continue;
-        if (const auto litres = parseInt32(utf8(label->text())))
-            others += *litres;
-    }
-    return std::max(0, parameters::largestVolume - others);
 }
 
 Navrh& ScheduleWindow::navrh() const
@@ -686,9 +667,8 @@ void ScheduleWindow::onNextRow(int n)
 
 bool ScheduleWindow::refuseZeroPeriod()
 {
-    if (entry::sameTime(utf8(m_periodEnd->text()), utf8(m_periodStart->text()))) {
-        showMessage(this, u"Perioda odběru vody má nulovou délku. Nastavte nejdříve její konec."_s,
-                    MessageButtons::Ok, warningTitle);
+    if (const auto refused = edit::zeroPeriodRefused(rowsShown())) {
+        showMessage(this, fromUtf8(refused->message), MessageButtons::Ok, warningTitle);
         return true;
     }
     return false;
@@ -1007,8 +987,7 @@ void ScheduleWindow::finishRows()
         }
     }
     beep();
-    showMessage(this, u"Rozpis zatím nelze uzavřít: zadejte poslednímu intervalu jeho konec a objem."_s,
-                MessageButtons::Ok, warningTitle);
+    showMessage(this, fromUtf8(edit::finishRefused().message), MessageButtons::Ok, warningTitle);
 }
 
 }  // namespace termiva::ui

@@ -118,7 +118,6 @@ private:
 
     // What a typed value may be: the limits the bar's change would set.
     int timeLowerLimit(int i) const;
-    int volumeAllowed(int n) const;
 
     Navrh& navrh() const;
     QString cas(int i) const;
