@@ -193,10 +193,10 @@ QMenu* addDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window, DesignMen
     QObject::connect(fresh, &QAction::triggered, window, [&shell, window] { shell.newDesign(window); });
     QAction* open = entry(u"otevritNavrh"_s, u"Otevřít návrh…"_s, QKeySequence::Open);
     QObject::connect(open, &QAction::triggered, window, [&shell, window] { openDesignWithDialog(shell, window); });
-    if (kind == DesignMenu::Schedule)
-        return files;
-    QAction* save = entry(u"ulozitNavrh"_s, u"Uložit návrh…"_s, QKeySequence::Save);
-    QObject::connect(save, &QAction::triggered, window, [&shell, window] { saveDesignWithDialog(shell, window); });
+    if (kind != DesignMenu::Schedule) {
+        QAction* save = entry(u"ulozitNavrh"_s, u"Uložit návrh…"_s, QKeySequence::Save);
+        QObject::connect(save, &QAction::triggered, window, [&shell, window] { saveDesignWithDialog(shell, window); });
+    }
     files->addSeparator();
     // The toolkit takes a value still being typed before a shortcut or a
     // menu entry acts, so that value is a step of its own, undone first.
@@ -212,6 +212,8 @@ QMenu* addDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window, DesignMen
     };
     follow();
     QObject::connect(&shell, &Shell::historyChanged, undo, follow);
+    if (kind == DesignMenu::Schedule)
+        return files;
     files->addSeparator();
     QAction* edit = entry(u"upravitRozpis"_s, u"Upravit rozpis"_s, QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(edit, &QAction::triggered, window, [&shell] { shell.editSchedule(); });

@@ -59,9 +59,10 @@ bool openDesign(Shell& shell, const QString& path, QWidget* parent);
 
 // The "Soubor" menu, first in a window's menu bar: "Nový návrh" (Ctrl+N) and
 // "Otevřít návrh…" (Ctrl+O), each after the unsaved-work question; where a
-// complete design stands also "Uložit návrh…" (Ctrl+S), "Zpět" (Ctrl+Z) and
-// "Znovu" (Ctrl+Y, Ctrl+Shift+Z), enabled while there is a step to go to,
-// and "Upravit rozpis" (Ctrl+E), back to the schedule window with its rows.
+// complete design stands also "Uložit návrh…" (Ctrl+S); "Zpět" (Ctrl+Z) and
+// "Znovu" (Ctrl+Y, Ctrl+Shift+Z), enabled while there is a step to go to;
+// where a complete design stands "Upravit rozpis" (Ctrl+E), back to the
+// schedule window with its rows.
 enum class DesignMenu { Schedule, CompleteDesign };
 QMenu* addDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window, DesignMenu kind);
 

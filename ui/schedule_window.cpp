@@ -168,7 +168,7 @@ void ScheduleWindow::createMenu()
     QMenu* files = addDesignMenu(menuBar, m_shell, this, DesignMenu::Schedule);
     files->addSeparator();
     QAction* removeRow = action(files, u"odebratInterval"_s, u"Odebrat poslední interval"_s);
-    connect(removeRow, &QAction::triggered, this, &ScheduleWindow::removeLastRow);
+    connect(removeRow, &QAction::triggered, this, [this] { asOneEdit([this] { removeLastRow(); }); });
     QAction* done = action(files, u"hotovo"_s, u"Hotovo"_s);
     done->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(done, &QAction::triggered, this, &ScheduleWindow::finishRows);
@@ -214,16 +214,16 @@ void ScheduleWindow::createMenu()
 void ScheduleWindow::connectEvents()
 {
     connect(m_ok, &QPushButton::clicked, this, &ScheduleWindow::onOk);
-    connect(m_periodEndBar, &ScrollBar::changed, this, &ScheduleWindow::onPeriodEndChanged);
-    connect(m_periodStartBar, &ScrollBar::changed, this, &ScheduleWindow::onPeriodStartChanged);
+    connect(m_periodEndBar, &ScrollBar::changed, this, [this] { asOneEdit([this] { onPeriodEndChanged(); }); });
+    connect(m_periodStartBar, &ScrollBar::changed, this, [this] { asOneEdit([this] { onPeriodStartChanged(); }); });
     for (const auto& [i, bar] : m_timeBars) {
         connect(bar, &ScrollBar::gotFocus, this, [this, i = i] { onTimeBarFocus(i); });
-        connect(bar, &ScrollBar::changed, this, [this, i = i] { onTimeChanged(i); });
+        connect(bar, &ScrollBar::changed, this, [this, i = i] { asOneEdit([this, i] { onTimeChanged(i); }); });
     }
     for (const auto& [n, bar] : m_volumeBars)
-        connect(bar, &ScrollBar::changed, this, [this, n = n] { onVolumeChanged(n); });
+        connect(bar, &ScrollBar::changed, this, [this, n = n] { asOneEdit([this, n] { onVolumeChanged(n); }); });
     for (const auto& [n, box] : m_next)
-        connect(box, &QCheckBox::clicked, this, [this, n = n] { onNextRow(n); });
+        connect(box, &QCheckBox::clicked, this, [this, n = n] { asOneEdit([this, n] { onNextRow(n); }); });
     for (const auto& [k, box] : m_close)
         connect(box, &QCheckBox::clicked, this, [this, k = k] { onCloseSchedule(k); });
 
@@ -284,7 +284,7 @@ void ScheduleWindow::connectTypedEntries()
                         volumeBar->setMax(litres / 10);
                     volumeBar->setValue(litres / 10);
                 }
-                onVolumeChanged(n, litres);
+                asOneEdit([this, n, litres] { onVolumeChanged(n, litres); });
             });
     }
 }
@@ -293,6 +293,16 @@ int ScheduleWindow::timeLowerLimit(int i) const
 {
     // As the bar's change sets it.
     return edit::earliestTime(scheduleLabels(), i, navrh().krok);
+}
+
+void ScheduleWindow::asOneEdit(const std::function<void()>& change)
+{
+    ++m_editDepth;
+    change();
+    // Once the schedule is closed the heater window holds the design, and
+    // closing it again is the step.
+    if (--m_editDepth == 0 && !m_shell.isHeaterWindowLoaded())
+        m_shell.recordDesign();
 }
 
 Navrh& ScheduleWindow::navrh() const
@@ -799,6 +809,62 @@ void ScheduleWindow::drawRows(const Design& design)
     }
     setRowsInUse(rowsRead);
     navrh().pridanKonec = design.pridanKonec;
+}
+
+Design ScheduleWindow::enteredRows() const
+{
+    Design entered;
+    entered.schedule = rowsShown();
+    entered.krok = navrh().krok;
+    return entered;
+}
+
+void ScheduleWindow::drawEnteredRows(const Design& design)
+{
+    navrh().krok = design.krok;
+    onOk();
+    m_periodStart->setText(fromUtf8(design.schedule.periodStart));
+    m_periodEnd->setText(fromUtf8(design.schedule.periodEnd));
+    if (const auto start = entry::stepsIn(design.schedule.periodStart, parameters::halfHour)) {
+        const QSignalBlocker quiet(m_periodStartBar);
+        m_periodStartBar->setValue(*start);
+    }
+    const auto& intervals = design.schedule.intervals;
+    const int last = std::min(static_cast<int>(intervals.size()), rows);
+    const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
+    int lastWithVolume = 0;
+    for (int k = 1; k <= last; ++k) {
+        const ScheduleInterval& row = intervals[static_cast<std::size_t>(k - 1)];
+        setCas(2 * k - 1, fromUtf8(row.start));
+        setCas(2 * k, fromUtf8(row.end));
+        m_volumes[2 * k]->setText(fromUtf8(row.volume));
+        if (!blank(row.volume))
+            lastWithVolume = k;
+    }
+    // The bars once every text stands: each takes its limits from the time before it.
+    for (int k = 1; k <= last; ++k) {
+        setRowBars(k);
+        const std::string& volume = intervals[static_cast<std::size_t>(k - 1)].volume;
+        if (blank(volume))
+            continue;
+        const QColor colour = volume == "0" ? colors::buttonFace() : colors::white();
+        for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
+            label->setBackColor(colour);
+    }
+    placeBarsAtLabels();
+    setRowsInUse(lastWithVolume);
+    navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * lastWithVolume);
+    timesWrittenUpTo(2 * last);
+    if (last < 1)
+        return;
+    const ScheduleInterval& lastRow = intervals[static_cast<std::size_t>(last - 1)];
+    // A row moved down past a pause waits for its volume, marked as then.
+    if (blank(lastRow.volume) && last > 1 && intervals[static_cast<std::size_t>(last - 2)].volume == "0")
+        m_volumes[2 * last]->setBackColor(colors::lightYellow());
+    const bool complete = !blank(lastRow.end) && !blank(lastRow.volume);
+    m_next[2 * last]->setVisible(complete);
+    m_close[last]->setVisible(complete);
+    moveFocus(blank(lastRow.end) ? static_cast<QWidget*>(m_timeBars[2 * last]) : m_volumeBars[2 * last]);
 }
 
 void ScheduleWindow::loadDesign(const Design& design)
