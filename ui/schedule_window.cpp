@@ -217,7 +217,12 @@ void ScheduleWindow::connectEvents()
     connect(m_periodEndBar, &ScrollBar::changed, this, [this] { asOneEdit([this] { onPeriodEndChanged(); }); });
     connect(m_periodStartBar, &ScrollBar::changed, this, [this] { asOneEdit([this] { onPeriodStartChanged(); }); });
     for (const auto& [i, bar] : m_timeBars) {
-        connect(bar, &ScrollBar::gotFocus, this, [this, i = i] { onTimeBarFocus(i); });
+        // A time the focus alone writes goes with the edit that follows.
+        connect(bar, &ScrollBar::gotFocus, this, [this, i = i] {
+            ++m_editDepth;
+            onTimeBarFocus(i);
+            --m_editDepth;
+        });
         connect(bar, &ScrollBar::changed, this, [this, i = i] { asOneEdit([this, i] { onTimeChanged(i); }); });
     }
     for (const auto& [n, bar] : m_volumeBars)
