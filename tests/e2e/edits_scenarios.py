@@ -43,6 +43,21 @@ def schedule_file(s, text):
     return path
 
 
+def type_rows(s, form1, count):
+    """OK, then rows 1 to count typed with Enter, each by the keys: an hour
+    each, 10 l more a row."""
+    with step(f"OK; rows 1 to {count} typed with Enter: an hour each, 10 to {10 * count} l"):
+        form1.click(*centre(OKI))
+        for k in range(1, count + 1):
+            if k > 1:
+                form1.click(*next_box(k - 1))
+            s.keys("Tab")
+            typed(s, str(k))
+            s.keys("Return", "Tab")
+            typed(s, str(10 * k))
+            s.keys("Return")
+
+
 def heater_of_curve_one(s):
     form1 = accept_notice(s)
     with step("a right-click on the schedule window; curve 1 loaded from the preset panel"):
@@ -56,16 +71,7 @@ def scenario_clicks_take_typed_values(s):
     click on the cold water's arrow, 65 over the outlet and a click on
     Výpočet: every typed value is in the result."""
     form1 = accept_notice(s)
-    with step("OK; rows 1 to 5 typed with Enter: an hour each, 10 to 50 l"):
-        form1.click(*centre(OKI))
-        for k in range(1, 6):
-            if k > 1:
-                form1.click(*next_box(k - 1))
-            s.keys("Tab")
-            typed(s, str(k))
-            s.keys("Return", "Tab")
-            typed(s, str(10 * k))
-            s.keys("Return")
+    type_rows(s, form1, 5)
     with step("999 typed over row 5's volume, no Enter; a click on Konec intervalů opens the heater window"):
         type_over(s, form1, volume_label(5), "999")
         form1.click(*close_box(5))
@@ -182,16 +188,7 @@ def scenario_undo_rows_being_entered(s):
     intervalů. In the heater window Ctrl+Z brings the rows back open, Ctrl+Y
     the heater window again, and Výpočet computes the rows as closed."""
     form1 = accept_notice(s)
-    with step("OK; rows 1 to 3 typed with Enter: an hour each, 10 to 30 l"):
-        form1.click(*centre(OKI))
-        for k in range(1, 4):
-            if k > 1:
-                form1.click(*next_box(k - 1))
-            s.keys("Tab")
-            typed(s, str(k))
-            s.keys("Return", "Tab")
-            typed(s, str(10 * k))
-            s.keys("Return")
+    type_rows(s, form1, 3)
     with step("Ctrl+Z three times, Ctrl+Y once: row 3 back to its start, its end asked for"):
         for keys in ("ctrl+z", "ctrl+z", "ctrl+z", "ctrl+y"):
             s.keys(keys)
