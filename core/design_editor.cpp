@@ -192,6 +192,22 @@ std::optional<Problem> lastRowRemovalRefused(int last)
     return Problem{"První interval odebrat nelze; rozpis musí mít aspoň jeden interval."};
 }
 
+std::string timeWritten(const ScheduleLabels& labels, int i, int position, Fixed4 krok)
+{
+    if (i <= 1 || static_cast<std::size_t>(i - 1) >= labels.cas.size())
+        return schedule_entry::timeText(position, krok);
+    return schedule_entry::timeTextNotBefore(position, krok, labels.cas[static_cast<std::size_t>(i - 1)]);
+}
+
+bool rowMayFollow(const ScheduleLabels& labels, int n)
+{
+    const auto cas = [&](int i) -> std::string {
+        return i >= 0 && static_cast<std::size_t>(i) < labels.cas.size() ? labels.cas[static_cast<std::size_t>(i)]
+                                                                        : std::string();
+    };
+    return !cas(n).empty() && !cas(n - 1).empty() && !schedule_entry::isTwentyFour(cas(n));
+}
+
 ScheduleLabels withLaterTimesPushed(ScheduleLabels labels, int i, int highest)
 {
     reachLabel(labels, i);

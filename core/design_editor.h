@@ -104,6 +104,15 @@ std::optional<Problem> lastRowRemovalRefused(int last);
 // up to the period end.
 Outcome<int> typedTime(const ScheduleLabels& labels, int i, Fixed4 krok, std::string_view typed);
 
+// The text a bar's position writes at label i: never before the time at
+// label i - 1, so that a shortened period, whose bar limits cross, turns no
+// row backwards.
+std::string timeWritten(const ScheduleLabels& labels, int i, int position, Fixed4 krok);
+
+// Whether a row may follow the one whose volume label is n: both its times
+// set and its end short of 24 h, where every day ends.
+bool rowMayFollow(const ScheduleLabels& labels, int n);
+
 // A time just set at label i: each later label up to `highest` that does
 // not lie after it takes it, so that no row runs backwards.
 ScheduleLabels withLaterTimesPushed(ScheduleLabels labels, int i, int highest);

@@ -508,8 +508,7 @@ void ScheduleWindow::onTimeChanged(int i)
         // Where a shortened period leaves the previous time beyond its end,
         // the bar's limits cross and its value may lie below that time; the
         // time written never does, so no row runs backwards.
-        setCas(i, fromUtf8(i > 1 ? entry::timeTextNotBefore(bar->value(), design.krok, utf8(cas(i - 1)))
-                                 : entry::timeText(bar->value(), design.krok)));
+        setCas(i, fromUtf8(edit::timeWritten(scheduleLabels(), i, bar->value(), design.krok)));
         // The following bars are raised one after another through their
         // got-focus and change handlers until one already lies later.
         if (i > 1 && m_timeBars.contains(i + 1) && !cas(i + 1).isEmpty())
@@ -624,9 +623,8 @@ void ScheduleWindow::insertPauseRow(int n)
     beep();
     placeBarsAtLabels();
     showMessage(this, u"Je zde časová prodleva a nebude požadavek na vodu?"_s, MessageButtons::Ok, warningTitle);
-    if (!entry::isTwentyFour(utf8(cas(n)))) {
+    if (edit::rowMayFollow(scheduleLabels(), n))
         openRow(n);
-    }
 }
 
 void ScheduleWindow::openRow(int n)
@@ -664,9 +662,7 @@ void ScheduleWindow::moveLateFirstDraw(int n)
 
 void ScheduleWindow::onNextRow(int n)
 {
-    if (cas(n).isEmpty() || cas(n - 1).isEmpty())
-        return;
-    if (entry::isTwentyFour(utf8(cas(n))))
+    if (!edit::rowMayFollow(scheduleLabels(), n))
         return;
     if (const auto refused = edit::nextRowRefused(n)) {
         showMessage(this, fromUtf8(refused->message), MessageButtons::Ok, warningTitle);

@@ -140,6 +140,29 @@ TEST(DesignEditor, ATimeTypedFollowsTheTimeBeforeIt)
     EXPECT_FALSE(edit::zeroPeriodRefused(none));
 }
 
+// A row follows one with both times, short of 24 h; a time written by a
+// bar never lies before the time above it.
+TEST(DesignEditor, WhatABarWritesAndWhenARowFollows)
+{
+    ScheduleLabels labels;
+    labels.cas = {"", "00,00", "05,00", "05,00", "", "", " "};
+    const Fixed4 half = Fixed4::fromRaw(Fixed4::scale / 2);
+    struct Follows {
+        int n;
+        bool follows;
+    };
+    for (const auto [n, follows] : {Follows{2, true}, Follows{4, false}, Follows{6, false}})
+        EXPECT_EQ(edit::rowMayFollow(labels, n), follows) << n;
+    labels.cas[4] = "24,00";
+    EXPECT_FALSE(edit::rowMayFollow(labels, 4));
+    labels.cas[4] = "24";  // as a preset writes it
+    EXPECT_FALSE(edit::rowMayFollow(labels, 4));
+
+    EXPECT_EQ(edit::timeWritten(labels, 1, 3, half), "01,50");
+    EXPECT_EQ(edit::timeWritten(labels, 3, 12, half), "06,00");
+    EXPECT_EQ(edit::timeWritten(labels, 3, 4, half), "05,00");  // limits crossed: the time above stays the least
+}
+
 // Typed blocks pass through a single block within the day, which is the one
 // window; the window kept beside the final blocks is the one they began
 // from, as the calculator keeps it.
