@@ -172,6 +172,11 @@ void ScheduleWindow::createMenu()
     QAction* done = action(files, u"hotovo"_s, u"Hotovo"_s);
     done->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(done, &QAction::triggered, this, &ScheduleWindow::finishRows);
+    // After the entries a menu walk by the keys has always counted on, and
+    // before the demand window's, which ends the menu.
+    files->addSeparator();
+    addUndoEntries(files, m_shell, this);
+    files->addSeparator();
     connect(action(files, u"potrebaOsob"_s, u"Potřeba vody podle počtu osob…"_s), &QAction::triggered, this,
             [this] { showDemandWindow(m_shell, this); });
 

@@ -75,6 +75,8 @@ public:
     // its bars again, standing at its values, and the last row its Další and
     // Konec intervalů, so that rows can be changed, removed or added.
     void reopenRows();
+    // Reopened by reopenRows and not closed again since.
+    bool isReopened() const { return m_reopenedRows > 0; }
     // Soubor → Odebrat poslední interval: the last row goes; the row before
     // it may be closed or followed by another.
     void removeLastRow();

@@ -136,6 +136,15 @@ bool Shell::canRedo() const
 
 void Shell::undo()
 {
+    // Rows reopened and changed are no step until closed again: undone, the
+    // design stands as it was reopened.
+    if (m_heater.isLoaded() && m_schedule.isLoaded() && scheduleWindow().isReopened() && !m_history.empty()) {
+        const auto now = stepInWindows();
+        if (!now || !(*now == m_history[m_step])) {
+            loadStep(m_step);
+            return;
+        }
+    }
     if (canUndo())
         loadStep(m_step - 1);
 }

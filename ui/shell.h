@@ -116,7 +116,8 @@ public:
     bool canUndo() const;
     bool canRedo() const;
     // The step before or after, loaded as a design file is opened; what
-    // counts as saved stays the design last saved or opened.
+    // counts as saved stays the design last saved or opened. Rows reopened
+    // and changed are undone first, to the step they were reopened from.
     void undo();
     void redo();
 

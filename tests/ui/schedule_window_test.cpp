@@ -696,6 +696,16 @@ void ScheduleWindowTest::undoGoesBackThroughTheRowsEntered()
     tick(closeBox(3));
     QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label2"_s)->text(), u"1300"_s);
     QVERIFY(!shell.canRedo());
+
+    // Reopened and changed, the rows are undone first to the design closed.
+    shell.editSchedule();
+    find<QAction>(&window(), u"odebratInterval"_s)->trigger();
+    QVERIFY(!cas(5)->isVisible());
+    shortcut(&window(), undo);
+    QVERIFY(shell.heaterWindow().isVisible());
+    QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label2"_s)->text(), u"1300"_s);
+    QCOMPARE(window().enteredRows().schedule.intervals.size(), std::size_t{4});  // the appended one among them
+    QVERIFY(shell.canUndo() && !shell.canRedo());
 }
 
 }  // namespace termiva::ui::testing
