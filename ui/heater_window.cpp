@@ -184,11 +184,7 @@ void HeaterWindow::connectTypedEntries()
         TypedEntry::attach(
             bar, time,
             [this, start = start](const QString& typed) {
-                const ScheduleWindow& schedule = m_shell.scheduleWindow();
-                Schedule period;
-                period.periodStart = utf8(schedule.periodStartText());
-                period.periodEnd = utf8(schedule.periodEndText());
-                return checkedValue(edit::typedHeatingTime(period, start, utf8(typed)));
+                return checkedValue(edit::typedHeatingTime(period(), start, utf8(typed)));
             },
             [periodLimits, bar = bar](int position) {
                 const auto limits = periodLimits();
