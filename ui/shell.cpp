@@ -323,8 +323,13 @@ void Shell::fillVariantsWindow()
 
 void Shell::entryStepChanged()
 {
-    if (m_schedule.isLoaded())
-        m_schedule.get().placeBarsAtLabels();
+    if (!m_schedule.isLoaded())
+        return;
+    m_schedule.get().placeBarsAtLabels();
+    // While the rows are entered the first time the step is part of what a
+    // step of undo gives back, so its change is a step too.
+    if (!m_heater.isLoaded())
+        recordDesign();
 }
 
 StepSettingsWindow& Shell::stepSettingsWindow()

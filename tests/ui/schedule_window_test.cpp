@@ -6,6 +6,7 @@
 #include "heater_window.h"
 #include "notice_window.h"
 #include "schedule_window.h"
+#include "step_settings_window.h"
 #include "shell.h"
 #include "toolkit/label.h"
 #include "toolkit/scroll_bar.h"
@@ -680,6 +681,16 @@ void ScheduleWindowTest::undoGoesBackThroughTheRowsEntered()
     QVERIFY(!cas(3)->isVisible() && !next(2)->isVisible());
     while (shell.canRedo())
         shortcut(&window(), redo);
+    QCOMPARE(window().enteredRows(), withPause);
+
+    // The entry step stored in Nastavení is a step of its own.
+    const Fixed4 halfHour = navrh().krok;
+    shell.showStepSettingsWindow();
+    clickArrow(find<ScrollBar>(&shell.stepSettingsWindow(), u"VScroll1"_s));
+    QTest::mouseClick(find<QPushButton>(&shell.stepSettingsWindow(), u"Command1"_s), Qt::LeftButton);
+    QVERIFY(navrh().krok != halfHour);
+    shortcut(&window(), undo);
+    QCOMPARE(navrh().krok, halfHour);
     QCOMPARE(window().enteredRows(), withPause);
 
     // Entered on from a step and closed: the heater window's undo brings the
