@@ -75,8 +75,8 @@ Design closeSchedule(Design design)
 Outcome<Design> closeEnteredRows(Design entered)
 {
     Schedule& schedule = entered.schedule;
-    if (schedule_entry::sameTime(schedule.periodEnd, schedule.periodStart))
-        return Problem{"Perioda odběru vody má nulovou délku. Nastavte nejdříve její konec."};
+    if (auto zero = zeroPeriodRefused(schedule))
+        return *std::move(zero);
     std::vector<std::string> times;
     for (const ScheduleInterval& row : schedule.intervals) {
         times.push_back(row.start);
@@ -159,6 +159,24 @@ std::optional<Problem> nextRowRefused(int n)
     return Problem{"Víc než 16 intervalů program nepojme. Zadávání ukončete volbou Konec intervalů."};
 }
 
+std::optional<Problem> zeroPeriodRefused(const Schedule& schedule)
+{
+    if (!schedule_entry::sameTime(schedule.periodEnd, schedule.periodStart))
+        return std::nullopt;
+    return Problem{"Perioda odběru vody má nulovou délku. Nastavte nejdříve její konec."};
+}
+
+Problem finishRefused()
+{
+    return Problem{"Rozpis zatím nelze uzavřít: zadejte poslednímu intervalu jeho konec a objem."};
+}
+
+Outcome<int> typedTime(const ScheduleLabels& labels, int i, Fixed4 krok, std::string_view typed)
+{
+    const int upper = schedule_entry::stepsIn(labels.periodEnd, krok).value_or(0);
+    return typed_value::timePosition(typed, {krok, earliestTime(labels, i, krok), upper, patterns::scheduleTime, "Čas"});
+}
+
 std::optional<Problem> noRoomToMoveDown(int k, int shown)
 {
     if (shown < Schedule::maxRows)
@@ -172,6 +190,22 @@ std::optional<Problem> lastRowRemovalRefused(int last)
     if (last > 1)
         return std::nullopt;
     return Problem{"První interval odebrat nelze; rozpis musí mít aspoň jeden interval."};
+}
+
+std::string timeWritten(const ScheduleLabels& labels, int i, int position, Fixed4 krok)
+{
+    if (i <= 1 || static_cast<std::size_t>(i - 1) >= labels.cas.size())
+        return schedule_entry::timeText(position, krok);
+    return schedule_entry::timeTextNotBefore(position, krok, labels.cas[static_cast<std::size_t>(i - 1)]);
+}
+
+bool rowMayFollow(const ScheduleLabels& labels, int n)
+{
+    const auto cas = [&](int i) -> std::string {
+        return i >= 0 && static_cast<std::size_t>(i) < labels.cas.size() ? labels.cas[static_cast<std::size_t>(i)]
+                                                                        : std::string();
+    };
+    return !cas(n).empty() && !cas(n - 1).empty() && !schedule_entry::isTwentyFour(cas(n));
 }
 
 ScheduleLabels withLaterTimesPushed(ScheduleLabels labels, int i, int highest)
@@ -264,12 +298,7 @@ Outcome<Design> setRowVolume(const Design& design, std::size_t row, std::string_
     auto& intervals = changed.schedule.intervals;
     if (row >= intervals.size())
         return atField(Problem{"Řádek " + std::to_string(row + 1) + " rozpis nemá."}, Kind::RowVolume, index);
-    int others = 0;
-    for (std::size_t i = 0; i < intervals.size(); ++i)
-        if (i != row)
-            others += parseInt32(intervals[i].volume).value_or(0);
-    const int allowed = std::max(0, parameters::largestVolume - others);
-    const auto litres = typed_value::wholeValue(typed, {0, allowed, 1, "Objem", "l"});
+    const auto litres = typedVolume(changed.schedule, row, typed);
     if (!litres)
         return atField(litres.problem(), Kind::RowVolume, index);
     intervals[row].volume = plainText(std::int64_t{*litres});
@@ -277,6 +306,20 @@ Outcome<Design> setRowVolume(const Design& design, std::size_t row, std::string_
     if (changed.pridanKonec && row + 1 == intervals.size() && *litres != 0)
         changed.pridanKonec = false;
     return checked(std::move(changed));
+}
+
+int volumeAllowed(const Schedule& rows, std::size_t row)
+{
+    int others = 0;
+    for (std::size_t i = 0; i < rows.intervals.size(); ++i)
+        if (i != row)
+            others += parseInt32(rows.intervals[i].volume).value_or(0);
+    return std::max(0, parameters::largestVolume - others);
+}
+
+Outcome<int> typedVolume(const Schedule& rows, std::size_t row, std::string_view typed)
+{
+    return typed_value::wholeValue(typed, {0, volumeAllowed(rows, row), 1, "Objem", "l"});
 }
 
 Outcome<Design> fromDemand(const Design& base, const demand::DayDemand& day,
@@ -330,12 +373,17 @@ PresetLoad loadPreset(const Design& design, int number)
     return {std::move(changed), presetPeriodWarning(number, design.schedule.periodEnd)};
 }
 
+Outcome<int> typedPeriodEnd(const std::string& periodStart, std::string_view typed)
+{
+    const int lowest = schedule_entry::periodEndMinimum(periodStart).value_or(0);
+    return typed_value::timePosition(typed, {parameters::halfHour, lowest,
+                                             parameters::halfHours(parameters::longestPeriod), patterns::halfHour,
+                                             "Konec periody"});
+}
+
 Outcome<Design> setPeriodEnd(const Design& design, std::string_view typed)
 {
-    const int lowest = schedule_entry::periodEndMinimum(design.schedule.periodStart).value_or(0);
-    const auto position = typed_value::timePosition(
-        typed, {parameters::halfHour, lowest, parameters::halfHours(parameters::longestPeriod), patterns::halfHour,
-                "Konec periody"});
+    const auto position = typedPeriodEnd(design.schedule.periodStart, typed);
     if (!position)
         return atField(position.problem(), Kind::PeriodEnd);
     Design changed = design;
@@ -348,15 +396,26 @@ Outcome<Design> setPeriodEnd(const Design& design, std::string_view typed)
     return checked(closeSchedule(std::move(changed)));
 }
 
+Outcome<int> typedStepMinutes(std::string_view typed)
+{
+    return typed_value::wholeValue(typed,
+                                   {parameters::shortestStepMinutes, parameters::longestStepMinutes, 1, "Krok", "min"});
+}
+
 Outcome<Design> setStepMinutes(const Design& design, std::string_view typed)
 {
-    const auto minutes = typed_value::wholeValue(
-        typed, {parameters::shortestStepMinutes, parameters::longestStepMinutes, 1, "Krok", "min"});
+    const auto minutes = typedStepMinutes(typed);
     if (!minutes)
         return atField(minutes.problem(), Kind::Step);
     Design changed = design;
     changed.krok = parseFixed4(schedule_entry::stepHoursText(*minutes)).value_or(changed.krok);
     return checked(std::move(changed));
+}
+
+Outcome<int> typedParameter(const parameters::WholeParameter& parameter, std::string_view typed)
+{
+    return typed_value::wholeValue(typed,
+                                   {parameter.min, parameter.max, parameter.barStep, parameter.what, parameter.unit});
 }
 
 Outcome<Design> setWholeParameter(const Design& design, const parameters::WholeParameter& parameter,
@@ -365,8 +424,7 @@ Outcome<Design> setWholeParameter(const Design& design, const parameters::WholeP
     const Kind kind = &parameter == &parameters::cold ? Kind::Cold
                       : &parameter == &parameters::outlet ? Kind::Outlet
                                                           : Kind::Losses;
-    const auto value = typed_value::wholeValue(
-        typed, {parameter.min, parameter.max, parameter.barStep, parameter.what, parameter.unit});
+    const auto value = typedParameter(parameter, typed);
     if (!value)
         return atField(value.problem(), kind);
     Design changed = design;
@@ -374,18 +432,28 @@ Outcome<Design> setWholeParameter(const Design& design, const parameters::WholeP
     return checked(std::move(changed));
 }
 
+Outcome<int> typedHeatingTime(const Schedule& period, bool start, std::string_view typed)
+{
+    const auto limits =
+        heater_entry::heatingLimits(period.periodStart, period.periodEnd).value_or(heater_entry::HalfHourLimits{});
+    return typed_value::timePosition(typed, {parameters::halfHour, limits.min, limits.max, patterns::halfHour,
+                                             start ? "Začátek ohřevu" : "Konec ohřevu"});
+}
+
 Outcome<Design> setHeatingTime(const Design& design, bool start, std::string_view typed)
 {
-    const auto limits = heater_entry::heatingLimits(design.schedule.periodStart, design.schedule.periodEnd)
-                            .value_or(heater_entry::HalfHourLimits{});
-    const auto position = typed_value::timePosition(
-        typed, {parameters::halfHour, limits.min, limits.max, patterns::halfHour,
-                start ? "Začátek ohřevu" : "Konec ohřevu"});
+    const auto position = typedHeatingTime(design.schedule, start, typed);
     if (!position)
         return atField(position.problem(), start ? Kind::HeatStart : Kind::HeatEnd);
     Design changed = design;
     (start ? changed.heatStart : changed.heatEnd) = schedule_entry::halfHoursText(*position);
     return checked(std::move(changed));
+}
+
+Outcome<int> typedBlockTime(int periodHalfHours, bool start, std::string_view typed)
+{
+    return typed_value::timePosition(typed, {parameters::halfHour, 0, periodHalfHours, patterns::halfHour,
+                                             start ? "Začátek bloku" : "Konec bloku"});
 }
 
 Outcome<std::vector<std::optional<HeatingBlock>>> readTypedBlocks(const std::vector<TypedBlock>& typed)

@@ -28,6 +28,13 @@ Outcome<Design> setRowTime(const Design& design, std::size_t row, bool start, st
 // A row's volume typed over: whole litres, up to what the other rows leave.
 Outcome<Design> setRowVolume(const Design& design, std::size_t row, std::string_view typed);
 
+// The most litres the row may draw: the day's limit less what the other
+// rows of `rows` draw (a row whose volume holds no number draws nothing).
+int volumeAllowed(const Schedule& rows, std::size_t row);
+
+// A typed volume of that row read as whole litres within volumeAllowed.
+Outcome<int> typedVolume(const Schedule& rows, std::size_t row, std::string_view typed);
+
 // The appended interval of no draw becomes a row of its own to be typed
 // over; refused when the schedule already reaches the period end or holds
 // every row it can.
@@ -86,8 +93,25 @@ int earliestTime(const ScheduleLabels& labels, int i, Fixed4 krok);
 // a reopened schedule of `shown` rows asked to make room at row k when it
 // holds all sixteen; the first row removed.
 std::optional<Problem> nextRowRefused(int n);
+// A period that ends where it starts has nothing to enter or load over.
+std::optional<Problem> zeroPeriodRefused(const Schedule& schedule);
+// "Hotovo" while no row offers "Konec intervalů" yet.
+Problem finishRefused();
 std::optional<Problem> noRoomToMoveDown(int k, int shown);
 std::optional<Problem> lastRowRemovalRefused(int last);
+
+// A time typed over label i, as steps of the entry step: from earliestTime
+// up to the period end.
+Outcome<int> typedTime(const ScheduleLabels& labels, int i, Fixed4 krok, std::string_view typed);
+
+// The text a bar's position writes at label i: never before the time at
+// label i - 1, so that a shortened period, whose bar limits cross, turns no
+// row backwards.
+std::string timeWritten(const ScheduleLabels& labels, int i, int position, Fixed4 krok);
+
+// Whether a row may follow the one whose volume label is n: both its times
+// set and its end short of 24 h, where every day ends.
+bool rowMayFollow(const ScheduleLabels& labels, int n);
 
 // A time just set at label i: each later label up to `highest` that does
 // not lie after it takes it, so that no row runs backwards.
@@ -124,17 +148,29 @@ Outcome<Design> fromDemand(const Design& base, const demand::DayDemand& day,
 // and the schedule is closed again.
 Outcome<Design> setPeriodEnd(const Design& design, std::string_view typed);
 
+// The period end typed, in half hours: from the least a period starting at
+// periodStart may end at, up to the longest period.
+Outcome<int> typedPeriodEnd(const std::string& periodStart, std::string_view typed);
+
 // The entry step typed in whole minutes.
 Outcome<Design> setStepMinutes(const Design& design, std::string_view typed);
+Outcome<int> typedStepMinutes(std::string_view typed);
 
-// A temperature or the losses typed in whole numbers within their ranges.
+// A temperature or the losses typed in whole numbers within their ranges,
+// on the parameter's bar steps.
 Outcome<Design> setWholeParameter(const Design& design, const parameters::WholeParameter& parameter,
                                   std::string_view typed);
+Outcome<int> typedParameter(const parameters::WholeParameter& parameter, std::string_view typed);
 
 // The heating start or end typed on half hours within the period.
 Outcome<Design> setHeatingTime(const Design& design, bool start, std::string_view typed);
+Outcome<int> typedHeatingTime(const Schedule& period, bool start, std::string_view typed);
 
 // ---- Heating in blocks ----
+
+// A block's time typed on half hours within a period of periodHalfHours,
+// as the blocks window reads a field being typed.
+Outcome<int> typedBlockTime(int periodHalfHours, bool start, std::string_view typed);
 
 // A block's two fields as typed.
 struct TypedBlock {

@@ -177,6 +177,26 @@ bool saveDesignWithDialog(Shell& shell, QWidget* parent)
     return true;
 }
 
+void addUndoEntries(QMenu* files, Shell& shell, QWidget* window)
+{
+    // The toolkit takes a value still being typed before a shortcut or a
+    // menu entry acts, so that value is a step of its own, undone first.
+    QAction* undo = files->addAction(u"Zpět"_s);
+    undo->setObjectName(u"zpet"_s);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QObject::connect(undo, &QAction::triggered, window, [&shell] { shell.undo(); });
+    QAction* redo = files->addAction(u"Znovu"_s);
+    redo->setObjectName(u"znovu"_s);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QObject::connect(redo, &QAction::triggered, window, [&shell] { shell.redo(); });
+    const auto follow = [&shell, undo, redo] {
+        undo->setEnabled(shell.canUndo());
+        redo->setEnabled(shell.canRedo());
+    };
+    follow();
+    QObject::connect(&shell, &Shell::historyChanged, undo, follow);
+}
+
 QMenu* addDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window, DesignMenu kind)
 {
     // The schedule window's menu titles carry no access keys.
@@ -198,20 +218,7 @@ QMenu* addDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window, DesignMen
     QAction* save = entry(u"ulozitNavrh"_s, u"Uložit návrh…"_s, QKeySequence::Save);
     QObject::connect(save, &QAction::triggered, window, [&shell, window] { saveDesignWithDialog(shell, window); });
     files->addSeparator();
-    // The toolkit takes a value still being typed before a shortcut or a
-    // menu entry acts, so that value is a step of its own, undone first.
-    QAction* undo = entry(u"zpet"_s, u"Zpět"_s, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QObject::connect(undo, &QAction::triggered, window, [&shell] { shell.undo(); });
-    QAction* redo = files->addAction(u"Znovu"_s);
-    redo->setObjectName(u"znovu"_s);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    QObject::connect(redo, &QAction::triggered, window, [&shell] { shell.redo(); });
-    const auto follow = [&shell, undo, redo] {
-        undo->setEnabled(shell.canUndo());
-        redo->setEnabled(shell.canRedo());
-    };
-    follow();
-    QObject::connect(&shell, &Shell::historyChanged, undo, follow);
+    addUndoEntries(files, shell, window);
     files->addSeparator();
     QAction* edit = entry(u"upravitRozpis"_s, u"Upravit rozpis"_s, QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(edit, &QAction::triggered, window, [&shell] { shell.editSchedule(); });

@@ -59,11 +59,13 @@ bool openDesign(Shell& shell, const QString& path, QWidget* parent);
 
 // The "Soubor" menu, first in a window's menu bar: "Nový návrh" (Ctrl+N) and
 // "Otevřít návrh…" (Ctrl+O), each after the unsaved-work question; where a
-// complete design stands also "Uložit návrh…" (Ctrl+S), "Zpět" (Ctrl+Z) and
-// "Znovu" (Ctrl+Y, Ctrl+Shift+Z), enabled while there is a step to go to,
+// complete design stands also "Uložit návrh…" (Ctrl+S), the undo entries
 // and "Upravit rozpis" (Ctrl+E), back to the schedule window with its rows.
 enum class DesignMenu { Schedule, CompleteDesign };
 QMenu* addDesignMenu(QMenuBar* menuBar, Shell& shell, QWidget* window, DesignMenu kind);
+// "Zpět" (Ctrl+Z) and "Znovu" (Ctrl+Y, Ctrl+Shift+Z), enabled while there is
+// a step to go to.
+void addUndoEntries(QMenu* files, Shell& shell, QWidget* window);
 
 // The folder the dialogs start in: the last one a file was opened from or
 // saved into, remembered between runs.

@@ -9,7 +9,7 @@
 #include "core/parameters.h"
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
-#include "core/typed_value.h"
+#include "core/design_editor.h"
 #include "design_files.h"
 #include "heating_blocks_window.h"
 #include "schedule_window.h"
@@ -168,10 +168,7 @@ void HeaterWindow::connectTypedEntries()
         const parameters::WholeParameter& range = *parameter;
         TypedEntry::attach(
             bar, label,
-            [&range](const QString& typed) {
-                return checkedValue(typed_value::wholeValue(
-                    utf8(typed), {range.min, range.max, range.barStep, range.what, range.unit}));
-            },
+            [&range](const QString& typed) { return checkedValue(edit::typedParameter(range, utf8(typed))); },
             [bar = bar, &range](int value) { moveBarAsIfMoved(bar, parameters::barPosition(range, value)); });
     }
 
@@ -182,14 +179,12 @@ void HeaterWindow::connectTypedEntries()
         return heater_entry::heatingLimits(utf8(schedule.periodStartText()), utf8(schedule.periodEndText()))
             .value_or(heater_entry::HalfHourLimits{});
     };
-    for (auto [bar, time, what] : {std::tuple{m_heatStartBar, m_heatStart, "Začátek ohřevu"},
-                                   std::tuple{m_heatEndBar, m_heatEnd, "Konec ohřevu"}}) {
+    for (auto [bar, time, start] : {std::tuple{m_heatStartBar, m_heatStart, true},
+                                    std::tuple{m_heatEndBar, m_heatEnd, false}}) {
         TypedEntry::attach(
             bar, time,
-            [periodLimits, what = what](const QString& typed) {
-                const auto limits = periodLimits();
-                return checkedValue(typed_value::timePosition(
-                    utf8(typed), {parameters::halfHour, limits.min, limits.max, patterns::halfHour, what}));
+            [this, start = start](const QString& typed) {
+                return checkedValue(edit::typedHeatingTime(period(), start, utf8(typed)));
             },
             [periodLimits, bar = bar](int position) {
                 const auto limits = periodLimits();

@@ -3,7 +3,7 @@
 #include "core/number_format.h"
 #include "core/parameters.h"
 #include "core/schedule_entry.h"
-#include "core/typed_value.h"
+#include "core/design_editor.h"
 #include "toolkit/control_array.h"
 #include "toolkit/core_text.h"
 #include "toolkit/label.h"
@@ -94,15 +94,14 @@ void HeatingBlocksWindow::connectEvents()
 {
     for (int i = 0; i < maxHeatingBlocks; ++i) {
         const Row& row = m_rows[static_cast<std::size_t>(i)];
-        for (auto [bar, time, what] : {std::tuple{row.startBar, row.start, "Začátek bloku"},
-                                       std::tuple{row.endBar, row.end, "Konec bloku"}}) {
+        for (auto [bar, time, start] : {std::tuple{row.startBar, row.start, true},
+                                        std::tuple{row.endBar, row.end, false}}) {
             connect(bar, &ScrollBar::changed, this, [this, bar = bar, time = time] { onTimeChanged(bar, time); });
             connect(bar, &ScrollBar::gotFocus, this, [this, i] { select(i); });
             TypedEntry::attach(
                 bar, time,
-                [this, what = what](const QString& typed) {
-                    return checkedValue(typed_value::timePosition(
-                        utf8(typed), {parameters::halfHour, 0, m_period, patterns::halfHour, what}));
+                [this, start = start](const QString& typed) {
+                    return checkedValue(edit::typedBlockTime(m_period, start, utf8(typed)));
                 },
                 [bar = bar](int position) { moveBarAsIfMoved(bar, position); });
         }

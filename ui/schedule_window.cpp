@@ -11,7 +11,6 @@
 #include "core/preset_curves.h"
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
-#include "core/typed_value.h"
 #include "design_files.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
@@ -169,10 +168,15 @@ void ScheduleWindow::createMenu()
     QMenu* files = addDesignMenu(menuBar, m_shell, this, DesignMenu::Schedule);
     files->addSeparator();
     QAction* removeRow = action(files, u"odebratInterval"_s, u"Odebrat poslední interval"_s);
-    connect(removeRow, &QAction::triggered, this, &ScheduleWindow::removeLastRow);
+    connect(removeRow, &QAction::triggered, this, [this] { asOneEdit([this] { removeLastRow(); }); });
     QAction* done = action(files, u"hotovo"_s, u"Hotovo"_s);
     done->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(done, &QAction::triggered, this, &ScheduleWindow::finishRows);
+    // After the entries a menu walk by the keys has always counted on, and
+    // before the demand window's, which ends the menu.
+    files->addSeparator();
+    addUndoEntries(files, m_shell, this);
+    files->addSeparator();
     connect(action(files, u"potrebaOsob"_s, u"Potřeba vody podle počtu osob…"_s), &QAction::triggered, this,
             [this] { showDemandWindow(m_shell, this); });
 
@@ -215,16 +219,21 @@ void ScheduleWindow::createMenu()
 void ScheduleWindow::connectEvents()
 {
     connect(m_ok, &QPushButton::clicked, this, &ScheduleWindow::onOk);
-    connect(m_periodEndBar, &ScrollBar::changed, this, &ScheduleWindow::onPeriodEndChanged);
-    connect(m_periodStartBar, &ScrollBar::changed, this, &ScheduleWindow::onPeriodStartChanged);
+    connect(m_periodEndBar, &ScrollBar::changed, this, [this] { asOneEdit([this] { onPeriodEndChanged(); }); });
+    connect(m_periodStartBar, &ScrollBar::changed, this, [this] { asOneEdit([this] { onPeriodStartChanged(); }); });
     for (const auto& [i, bar] : m_timeBars) {
-        connect(bar, &ScrollBar::gotFocus, this, [this, i = i] { onTimeBarFocus(i); });
-        connect(bar, &ScrollBar::changed, this, [this, i = i] { onTimeChanged(i); });
+        // A time the focus alone writes goes with the edit that follows.
+        connect(bar, &ScrollBar::gotFocus, this, [this, i = i] {
+            ++m_editDepth;
+            onTimeBarFocus(i);
+            --m_editDepth;
+        });
+        connect(bar, &ScrollBar::changed, this, [this, i = i] { asOneEdit([this, i] { onTimeChanged(i); }); });
     }
     for (const auto& [n, bar] : m_volumeBars)
-        connect(bar, &ScrollBar::changed, this, [this, n = n] { onVolumeChanged(n); });
+        connect(bar, &ScrollBar::changed, this, [this, n = n] { asOneEdit([this, n] { onVolumeChanged(n); }); });
     for (const auto& [n, box] : m_next)
-        connect(box, &QCheckBox::clicked, this, [this, n = n] { onNextRow(n); });
+        connect(box, &QCheckBox::clicked, this, [this, n = n] { asOneEdit([this, n] { onNextRow(n); }); });
     for (const auto& [k, box] : m_close)
         connect(box, &QCheckBox::clicked, this, [this, k = k] { onCloseSchedule(k); });
 
@@ -248,10 +257,7 @@ void ScheduleWindow::connectTypedEntries()
     TypedEntry::attach(
         m_periodEndBar, m_periodEnd,
         [this](const QString& typed) {
-            const int lowest = entry::periodEndMinimum(utf8(m_periodStart->text())).value_or(0);
-            return checkedValue(typed_value::timePosition(
-                utf8(typed), {parameters::halfHour, lowest, parameters::halfHours(parameters::longestPeriod),
-                              patterns::halfHour, "Konec periody"}));
+            return checkedValue(edit::typedPeriodEnd(utf8(m_periodStart->text()), utf8(typed)));
         },
         [this](int position) {
             moveBarAsIfMoved(m_periodEndBar, position,
@@ -263,9 +269,7 @@ void ScheduleWindow::connectTypedEntries()
         TypedEntry::attach(
             bar, m_times[i],
             [this, i = i](const QString& typed) {
-                const auto upper = entry::stepsIn(utf8(m_periodEnd->text()), navrh().krok);
-                return checkedValue(typed_value::timePosition(
-                    utf8(typed), {navrh().krok, timeLowerLimit(i), upper.value_or(0), patterns::scheduleTime, "Čas"}));
+                return checkedValue(edit::typedTime(scheduleLabels(), i, navrh().krok, utf8(typed)));
             },
             [this, i = i](int position) {
                 const auto upper = entry::stepsIn(utf8(m_periodEnd->text()), navrh().krok);
@@ -277,7 +281,7 @@ void ScheduleWindow::connectTypedEntries()
         TypedEntry::attach(
             bar, m_volumes[n],
             [this, n = n](const QString& typed) {
-                return checkedValue(typed_value::wholeValue(utf8(typed), {0, volumeAllowed(n), 1, "Objem", "l"}));
+                return checkedValue(edit::typedVolume(rowsShown(), static_cast<std::size_t>(n / 2 - 1), utf8(typed)));
             },
             [this, n = n](int litres) {
                 // The bar stands at the step below the typed litres; a volume
@@ -290,7 +294,7 @@ void ScheduleWindow::connectTypedEntries()
                         volumeBar->setMax(litres / 10);
                     volumeBar->setValue(litres / 10);
                 }
-                onVolumeChanged(n, litres);
+                asOneEdit([this, n, litres] { onVolumeChanged(n, litres); });
             });
     }
 }
@@ -301,17 +305,14 @@ int ScheduleWindow::timeLowerLimit(int i) const
     return edit::earliestTime(scheduleLabels(), i, navrh().krok);
 }
 
-int ScheduleWindow::volumeAllowed(int n) const
+void ScheduleWindow::asOneEdit(const std::function<void()>& change)
 {
-    // The total the calculation holds, less what the other rows in use draw.
-    int others = 0;
-    for (const auto& [m, label] : m_volumes) {
-        if (m == n || m > 2 * rows || label->isHidden())
-            continue;
-        if (const auto litres = parseInt32(utf8(label->text())))
-            others += *litres;
-    }
-    return std::max(0, parameters::largestVolume - others);
+    ++m_editDepth;
+    change();
+    // Once the schedule is closed the heater window holds the design, and
+    // closing it again is the step.
+    if (--m_editDepth == 0 && !m_shell.isHeaterWindowLoaded())
+        m_shell.recordDesign();
 }
 
 Navrh& ScheduleWindow::navrh() const
@@ -512,8 +513,7 @@ void ScheduleWindow::onTimeChanged(int i)
         // Where a shortened period leaves the previous time beyond its end,
         // the bar's limits cross and its value may lie below that time; the
         // time written never does, so no row runs backwards.
-        setCas(i, fromUtf8(i > 1 ? entry::timeTextNotBefore(bar->value(), design.krok, utf8(cas(i - 1)))
-                                 : entry::timeText(bar->value(), design.krok)));
+        setCas(i, fromUtf8(edit::timeWritten(scheduleLabels(), i, bar->value(), design.krok)));
         // The following bars are raised one after another through their
         // got-focus and change handlers until one already lies later.
         if (i > 1 && m_timeBars.contains(i + 1) && !cas(i + 1).isEmpty())
@@ -628,9 +628,8 @@ void ScheduleWindow::insertPauseRow(int n)
     beep();
     placeBarsAtLabels();
     showMessage(this, u"Je zde časová prodleva a nebude požadavek na vodu?"_s, MessageButtons::Ok, warningTitle);
-    if (!entry::isTwentyFour(utf8(cas(n)))) {
+    if (edit::rowMayFollow(scheduleLabels(), n))
         openRow(n);
-    }
 }
 
 void ScheduleWindow::openRow(int n)
@@ -668,9 +667,7 @@ void ScheduleWindow::moveLateFirstDraw(int n)
 
 void ScheduleWindow::onNextRow(int n)
 {
-    if (cas(n).isEmpty() || cas(n - 1).isEmpty())
-        return;
-    if (entry::isTwentyFour(utf8(cas(n))))
+    if (!edit::rowMayFollow(scheduleLabels(), n))
         return;
     if (const auto refused = edit::nextRowRefused(n)) {
         showMessage(this, fromUtf8(refused->message), MessageButtons::Ok, warningTitle);
@@ -686,9 +683,8 @@ void ScheduleWindow::onNextRow(int n)
 
 bool ScheduleWindow::refuseZeroPeriod()
 {
-    if (entry::sameTime(utf8(m_periodEnd->text()), utf8(m_periodStart->text()))) {
-        showMessage(this, u"Perioda odběru vody má nulovou délku. Nastavte nejdříve její konec."_s,
-                    MessageButtons::Ok, warningTitle);
+    if (const auto refused = edit::zeroPeriodRefused(rowsShown())) {
+        showMessage(this, fromUtf8(refused->message), MessageButtons::Ok, warningTitle);
         return true;
     }
     return false;
@@ -819,6 +815,62 @@ void ScheduleWindow::drawRows(const Design& design)
     }
     setRowsInUse(rowsRead);
     navrh().pridanKonec = design.pridanKonec;
+}
+
+Design ScheduleWindow::enteredRows() const
+{
+    Design entered;
+    entered.schedule = rowsShown();
+    entered.krok = navrh().krok;
+    return entered;
+}
+
+void ScheduleWindow::drawEnteredRows(const Design& design)
+{
+    navrh().krok = design.krok;
+    onOk();
+    m_periodStart->setText(fromUtf8(design.schedule.periodStart));
+    m_periodEnd->setText(fromUtf8(design.schedule.periodEnd));
+    if (const auto start = entry::stepsIn(design.schedule.periodStart, parameters::halfHour)) {
+        const QSignalBlocker quiet(m_periodStartBar);
+        m_periodStartBar->setValue(*start);
+    }
+    const auto& intervals = design.schedule.intervals;
+    const int last = std::min(static_cast<int>(intervals.size()), rows);
+    const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
+    int lastWithVolume = 0;
+    for (int k = 1; k <= last; ++k) {
+        const ScheduleInterval& row = intervals[static_cast<std::size_t>(k - 1)];
+        setCas(2 * k - 1, fromUtf8(row.start));
+        setCas(2 * k, fromUtf8(row.end));
+        m_volumes[2 * k]->setText(fromUtf8(row.volume));
+        if (!blank(row.volume))
+            lastWithVolume = k;
+    }
+    // The bars once every text stands: each takes its limits from the time before it.
+    for (int k = 1; k <= last; ++k) {
+        setRowBars(k);
+        const std::string& volume = intervals[static_cast<std::size_t>(k - 1)].volume;
+        if (blank(volume))
+            continue;
+        const QColor colour = volume == "0" ? colors::buttonFace() : colors::white();
+        for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
+            label->setBackColor(colour);
+    }
+    placeBarsAtLabels();
+    setRowsInUse(lastWithVolume);
+    navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * lastWithVolume);
+    timesWrittenUpTo(2 * last);
+    if (last < 1)
+        return;
+    const ScheduleInterval& lastRow = intervals[static_cast<std::size_t>(last - 1)];
+    // A row moved down past a pause waits for its volume, marked as then.
+    if (blank(lastRow.volume) && last > 1 && intervals[static_cast<std::size_t>(last - 2)].volume == "0")
+        m_volumes[2 * last]->setBackColor(colors::lightYellow());
+    const bool complete = !blank(lastRow.end) && !blank(lastRow.volume);
+    m_next[2 * last]->setVisible(complete);
+    m_close[last]->setVisible(complete);
+    moveFocus(blank(lastRow.end) ? static_cast<QWidget*>(m_timeBars[2 * last]) : m_volumeBars[2 * last]);
 }
 
 void ScheduleWindow::loadDesign(const Design& design)
@@ -1007,8 +1059,7 @@ void ScheduleWindow::finishRows()
         }
     }
     beep();
-    showMessage(this, u"Rozpis zatím nelze uzavřít: zadejte poslednímu intervalu jeho konec a objem."_s,
-                MessageButtons::Ok, warningTitle);
+    showMessage(this, fromUtf8(edit::finishRefused().message), MessageButtons::Ok, warningTitle);
 }
 
 }  // namespace termiva::ui

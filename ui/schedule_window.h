@@ -4,6 +4,7 @@
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -58,6 +59,15 @@ public:
     // then on to the heater window with the total.
     void loadDesign(const Design& design);
 
+    // The rows being entered for the first time as a design: every row that
+    // holds a text, the period and the entry step; nothing is appended.
+    Design enteredRows() const;
+    // A freshly loaded window with the rows of enteredRows() entered into
+    // it: their labels, bars and colours as entering them left them, the
+    // last row offering Další and Konec intervalů once its end and volume
+    // are set, and the focus on what it asks for next.
+    void drawEnteredRows(const Design& design);
+
     // Every bar where its label's value stands, in the entry step as it is
     // now: the next click moves one step from what the window shows.
     void placeBarsAtLabels();
@@ -65,6 +75,8 @@ public:
     // its bars again, standing at its values, and the last row its Další and
     // Konec intervalů, so that rows can be changed, removed or added.
     void reopenRows();
+    // Reopened by reopenRows and not closed again since.
+    bool isReopened() const { return m_reopenedRows > 0; }
     // Soubor → Odebrat poslední interval: the last row goes; the row before
     // it may be closed or followed by another.
     void removeLastRow();
@@ -80,6 +92,10 @@ private:
     void createMenu();
     void connectEvents();
     void connectTypedEntries();
+
+    // A change the user made, with all it sets off: a step of undo once it
+    // is over, while the rows are entered for the first time.
+    void asOneEdit(const std::function<void()>& change);
 
     void onOk();
     void onPeriodEndChanged();
@@ -118,7 +134,6 @@ private:
 
     // What a typed value may be: the limits the bar's change would set.
     int timeLowerLimit(int i) const;
-    int volumeAllowed(int n) const;
 
     Navrh& navrh() const;
     QString cas(int i) const;
@@ -128,6 +143,7 @@ private:
     // Rows shown when the schedule is reopened; 0 on the first pass, where a
     // changed volume closes its row as before.
     int m_reopenedRows = 0;
+    int m_editDepth = 0;  // changes under way, one inside another
 
     Label* m_periodEndPrompt = nullptr;   // Label1(1)
     Label* m_periodEnd = nullptr;         // Label3(1)

@@ -27,6 +27,14 @@ using namespace Qt::StringLiterals;
 
 namespace termiva::ui {
 
+// A design with where it stands: entered is a schedule whose rows are still
+// being entered, drawn into the schedule window alone.
+struct Shell::Step {
+    Design design;
+    bool entered = false;
+    friend bool operator==(const Step&, const Step&) = default;
+};
+
 Shell::Shell()
     : m_navrh(std::make_unique<Navrh>()),
       m_notice([this] { return new NoticeWindow(*this); }, [this] { windowUnloaded(); }),
@@ -77,6 +85,21 @@ void Shell::keepDesign(const QString& path)
     m_kept = std::make_unique<Design>(designShown(*this));
 }
 
+std::optional<Shell::Step> Shell::stepInWindows()
+{
+    if (!m_heater.isLoaded()) {
+        if (!m_schedule.isLoaded())
+            return std::nullopt;
+        Design entered = scheduleWindow().enteredRows();
+        addWhatWindowsDoNotShow(entered);
+        return Step{std::move(entered), true};
+    }
+    auto design = designInWindows(*this);
+    if (!design)
+        return std::nullopt;
+    return Step{std::move(design).value(), false};
+}
+
 void Shell::startHistory()
 {
     if (m_loadingStep)
@@ -91,12 +114,12 @@ void Shell::recordDesign()
 {
     if (m_loadingStep || m_ended)
         return;
-    auto design = designInWindows(*this);
-    if (!design || (!m_history.empty() && m_history[m_step] == *design))
+    auto step = stepInWindows();
+    if (!step || (!m_history.empty() && m_history[m_step] == *step))
         return;
     if (!m_history.empty())
-        m_history.resize(m_step + 1);
-    m_history.push_back(std::move(design).value());
+        m_history.erase(m_history.begin() + static_cast<std::ptrdiff_t>(m_step) + 1, m_history.end());
+    m_history.push_back(std::move(step).value());
     m_step = m_history.size() - 1;
     emit historyChanged();
 }
@@ -113,6 +136,15 @@ bool Shell::canRedo() const
 
 void Shell::undo()
 {
+    // Rows reopened and changed are no step until closed again: undone, the
+    // design stands as it was reopened.
+    if (m_heater.isLoaded() && m_schedule.isLoaded() && scheduleWindow().isReopened() && !m_history.empty()) {
+        const auto now = stepInWindows();
+        if (!now || !(*now == m_history[m_step])) {
+            loadStep(m_step);
+            return;
+        }
+    }
     if (canUndo())
         loadStep(m_step - 1);
 }
@@ -129,10 +161,18 @@ void Shell::loadStep(std::size_t step)
     // design last saved or opened stays what counts.
     auto kept = std::move(m_kept);
     const QString keptFileName = m_keptFileName;
-    const Design design = m_history.at(step);
+    const Step loaded = m_history.at(step);
     m_step = step;
     m_loadingStep = true;
-    loadDesignIntoWindows(design);
+    if (loaded.entered) {
+        // Rows still being entered: the schedule window alone, as a new
+        // design starts it, drawn with them.
+        unloadDesignWindows();
+        scheduleWindow().drawEnteredRows(loaded.design);
+        showScheduleWindow();
+    } else {
+        loadDesignIntoWindows(loaded.design);
+    }
     m_loadingStep = false;
     m_kept = std::move(kept);
     m_keptFileName = keptFileName;
@@ -283,8 +323,13 @@ void Shell::fillVariantsWindow()
 
 void Shell::entryStepChanged()
 {
-    if (m_schedule.isLoaded())
-        m_schedule.get().placeBarsAtLabels();
+    if (!m_schedule.isLoaded())
+        return;
+    m_schedule.get().placeBarsAtLabels();
+    // While the rows are entered the first time the step is part of what a
+    // step of undo gives back, so its change is a step too.
+    if (!m_heater.isLoaded())
+        recordDesign();
 }
 
 StepSettingsWindow& Shell::stepSettingsWindow()

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace termiva {
@@ -102,18 +103,21 @@ public:
     // which opens and takes over from the schedule window.
     void openHeaterWindow(std::int32_t totalVolume);
 
-    // Undo and redo of edits: the whole design after each change the
-    // windows hold as a complete design (the schedule closed and the heater
-    // window loaded), back to the design as opened or started. A new
-    // design, a preset loaded or a design opened starts a new history.
+    // Undo and redo of edits: the whole design after each change, back to
+    // the design as opened or started. A step is either a complete design
+    // (the schedule closed and the heater window loaded) or the rows of a
+    // schedule still being entered for the first time, which the schedule
+    // window draws as it would have left them. A new design, a preset loaded
+    // or a design opened starts a new history.
     void startHistory();
-    // The design the windows hold has changed: a step when it is complete
-    // and differs from the step it stands at; a step undone is dropped.
+    // The design the windows hold has changed: a step when it differs from
+    // the step it stands at; a step undone is dropped.
     void recordDesign();
     bool canUndo() const;
     bool canRedo() const;
     // The step before or after, loaded as a design file is opened; what
-    // counts as saved stays the design last saved or opened.
+    // counts as saved stays the design last saved or opened. Rows reopened
+    // and changed are undone first, to the step they were reopened from.
     void undo();
     void redo();
 
@@ -157,7 +161,9 @@ private:
     QString m_keptFileName;  // empty unless the kept design is a file's
     std::unique_ptr<Design> m_kept;
     std::unique_ptr<Design> m_loaded;  // the design last loaded; none for one entered afresh
-    std::vector<Design> m_history;
+    struct Step;
+    std::optional<Step> stepInWindows();
+    std::vector<Step> m_history;
     std::size_t m_step = 0;          // where the windows stand in m_history
     bool m_loadingStep = false;      // what a step's loading changes is no step
     FormSlot<NoticeWindow> m_notice;

@@ -4,7 +4,7 @@
 #include "core/number_parse.h"
 #include "core/parameters.h"
 #include "core/schedule_entry.h"
-#include "core/typed_value.h"
+#include "core/design_editor.h"
 #include "shell.h"
 #include "toolkit/label.h"
 #include "toolkit/layout.h"
@@ -58,10 +58,7 @@ void StepSettingsWindow::connectEvents()
     // The minutes can be typed over their readout instead.
     TypedEntry::attach(
         m_step, m_minutes,
-        [](const QString& typed) {
-            return checkedValue(typed_value::wholeValue(
-                typed.toStdString(), {parameters::shortestStepMinutes, parameters::longestStepMinutes, 1, "Krok", "min"}));
-        },
+        [](const QString& typed) { return checkedValue(edit::typedStepMinutes(typed.toStdString())); },
         [this](int minutes) { moveBarAsIfMoved(m_step, minutes); });
     leaveOnEscape([this] { m_leave->click(); });
 }

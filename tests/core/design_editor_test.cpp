@@ -81,6 +81,88 @@ TEST(DesignEditor, RefusalsNameTheirField)
     EXPECT_EQ(edit::setPeriodEnd(*longer, "24")->schedule, preset.schedule);
 }
 
+// What a row being entered may still draw: the day's limit less the other
+// rows, as the window shows them (a blank volume or one not yet set draws
+// nothing; the row's own volume is typed over).
+TEST(DesignEditor, AVolumeTypedTakesWhatTheOtherRowsLeave)
+{
+    const auto rows = [](std::vector<std::string> volumes) {
+        Schedule shown;
+        for (std::string& volume : volumes)
+            shown.intervals.push_back({"00,00", "01,00", std::move(volume)});
+        return shown;
+    };
+    struct Case {
+        Schedule shown;
+        std::size_t row;
+        int allowed;
+    };
+    const Case cases[] = {
+        {rows({" "}), 0, 1'000'000},
+        {rows({"120", "500"}), 1, 999'880},
+        {rows({"120", "500", " "}), 2, 999'380},
+        {rows({"999000", "1000", "7"}), 2, 0},
+        {rows({"600000", "600000", " "}), 2, 0},  // never below nothing
+        {rows({"0", "250", "0"}), 0, 999'750},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(edit::volumeAllowed(c.shown, c.row), c.allowed) << c.shown.intervals.size() << "/" << c.row;
+        const auto at = edit::typedVolume(c.shown, c.row, std::to_string(c.allowed));
+        ASSERT_TRUE(at) << at.problem().message;
+        EXPECT_EQ(*at, c.allowed);
+        EXPECT_FALSE(edit::typedVolume(c.shown, c.row, std::to_string(c.allowed + 1)));
+    }
+    EXPECT_EQ(edit::typedVolume(rows({"999000", " "}), 1, "1001").problem().message,
+              "Objem „1001“ leží mimo rozsah: zadejte 0 až 1000 l.");
+}
+
+// A time typed over a row being entered runs from the time before it to the
+// period end; a period of no length takes no rows.
+TEST(DesignEditor, ATimeTypedFollowsTheTimeBeforeIt)
+{
+    ScheduleLabels labels;
+    labels.cas = {"", "00,00", "07,50", "07,50", " "};
+    labels.periodStart = "00,00";
+    labels.periodEnd = "24,0";
+    const Fixed4 half = Fixed4::fromRaw(Fixed4::scale / 2);
+    EXPECT_EQ(*edit::typedTime(labels, 4, half, "24"), 48);
+    EXPECT_EQ(*edit::typedTime(labels, 2, half, "0"), 0);
+    EXPECT_EQ(edit::typedTime(labels, 4, half, "7").problem().message,
+              "Čas „7“ leží mimo rozsah: zadejte čas od 07,50 do 24,00 h.");
+    EXPECT_FALSE(edit::typedTime(labels, 4, half, "24,5"));
+    Schedule none;
+    none.periodStart = "00,00";
+    none.periodEnd = "0,0";
+    Design entered;
+    entered.schedule = none;
+    EXPECT_EQ(edit::zeroPeriodRefused(none)->message, edit::closeEnteredRows(entered).problem().message);
+    none.periodEnd = "24,0";
+    EXPECT_FALSE(edit::zeroPeriodRefused(none));
+}
+
+// A row follows one with both times, short of 24 h; a time written by a
+// bar never lies before the time above it.
+TEST(DesignEditor, WhatABarWritesAndWhenARowFollows)
+{
+    ScheduleLabels labels;
+    labels.cas = {"", "00,00", "05,00", "05,00", "", "", " "};
+    const Fixed4 half = Fixed4::fromRaw(Fixed4::scale / 2);
+    struct Follows {
+        int n;
+        bool follows;
+    };
+    for (const auto [n, follows] : {Follows{2, true}, Follows{4, false}, Follows{6, false}})
+        EXPECT_EQ(edit::rowMayFollow(labels, n), follows) << n;
+    labels.cas[4] = "24,00";
+    EXPECT_FALSE(edit::rowMayFollow(labels, 4));
+    labels.cas[4] = "24";  // as a preset writes it
+    EXPECT_FALSE(edit::rowMayFollow(labels, 4));
+
+    EXPECT_EQ(edit::timeWritten(labels, 1, 3, half), "01,50");
+    EXPECT_EQ(edit::timeWritten(labels, 3, 12, half), "06,00");
+    EXPECT_EQ(edit::timeWritten(labels, 3, 4, half), "05,00");  // limits crossed: the time above stays the least
+}
+
 // Typed blocks pass through a single block within the day, which is the one
 // window; the window kept beside the final blocks is the one they began
 // from, as the calculator keeps it.

@@ -11,9 +11,9 @@ usage: edits_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
 import os
 import sys
 
-from drive_termiva import (CALCULATE, COLD_BAR, FORM2_HEIGHT, OKI, VARIANTS, StepFailed, Window, accept_notice,
-                           centre, close_box, compare_result, load_curve, main, next_box, row_top, step,
-                           type_file_name)
+from drive_termiva import (CALCULATE, COLD_BAR, FORM1_HEIGHT, FORM2_HEIGHT, OKI, VARIANTS, StepFailed, Window,
+                           accept_notice, centre, close_box, compare_result, load_curve, main, next_box, row_top,
+                           step, type_file_name)
 
 LOSSES_LABEL = (3600, 960, 735, 375)
 OUTLET_LABEL = (3600, 2040, 1095, 255)
@@ -43,6 +43,21 @@ def schedule_file(s, text):
     return path
 
 
+def type_rows(s, form1, count):
+    """OK, then rows 1 to count typed with Enter, each by the keys: an hour
+    each, 10 l more a row."""
+    with step(f"OK; rows 1 to {count} typed with Enter: an hour each, 10 to {10 * count} l"):
+        form1.click(*centre(OKI))
+        for k in range(1, count + 1):
+            if k > 1:
+                form1.click(*next_box(k - 1))
+            s.keys("Tab")
+            typed(s, str(k))
+            s.keys("Return", "Tab")
+            typed(s, str(10 * k))
+            s.keys("Return")
+
+
 def heater_of_curve_one(s):
     form1 = accept_notice(s)
     with step("a right-click on the schedule window; curve 1 loaded from the preset panel"):
@@ -56,16 +71,7 @@ def scenario_clicks_take_typed_values(s):
     click on the cold water's arrow, 65 over the outlet and a click on
     Výpočet: every typed value is in the result."""
     form1 = accept_notice(s)
-    with step("OK; rows 1 to 5 typed with Enter: an hour each, 10 to 50 l"):
-        form1.click(*centre(OKI))
-        for k in range(1, 6):
-            if k > 1:
-                form1.click(*next_box(k - 1))
-            s.keys("Tab")
-            typed(s, str(k))
-            s.keys("Return", "Tab")
-            typed(s, str(10 * k))
-            s.keys("Return")
+    type_rows(s, form1, 5)
     with step("999 typed over row 5's volume, no Enter; a click on Konec intervalů opens the heater window"):
         type_over(s, form1, volume_label(5), "999")
         form1.click(*close_box(5))
@@ -175,8 +181,44 @@ def scenario_undo_and_redo(s):
     compare_result(s, ["--preset", "1", "--losses", "70"], "undo-redo")
 
 
+def scenario_undo_rows_being_entered(s):
+    """Three rows typed, an hour each with 10, 20 and 30 l; Ctrl+Z three
+    times takes back row 3's volume, end and start, Ctrl+Y gives the start
+    back, and the keyboard stands at row 3's end: 4 and 35 l typed, Konec
+    intervalů. In the heater window Ctrl+Z brings the rows back open, Ctrl+Y
+    the heater window again, and Výpočet computes the rows as closed."""
+    form1 = accept_notice(s)
+    type_rows(s, form1, 3)
+    with step("Ctrl+Z three times, Ctrl+Y once: row 3 back to its start, its end asked for"):
+        for keys in ("ctrl+z", "ctrl+z", "ctrl+z", "ctrl+y"):
+            s.keys(keys)
+            # Each step loads the window afresh, and no window manager gives it the keyboard.
+            form1 = s.wait_for("Zadávání množství vody").client(FORM1_HEIGHT)
+            s.xdo("windowfocus", form1.wid)
+    with step("4 typed where the keyboard stands, Enter, Tab, 35, Enter; Konec intervalů opens the heater window"):
+        typed(s, "4")
+        s.keys("Return", "Tab")
+        typed(s, "35")
+        s.keys("Return")
+        form1.click(*close_box(3))
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+    with step("Ctrl+Z in the heater window: the rows open again; Ctrl+Y: the heater window"):
+        s.xdo("windowfocus", form2.wid)
+        s.keys("ctrl+z")
+        s.wait_gone("Zadávání ")
+        form1 = s.wait_for("Zadávání množství vody").client(FORM1_HEIGHT)
+        s.xdo("windowfocus", form1.wid)
+        s.keys("ctrl+y")
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+    with step("Výpočet"):
+        s.xdo("windowfocus", form2.wid)
+        form2.click(*CALCULATE)
+    compare_result(s, ["--schedule", schedule_file(s, "0;1;10\n1;2;20\n2;4;35\n")], "undo-rows")
+
+
 SCENARIOS = {
     "edits-undo-redo": scenario_undo_and_redo,
+    "edits-undo-rows": scenario_undo_rows_being_entered,
     "edits-clicks": scenario_clicks_take_typed_values,
     "edits-refused": scenario_refused_value_stops_the_click,
     "edits-other-window": scenario_click_into_another_window,

@@ -109,7 +109,6 @@ private:
     void openDesign(const QString& fileName);
     QString resultTexts() const;
     // A shortcut pressed in the active window, as a user presses it.
-    void shortcut(QWidget* window, const QKeySequence& keys);
 
     QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -197,16 +196,6 @@ void DesignFilesTest::press(QWidget* window, const QKeySequence& keys, const QSt
     const bool answered = !m_waitingForDialog;
     m_waitingForDialog = false;
     QVERIFY2(answered, "no file dialog opened");
-}
-
-void DesignFilesTest::shortcut(QWidget* window, const QKeySequence& keys)
-{
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    // The keys go where the keyboard is: an edit over a label, if one is open.
-    QWidget* focus = window->focusWidget();
-    QTest::keySequence(focus ? focus : window, keys);
 }
 
 void DesignFilesTest::openDesign(const QString& fileName)

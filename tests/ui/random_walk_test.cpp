@@ -18,6 +18,7 @@
 #include "core/schedule.h"
 #include "design_files.h"
 #endif
+#include "heater_window.h"
 #include "notice_window.h"
 #include "schedule_window.h"
 #include "shell.h"
@@ -202,13 +203,16 @@ void RandomWalkTest::step()
         }
         return stepInHeater(heater);
     }
-    if (QWidget* schedule = visibleWindow(u"form1"_s)) {
-        stepInSchedule(schedule);
+    if (QWidget* before = visibleWindow(u"form1"_s)) {
+        stepInSchedule(before);
+        QWidget* schedule = visibleWindow(u"form1"_s);
+        if (!schedule)
+            return;
         if (qEnvironmentVariableIsSet("TERMIVA_WALK_TRACE"))
             qInfo("   row 1: %s - %s, row 2: %s - %s", qPrintable(find<Label>(schedule, u"cas(1)"_s)->text()),
                   qPrintable(find<Label>(schedule, u"cas(2)"_s)->text()), qPrintable(find<Label>(schedule, u"cas(3)"_s)->text()),
                   qPrintable(find<Label>(schedule, u"cas(4)"_s)->text()));
-        if (!m_failed && visibleWindow(u"form1"_s))
+        if (!m_failed)
             checkSchedule(schedule);
         return;
     }
@@ -295,9 +299,16 @@ void RandomWalkTest::stepInSchedule(QWidget* schedule)
         const QString heading = headings[pick(3)];
         log(u"click the heading "_s + heading);
         emit find<Label>(schedule, heading)->clicked();
-    } else {
+    } else if (action < 98) {
         log(u"open the notice from the menu"_s);
         schedule->findChild<QAction*>(u"kontakt"_s)->trigger();
+    } else {
+        // A step undone or redone loads the window afresh: the walk goes on in the new one.
+        QAction* history = schedule->findChild<QAction*>(action == 98 ? u"zpet"_s : u"znovu"_s);
+        if (history->isEnabled()) {
+            log(history->text());
+            history->trigger();
+        }
     }
 }
 
@@ -450,14 +461,10 @@ void RandomWalkTest::checkResult(QWidget* result)
     ++m_designsSaved;
 
     // The same schedule and parameters through termiva-calc.
-    QWidget* schedule = nullptr;
-    QWidget* heater = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == u"form1"_s)
-            schedule = widget;
-        if (widget->objectName() == u"Form2"_s)
-            heater = widget;
-    }
+    // The windows the design stands in now: a step undone leaves the ones
+    // it replaced about until the event loop deletes them.
+    QWidget* schedule = &m_shell->scheduleWindow();
+    QWidget* heater = &m_shell->heaterWindow();
     QTemporaryDir directory;
     QFile file(directory.filePath(u"rozpis.txt"_s));
     file.open(QIODevice::WriteOnly);

@@ -1,15 +1,19 @@
 // moc cannot read the core's C++20 headers; it does not need them.
 #ifndef Q_MOC_RUN
+#include "core/design.h"
 #include "core/design_state.h"
 #endif
+#include "heater_window.h"
 #include "notice_window.h"
 #include "schedule_window.h"
+#include "step_settings_window.h"
 #include "shell.h"
 #include "toolkit/label.h"
 #include "toolkit/scroll_bar.h"
 #include "pipeline_driver.h"
 #include "ui_test_support.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +64,7 @@ private slots:
     void movedFirstRowIsPushedLikeAnyOther();
     void closingAtABoxLeftBelowCountsItsRows();
     void rowOpenedAgainStartsAtThePreviousEnd();
+    void undoGoesBackThroughTheRowsEntered();
 
 private:
     ScheduleWindow& window() { return m_program->shell.scheduleWindow(); }
@@ -632,6 +637,86 @@ void ScheduleWindowTest::rowOpenedAgainStartsAtThePreviousEnd()
     tick(closeBox(4));
     QCOMPARE(navrh().objemCelkem, 100 + 200 + 10 + 10);
     QCOMPARE(cas(9)->text(), u"03,00"_s);
+}
+
+// Each change of the rows being entered is a step of undo, and a step goes
+// back into the window as entering it left it: the rows, the pause written
+// for a gap, the boxes of the last row and where the keyboard goes next.
+void ScheduleWindowTest::undoGoesBackThroughTheRowsEntered()
+{
+    Shell& shell = m_program->shell;
+    const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
+    const QKeySequence redo(Qt::CTRL | Qt::Key_Y);
+    QVERIFY(!find<QAction>(&window(), u"zpet"_s)->isEnabled());
+    pressOk();
+    enterRow(1, 0, 10, 100);
+    tick(next(2));
+    enterRow(2, 12, 16, 20);  // 06,00 after 05,00: a pause row before it
+    QCOMPARE(volume(4)->text(), u"0"_s);
+    QCOMPARE(cas(6)->text(), u"08,00"_s);
+    QVERIFY(find<QAction>(&window(), u"zpet"_s)->isEnabled());
+    const Design withPause = window().enteredRows();
+
+    // The volume set before the pause: the row stands as it did, asking for it.
+    shortcut(&window(), undo);
+    QCOMPARE(window().enteredRows().schedule.intervals.size(), std::size_t{2});
+    QCOMPARE(cas(3)->text(), u"06,00"_s);
+    QCOMPARE(cas(4)->text(), u"08,00"_s);
+    QCOMPARE(volume(4)->text(), u" "_s);
+    QVERIFY(!cas(5)->isVisible() && !next(4)->isVisible() && next(2)->isHidden());
+    QCOMPARE(window().focusedControl(), volumeBar(4));
+    QVERIFY(find<QAction>(&window(), u"znovu"_s)->isEnabled());
+    shortcut(&window(), redo);
+    QCOMPARE(window().enteredRows(), withPause);
+    QCOMPARE(volume(4)->backColor(), colors::buttonFace());
+    QCOMPARE(volume(6)->backColor(), colors::lightYellow());
+    QCOMPARE(window().focusedControl(), volumeBar(6));
+
+    // Back to the window as it started, and forward again to the end.
+    while (shell.canUndo())
+        shortcut(&window(), undo);
+    QCOMPARE(cas(1)->text(), u"00,00"_s);
+    QCOMPARE(cas(2)->text(), u" "_s);
+    QCOMPARE(volume(2)->text(), u" "_s);
+    QVERIFY(!cas(3)->isVisible() && !next(2)->isVisible());
+    while (shell.canRedo())
+        shortcut(&window(), redo);
+    QCOMPARE(window().enteredRows(), withPause);
+
+    // The entry step stored in Nastavení is a step of its own.
+    const Fixed4 halfHour = navrh().krok;
+    shell.showStepSettingsWindow();
+    clickArrow(find<ScrollBar>(&shell.stepSettingsWindow(), u"VScroll1"_s));
+    QTest::mouseClick(find<QPushButton>(&shell.stepSettingsWindow(), u"Command1"_s), Qt::LeftButton);
+    QVERIFY(navrh().krok != halfHour);
+    shortcut(&window(), undo);
+    QCOMPARE(navrh().krok, halfHour);
+    QCOMPARE(window().enteredRows(), withPause);
+
+    // Entered on from a step and closed: the heater window's undo brings the
+    // rows back open, the last one offering to close again.
+    dragTo(volumeBar(6), 30);
+    tick(closeBox(3));
+    QCOMPARE(navrh().objemCelkem, 1000 + 0 + 300);
+    QVERIFY(shell.heaterWindow().isVisible());
+    shortcut(&shell.heaterWindow(), undo);
+    QVERIFY(!shell.isHeaterWindowLoaded());
+    QVERIFY(window().isVisible());
+    QCOMPARE(volume(6)->text(), u"300"_s);
+    QVERIFY(next(6)->isVisible() && closeBox(3)->isVisible());
+    tick(closeBox(3));
+    QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label2"_s)->text(), u"1300"_s);
+    QVERIFY(!shell.canRedo());
+
+    // Reopened and changed, the rows are undone first to the design closed.
+    shell.editSchedule();
+    find<QAction>(&window(), u"odebratInterval"_s)->trigger();
+    QVERIFY(!cas(5)->isVisible());
+    shortcut(&window(), undo);
+    QVERIFY(shell.heaterWindow().isVisible());
+    QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label2"_s)->text(), u"1300"_s);
+    QCOMPARE(window().enteredRows().schedule.intervals.size(), std::size_t{4});  // the appended one among them
+    QVERIFY(shell.canUndo() && !shell.canRedo());
 }
 
 }  // namespace termiva::ui::testing

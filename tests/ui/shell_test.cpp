@@ -273,7 +273,8 @@ void ShellTest::menuBarInOrder()
                                u"tabulky=Tabulky z ČSN 06 0320"_s, u"endik=Konec"_s}));
     QCOMPARE(fileEntries(m_program->shell.scheduleWindow()),
              (QStringList{u"novyNavrh=Nový návrh=Ctrl+N"_s, u"otevritNavrh=Otevřít návrh…=Ctrl+O"_s, u"-"_s,
-                          u"odebratInterval=Odebrat poslední interval="_s, u"hotovo=Hotovo=Ctrl+Return"_s,
+                          u"odebratInterval=Odebrat poslední interval="_s, u"hotovo=Hotovo=Ctrl+Return"_s, u"-"_s,
+                          u"zpet=Zpět=Ctrl+Z"_s, u"znovu=Znovu=Ctrl+Y"_s, u"-"_s,
                           u"potrebaOsob=Potřeba vody podle počtu osob…="_s}));
     QStringList program;
     for (QAction* action : menuItem(u"programm"_s)->menu()->actions())

@@ -94,6 +94,15 @@ void dragTo(ScrollBar* bar, int value)
     bar->setValue(value);
 }
 
+void shortcut(QWidget* window, const QKeySequence& keys)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* focus = window->focusWidget();
+    QTest::keySequence(focus ? focus : window, keys);
+}
+
 void prepareApplication()
 {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));

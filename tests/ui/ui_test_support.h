@@ -91,6 +91,9 @@ template <typename Control> Control* find(QWidget* window, const QString& name)
 void clickArrow(ScrollBar* bar, bool down = true);
 // What dragging the thumb to a position does.
 void dragTo(ScrollBar* bar, int value);
+// Keys pressed in the window made active: they go where the keyboard is,
+// an edit over a label if one is open.
+void shortcut(QWidget* window, const QKeySequence& keys);
 
 // One look for every window test: the fonts and style the layouts are drawn for.
 void prepareApplication();
