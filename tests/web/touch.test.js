@@ -1,5 +1,5 @@
-// The page on a phone and on a tablet, driven by touch: a schedule typed,
-// a variant applied, heating in blocks, a design file opened through the
+// The page on a phone and on a tablet, driven by touch: the day from the
+// building, a schedule typed, a variant applied, heating in blocks, a design file opened through the
 // system's picker, saved and shared; at every step nothing lies beyond the
 // screen's width and every control is big enough for a finger; axe-core at
 // each width. TERMIVA_WEB_SHOTS=dir keeps a screenshot of each width there.
@@ -58,8 +58,11 @@ async function outOfReach(page) {
       const scroller = element.parentElement.closest('.table-box');
       if (box.right > width + 0.5 && !scroller)
         problems.push(`${name(element)} ends at ${Math.round(box.right)} px`);
-      if (element.matches('button, input, select, label.button') && (box.width < 44 || box.height < 44))
-        problems.push(`${name(element)} is ${Math.round(box.width)} × ${Math.round(box.height)} px`);
+      // A choice inside its caption is touched anywhere on the caption.
+      const target = element.matches('input[type=radio], input[type=checkbox]') && element.closest('label')
+        ? element.closest('label').getBoundingClientRect() : box;
+      if (element.matches('button, input, select, label.button') && (target.width < 44 || target.height < 44))
+        problems.push(`${name(element)} is ${Math.round(target.width)} × ${Math.round(target.height)} px`);
     }
     return problems;
   });
@@ -84,6 +87,19 @@ for (const screen of screens) {
     const page = await openTouchPage(screen.width, screen.height);
     const reachable = async (step) => assert.deepEqual(await outOfReach(page), [], `${screen.name}: ${step}`);
     await reachable('opened');
+
+    // The day from the building: both ways of the form within reach, the
+    // doses' table scrolling in its own box; closed, the design stays.
+    await page.selectOption('#preset', 'osoby');
+    await page.waitForSelector('#demand:not([hidden])');
+    await reachable('the demand form by persons');
+    await page.tap('label:has(#demand-way-doses)');
+    await page.waitForSelector('#demand-doses-part:not([hidden])');
+    await tapType(page, '#demand-dose-sprcha', '80');
+    assert.match(await page.textContent('#demand-basis'), /^Celkem 2000 l za den/);
+    await reachable('the demand form by doses');
+    await page.tap('#demand-close');
+    await page.waitForSelector('#demand', { state: 'hidden' });
 
     // A schedule: a value tapped takes the whole text, typing replaces it;
     // row 4 ending at 22 h gets the rest of the period appended.
