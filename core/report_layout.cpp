@@ -2,6 +2,7 @@
 
 #include "design_inputs.h"
 #include "number_format.h"
+#include "preset_curves.h"
 #include "report_chart.h"
 #include "report_texts.h"
 
@@ -194,6 +195,15 @@ std::vector<ReportPage> layoutReport(const DesignResult& result, const Schedule&
                               TextStyle::Small, TextAlign::Right});
     }
     return pages;
+}
+
+std::string scheduleSource(const Schedule& schedule, const std::optional<WorkedOutRows>& workedOut)
+{
+    if (workedOut && workedOut->schedule == schedule)
+        return workedOut->source;
+    if (const auto number = presetOf(schedule.intervals))
+        return "předvolba " + std::to_string(*number);
+    return std::string(report_texts::manualSource);
 }
 
 }  // namespace termiva

@@ -5,6 +5,7 @@
 #include "report_page.h"
 #include "schedule.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,18 @@ inline constexpr std::string_view title = "Návrh zásobníku teplé užitkové 
 inline constexpr std::string_view subtitle = "Protokol výpočtu metodou součtových křivek podle ČSN 06 0320";
 inline constexpr std::string_view manualSource = "zadáno ručně";
 }  // namespace report_texts
+
+// Rows worked out from the building, and the building in words as the
+// report names it: "12 osob po 82 l, 3 byty", "80× sprcha, 2× vana".
+struct WorkedOutRows {
+    Schedule schedule;
+    std::string source;
+};
+
+// The source a report gives for rows no design file holds: the building
+// while the rows stand as they were worked out from it, else the preset
+// curve they are, else "zadáno ručně".
+std::string scheduleSource(const Schedule& schedule, const std::optional<WorkedOutRows>& workedOut);
 
 // The calculation report of one design on A4 portrait pages: the title, the
 // caption, the date and the program; the inputs, the heats and the three

@@ -4,6 +4,7 @@
 #include "shell.h"
 
 #include "core/design_editor.h"
+#include "core/report_layout.h"
 #include "toolkit/control_array.h"
 #include "toolkit/core_text.h"
 #include "toolkit/label.h"
@@ -180,14 +181,15 @@ Outcome<DemandWindow::Reading> DemandWindow::readFields() const
         const auto doses = demand::readTypedDoses(typed);
         if (!doses)
             return doses.problem();
-        return Reading{doses->day, std::nullopt, doses->litres, demand::dosesDayText(doses->day)};
+        return Reading{doses->day, std::nullopt, doses->litres, demand::dosesDayText(doses->day),
+                       demand::dosesText(doses->counts)};
     }
     const auto persons =
         demand::readTypedPersons({utf8(m_persons->text()), utf8(m_litres->text()), utf8(m_flats->text()), shares});
     if (!persons)
         return persons.problem();
     return Reading{persons->day, persons->persons, std::nullopt,
-                   demand::personsDayText(persons->persons, persons->day)};
+                   demand::personsDayText(persons->persons, persons->day), demand::personsText(persons->persons)};
 }
 
 QLineEdit* DemandWindow::fieldAt(const DesignField& field) const
@@ -250,6 +252,7 @@ void DemandWindow::onApply()
     }
     hide();
     m_shell.loadDesignIntoWindows(*design);
+    m_shell.keepWorkedOutRows({design->schedule, read->source});
     m_shell.startHistory();
 }
 

@@ -49,6 +49,7 @@ private:
         std::optional<demand::Persons> persons;
         std::optional<std::array<std::int32_t, demand::doses.size()>> doseLitres;
         std::string said;
+        std::string source;  // the building in words, as the report names it
     };
     Outcome<Reading> readFields() const;
     // The field a refusal is about; none for a field of no way shown.

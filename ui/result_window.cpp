@@ -4,7 +4,6 @@
 #include "core/design.h"
 #include "core/design_inputs.h"
 #include "core/design_state.h"
-#include "core/preset_curves.h"
 #include "core/report_layout.h"
 #include "core/report_page.h"
 #include "core/result_layout.h"
@@ -400,14 +399,12 @@ std::optional<QString> ResultWindow::reportCaption()
 
 QString ResultWindow::reportSource() const
 {
-    // The design file it was opened from or saved to; otherwise the preset
-    // curve it is, or entered by hand.
+    // The design file it was opened from or saved to; otherwise where its
+    // rows came from.
     if (m_shown->calculated)
         if (const QString opened = m_shell.designFileSource(*m_shown->calculated); !opened.isEmpty())
             return opened;
-    if (const auto number = presetOf(m_shown->schedule.intervals))
-        return u"předvolba %1"_s.arg(*number);
-    return fromUtf8(std::string(report_texts::manualSource));
+    return m_shell.scheduleSource(m_shown->schedule);
 }
 
 void ResultWindow::saveReport()

@@ -3,6 +3,7 @@
 #include "core/design_state.h"
 #include "core/design.h"
 #include "core/heat_demand.h"
+#include "core/report_layout.h"
 #include "core/schedule.h"
 #include "core/visible_text.h"
 #include "design_files.h"
@@ -211,6 +212,17 @@ QString Shell::designFileSource(const Design& calculated) const
         return {};
     // Shown as error lines show a name: a newline in it would split the report's line.
     return u"návrh %1"_s.arg(QString::fromStdString(visibleText(m_keptFileName.toStdString(), 4096)));
+}
+
+void Shell::keepWorkedOutRows(const WorkedOutRows& rows)
+{
+    m_workedOut = std::make_unique<WorkedOutRows>(rows);
+}
+
+QString Shell::scheduleSource(const Schedule& schedule) const
+{
+    return QString::fromStdString(
+        termiva::scheduleSource(schedule, m_workedOut ? std::optional(*m_workedOut) : std::nullopt));
 }
 
 bool Shell::endAfterAsking(QWidget* parent)

@@ -13,6 +13,8 @@
 namespace termiva {
 struct Design;
 struct Navrh;
+struct Schedule;
+struct WorkedOutRows;
 }
 
 namespace termiva::ui {
@@ -55,6 +57,11 @@ public:
     // parameters, is the one kept from that file; empty otherwise (a preset
     // curve, or anything entered or changed since).
     QString designFileSource(const Design& calculated) const;
+    // The rows just worked out from the building: the report names the
+    // building while the rows shown stand as they were worked out.
+    void keepWorkedOutRows(const WorkedOutRows& rows);
+    // The report's source of rows no design file holds.
+    QString scheduleSource(const Schedule& schedule) const;
     // The notice window's accept button has shown the schedule window.
     void noticeAccepted();
     // Ends the program at once: nothing is asked or saved.
@@ -161,6 +168,7 @@ private:
     QString m_keptFileName;  // empty unless the kept design is a file's
     std::unique_ptr<Design> m_kept;
     std::unique_ptr<Design> m_loaded;  // the design last loaded; none for one entered afresh
+    std::unique_ptr<WorkedOutRows> m_workedOut;  // none until the building gives rows
     struct Step;
     std::optional<Step> stepInWindows();
     std::vector<Step> m_history;

@@ -277,7 +277,8 @@ std::array<std::string, demand::intervalCount> sharesOf(const val& shares)
 // A day read from the form: its rows and the line under them, and the new
 // design they make (every other value the defaults); or the refusal, naming
 // its field.
-val demandDay(const demand::DayDemand& day, const std::optional<demand::Persons>& persons, const std::string& said)
+val demandDay(const demand::DayDemand& day, const std::optional<demand::Persons>& persons, const std::string& said,
+              const std::string& source)
 {
     const auto design = edit::fromDemand(Design{}, day, persons);
     if (!design)
@@ -285,6 +286,7 @@ val demandDay(const demand::DayDemand& day, const std::optional<demand::Persons>
     val out = val::object();
     out.set("state", stateOf(*design));
     out.set("said", said);
+    out.set("source", source);
     val rows = val::array();
     for (const std::int32_t litresOfRow : day.rows)
         rows.call<void>("push", litresOfRow);
@@ -298,7 +300,8 @@ val demandByPersons(const std::string& persons, const std::string& litres, const
     const auto read = demand::readTypedPersons({persons, litres, flats, sharesOf(shares)});
     if (!read)
         return problemValue(read.problem());
-    return demandDay(read->day, read->persons, demand::personsDayText(read->persons, read->day));
+    return demandDay(read->day, read->persons, demand::personsDayText(read->persons, read->day),
+                     demand::personsText(read->persons));
 }
 
 // The day worked out from the doses typed for each activity of the table,
@@ -311,7 +314,7 @@ val demandByDoses(const val& counts, const val& shares)
     const auto read = demand::readTypedDoses(typed);
     if (!read)
         return problemValue(read.problem());
-    val out = demandDay(read->day, std::nullopt, demand::dosesDayText(read->day));
+    val out = demandDay(read->day, std::nullopt, demand::dosesDayText(read->day), demand::dosesText(read->counts));
     val litres = val::array();
     for (const std::int32_t litresOfActivity : read->litres)
         litres.call<void>("push", litresOfActivity);
@@ -340,6 +343,16 @@ val doseTable()
 int presetNumber(const val& state)
 {
     return presetOf(designOf(state).schedule.intervals).value_or(0);
+}
+
+// The report's source of the design's rows; `workedOut` is the state and
+// the building's words the demand form last gave, or null.
+std::string scheduleSource(const val& state, const val& workedOut)
+{
+    std::optional<WorkedOutRows> rows;
+    if (!workedOut.isNull() && !workedOut.isUndefined())
+        rows = WorkedOutRows{designOf(workedOut["state"]).schedule, workedOut["source"].as<std::string>()};
+    return termiva::scheduleSource(designOf(state).schedule, rows);
 }
 
 val setCell(const val& state, int rowIndex, const std::string& field, const std::string& typed)
@@ -751,6 +764,7 @@ EMSCRIPTEN_BINDINGS(termiva)
     emscripten::function("saveDesign", &saveDesign);
     emscripten::function("loadPreset", &loadPreset);
     emscripten::function("presetNumber", &presetNumber);
+    emscripten::function("scheduleSource", &scheduleSource);
     emscripten::function("demandByPersons", &demandByPersons);
     emscripten::function("demandByDoses", &demandByDoses);
     emscripten::function("doseTable", &doseTable);

@@ -447,5 +447,32 @@ TEST(ReportLayout, LongSourceIsCutToItsRoomAndCaptionWrapped)
     EXPECT_TRUE(sawSource);
 }
 
+// The building is named only while the rows stand as worked out from it; a
+// preset's rows are the preset's, whatever gave them.
+TEST(ReportLayout, ScheduleSourceIsTheBuildingWhileItsRowsStand)
+{
+    const Schedule curve = presetSchedule(1);
+    Schedule worked = presetSchedule(3);
+    worked.intervals[1].volume = "344";
+    Schedule changed = worked;
+    changed.intervals[1].volume = "345";
+    const WorkedOutRows building{worked, "12 osob po 82 l"};
+    struct Case {
+        const Schedule& shown;
+        std::optional<WorkedOutRows> workedOut;
+        std::string_view source;
+    };
+    const Case cases[] = {
+        {curve, std::nullopt, "předvolba 1"},
+        {worked, std::nullopt, "zadáno ručně"},
+        {worked, building, "12 osob po 82 l"},
+        {changed, building, "zadáno ručně"},
+        {curve, building, "předvolba 1"},
+        {curve, WorkedOutRows{curve, "80× sprcha"}, "80× sprcha"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scheduleSource(c.shown, c.workedOut), c.source) << c.source;
+}
+
 }  // namespace
 }  // namespace termiva

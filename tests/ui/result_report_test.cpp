@@ -2,6 +2,7 @@
 // for or taken from the printout's caption box, Qt's file dialog, the PDF
 // file read back with poppler's tools, and the report on a printer.
 
+#include "demand_window.h"
 #include "pipeline_driver.h"
 #include "result_window.h"
 #include "shell.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -48,6 +50,7 @@ private slots:
     void existingReportReplacedOnlyWhenConfirmed();
     void nameWithAnotherSuffixAsksBeforeReplacing();
     void sourceIsTheOpenedDesignWhileItsScheduleStands();
+    void sourceIsTheBuildingTheRowsWereWorkedOutFrom();
     void printedWithTheWindowsCaption();
     void failedPrintIsSaid();
     void longCaptionIsBoundedAndItsNameSaves();
@@ -292,6 +295,58 @@ void ResultReportTest::sourceIsTheOpenedDesignWhileItsScheduleStands()
     const QString preset = reportText(u"z-predvolby.pdf"_s);
     QVERIFY2(preset.contains(u"předvolba 1"_s), qPrintable(preset));
     QVERIFY(!preset.contains(u"kotelna"_s));
+    QVERIFY(m_messages->shown().isEmpty());
+}
+
+void ResultReportTest::sourceIsTheBuildingTheRowsWereWorkedOutFrom()
+{
+    const auto reportText = [&](const QString& name) {
+        pressCalculate(*m_shell);
+        onNextDialog([&](QWidget* dialog) {
+            onNextDialog([&](QWidget* files) { saveAs(files, m_dir->filePath(name)); });
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        choose(u"ulozitProtokol"_s);
+        return pdfText(m_dir->filePath(name)).simplified();
+    };
+    // Použít loads the design into windows made anew: the window is found
+    // again each time it is opened.
+    Form* demand = nullptr;
+    const auto openDemand = [&] {
+        showDemandWindow(*m_shell, &m_shell->scheduleWindow());
+        demand = m_shell->scheduleWindow().findChild<Form*>(u"DemandWindow"_s);
+        QVERIFY(demand);
+    };
+    const auto typeOver = [&](const QString& field, const QString& text) {
+        auto* edit = find<QLineEdit>(demand, field);
+        edit->selectAll();
+        typeText(edit, text);
+    };
+    const auto apply = [&] { QTest::mouseClick(find<QPushButton>(demand, u"pouzit"_s), Qt::LeftButton); };
+
+    openDemand();
+    typeOver(u"osoby"_s, u"12"_s);
+    typeOver(u"byty"_s, u"3"_s);
+    apply();
+    const QString persons = reportText(u"z-osob.pdf"_s);
+    QVERIFY2(persons.contains(u"12 osob po 82 l, 3 byty"_s), qPrintable(persons));
+
+    openDemand();
+    find<QRadioButton>(demand, u"podleDavek"_s)->click();
+    typeOver(u"davky(3)"_s, u"80"_s);
+    // The persons' design is work not saved: asked first, not saved.
+    m_messages->answerNext(MessageResult::No);
+    apply();
+    QCOMPARE(m_messages->shown().size(), 1);
+    QCOMPARE(m_messages->shown().first().text, u"Uložit změny v návrhu?"_s);
+    m_messages->clear();
+    const QString doses = reportText(u"z-davek.pdf"_s);
+    QVERIFY2(doses.contains(u"dávky: 80× sprcha"_s), qPrintable(doses));
+
+    // Rows of a preset afterwards are the preset's.
+    loadPreset(*m_shell, u"2"_s);
+    const QString preset = reportText(u"z-predvolby.pdf"_s);
+    QVERIFY2(preset.contains(u"předvolba 2"_s) && !preset.contains(u"sprcha"_s), qPrintable(preset));
     QVERIFY(m_messages->shown().isEmpty());
 }
 

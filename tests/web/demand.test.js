@@ -11,7 +11,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { calc, withTempDir } = require('./reference');
-const { openPage, shown, linkedDesign, expectedShown } = require('./page_driver');
+const { openPage, shown, linkedDesign, expectedShown, typeInto } = require('./page_driver');
 
 // termiva-calc's texts and saved file for the same persons or doses.
 async function calcDemand(args) {
@@ -83,6 +83,16 @@ test('the persons typed give the day, its rows and the design termiva-calc --per
   assert.deepEqual(await shown(page), expectedShown(expected.shown));
   assert.match(await linkedDesign(page), /\nosoby: 12 po 82 l; bytů 3\n/);
   assert.equal(await page.inputValue('#preset'), '0');
+
+  // The report names the building as the calculator's names it, while the
+  // rows stand as worked out.
+  const reportText = async () => {
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    return page.textContent('#report');
+  };
+  assert.match(await reportText(), /Rozpis odběru.*12 osob po 82 l, 3 byty/);
+  await typeInto(page, '#row-1-volume', '345');
+  assert.match(await reportText(), /Rozpis odběru.*zadáno ručně/);
 
   // A link to the design opens the form again with its persons.
   const again = await openPage('#navrh=' + encodeURIComponent(expected.saved));
@@ -186,6 +196,8 @@ test('the doses typed give the day termiva-calc --dose gives; a count and a type
     expected.saved);
   assert.deepEqual(await shown(page), expectedShown(expected.shown));
   assert.doesNotMatch(await linkedDesign(page), /osoby:/);
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  assert.match(await page.textContent('#report'), /Rozpis odběru.*dávky: 80× sprcha, 2× vana/);
 
   // Opened again, the form stands as it was left: the doses, their way, the first count to type over.
   await page.focus('#preset');

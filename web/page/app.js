@@ -15,6 +15,9 @@
   let state = null;  // the design, as a design file holds it
   let savedText = '';  // the design as last opened, saved or started, as its file would hold it
   let savedName = '';  // the design file it was opened from or saved to, '' for none
+  // The rows the demand form last gave and the building in words, which the
+  // report names while the rows stand as they were worked out; null before.
+  let workedOut = null;
   let editBase = null;  // the design as it was when the field being typed in took the focus
   const fieldErrors = new Map();  // field id -> Czech message
   let checkMarked = [];  // the fields the design's check marked last
@@ -1040,6 +1043,7 @@
       return;
     $('preset-warning').textContent = '';
     showDemandForm(false);
+    workedOut = { state: answer.state, source: answer.source };
     takeDesign(answer.state, { push: true });
   }
 
@@ -1456,12 +1460,11 @@
   }
 
   // The design file it was opened from or saved to, while unchanged since;
-  // otherwise the preset curve it is, or entered by hand.
+  // otherwise where its rows came from.
   function reportSource() {
     if (savedName && !hasUnsavedWork())
       return savedName;
-    const number = core.presetNumber(state);
-    return number > 0 ? 'předvolba ' + number : 'zadáno ručně';
+    return core.scheduleSource(state, workedOut);
   }
 
   function buildReport() {
