@@ -894,17 +894,22 @@ void ScheduleWindow::drawEnteredRows(const Design& design, const ReopenedRows& r
             label->setBackColor(colour);
     }
     placeBarsAtLabels();
-    // Reopened, the schedule still closes with its rows until a row after
-    // them has its volume set.
-    const int closing = reopened.rows > 0 ? reopened.rows : lastWithVolume;
-    setRowsInUse(closing);
-    navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * closing);
     if (reopened.rows > 0) {
+        // Reopened, the counters and boxes are the edits' own, as they stood.
         m_reopenedRows = reopened.rows;
         navrh().pridanKonec = design.pridanKonec;
-        navrh().maxCasIndex = Fixed4::fromInt(2 * reopened.rows);
+        setRowsInUse(reopened.rowsInUse);
+        navrh().posledniMnoIndex = static_cast<std::int16_t>(reopened.lastVolume);
+        navrh().maxCasIndex = Fixed4::fromInt(reopened.lastTime);
+        for (int k = 1; k <= rows; ++k) {
+            m_next[2 * k]->setVisible((reopened.nextBoxes >> (k - 1)) & 1);
+            m_close[k]->setVisible((reopened.closeBoxes >> (k - 1)) & 1);
+        }
+    } else {
+        setRowsInUse(lastWithVolume);
+        navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * lastWithVolume);
+        timesWrittenUpTo(2 * last);
     }
-    timesWrittenUpTo(2 * last);
     if (last < 1)
         return;
     const ScheduleInterval lastRow = last <= shown ? intervals[static_cast<std::size_t>(last - 1)]
@@ -914,10 +919,27 @@ void ScheduleWindow::drawEnteredRows(const Design& design, const ReopenedRows& r
     const bool waiting = reopened.rows > 0 ? last > reopened.rows : blank(lastRow.volume);
     if (waiting && last > 1 && last - 1 <= shown && intervals[static_cast<std::size_t>(last - 2)].volume == "0")
         m_volumes[2 * last]->setBackColor(colors::lightYellow());
-    const bool complete = !blank(lastRow.end) && !blank(lastRow.volume) && !(reopened.rows > 0 && waiting);
-    m_next[2 * last]->setVisible(complete);
-    m_close[last]->setVisible(complete);
+    if (reopened.rows == 0) {
+        const bool complete = !blank(lastRow.end) && !blank(lastRow.volume);
+        m_next[2 * last]->setVisible(complete);
+        m_close[last]->setVisible(complete);
+    }
     moveFocus(blank(lastRow.end) ? static_cast<QWidget*>(m_timeBars[2 * last]) : m_volumeBars[2 * last]);
+}
+
+ReopenedRows ScheduleWindow::reopenedRows() const
+{
+    if (m_reopenedRows == 0)
+        return {};
+    ReopenedRows reopened{m_reopenedRows, lastOpenRow(), m_rowsInUse, navrh().posledniMnoIndex,
+                          static_cast<int>(navrh().maxCasIndex.raw() / Fixed4::scale), 0, 0};
+    for (int k = 1; k <= rows; ++k) {
+        if (!m_next[2 * k]->isHidden())
+            reopened.nextBoxes |= 1 << (k - 1);
+        if (!m_close[k]->isHidden())
+            reopened.closeBoxes |= 1 << (k - 1);
+    }
+    return reopened;
 }
 
 void ScheduleWindow::loadDesign(const Design& design)

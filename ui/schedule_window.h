@@ -25,14 +25,24 @@ class Label;
 class ScrollBar;
 class Shell;
 
-// Where rows reopened after the schedule closed stand besides their texts:
-// the rows the schedule closes with, and the rows that show their bars.
+// Where rows reopened after the schedule closed stand besides their texts,
+// as a later edit reads it: the rows the schedule closes with, the rows that
+// show their bars, the counters of the rows in use and of the labels moved
+// last, and the rows whose Další and Konec intervalů boxes stand (a bit a
+// row, row 1 lowest). Two are the same step when what they show is the
+// same: counters that change alone make no step of their own.
 struct ReopenedRows {
     int rows = 0;  // 0: not reopened
     int openRows = 0;
+    int rowsInUse = 0;
+    int lastVolume = 0;
+    int lastTime = 0;
+    int nextBoxes = 0;
+    int closeBoxes = 0;
     friend bool operator==(const ReopenedRows& a, const ReopenedRows& b)
     {
-        return a.rows == b.rows && a.openRows == b.openRows;
+        return a.rows == b.rows && a.openRows == b.openRows && a.nextBoxes == b.nextBoxes &&
+               a.closeBoxes == b.closeBoxes;
     }
 };
 
@@ -74,7 +84,7 @@ public:
     // period and the entry step; nothing is appended on a first entry, and
     // a reopened schedule marks the interval appended when it closed.
     Design enteredRows() const;
-    ReopenedRows reopenedRows() const { return {m_reopenedRows, m_reopenedRows > 0 ? lastOpenRow() : 0}; }
+    ReopenedRows reopenedRows() const;
     // A freshly loaded window, or one just reopened (with where its rows
     // stood), with the rows of enteredRows() entered into it: their labels,
     // bars and colours as entering them left them, the last row offering
