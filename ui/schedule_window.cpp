@@ -310,8 +310,8 @@ void ScheduleWindow::asOneEdit(const std::function<void()>& change)
     ++m_editDepth;
     change();
     // Once the schedule is closed the heater window holds the design, and
-    // closing it again is the step.
-    if (--m_editDepth == 0 && !m_shell.isHeaterWindowLoaded())
+    // only rows reopened are entered again.
+    if (--m_editDepth == 0 && (!m_shell.isHeaterWindowLoaded() || isReopened()))
         m_shell.recordDesign();
 }
 
@@ -822,10 +822,14 @@ Design ScheduleWindow::enteredRows() const
     Design entered;
     entered.schedule = rowsShown();
     entered.krok = navrh().krok;
+    // Reopened, the rows shown may end in the interval appended up to the
+    // period end.
+    if (isReopened())
+        entered.pridanKonec = navrh().pridanKonec;
     return entered;
 }
 
-void ScheduleWindow::drawEnteredRows(const Design& design)
+void ScheduleWindow::drawEnteredRows(const Design& design, const ReopenedRows& reopened)
 {
     navrh().krok = design.krok;
     onOk();
@@ -836,19 +840,51 @@ void ScheduleWindow::drawEnteredRows(const Design& design)
         m_periodStartBar->setValue(*start);
     }
     const auto& intervals = design.schedule.intervals;
-    const int last = std::min(static_cast<int>(intervals.size()), rows);
+    const int shown = std::min(static_cast<int>(intervals.size()), rows + 1);
+    // Reopened, a row below the ones with bars is the interval appended
+    // when the schedule closed.
+    const int last = std::min(reopened.rows > 0 ? reopened.openRows : shown, rows);
+    if (reopened.rows > 0) {
+        // The window stands at the rows it was reopened with: rows and boxes
+        // beyond the ones drawn go as removing them takes them.
+        for (int k = last + 1; k <= rows + 1; ++k)
+            clearRow(k);
+    }
     const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
     int lastWithVolume = 0;
-    for (int k = 1; k <= last; ++k) {
+    for (int k = 1; k <= shown; ++k) {
         const ScheduleInterval& row = intervals[static_cast<std::size_t>(k - 1)];
         setCas(2 * k - 1, fromUtf8(row.start));
         setCas(2 * k, fromUtf8(row.end));
         m_volumes[2 * k]->setText(fromUtf8(row.volume));
-        if (!blank(row.volume))
+        if (k <= last && !blank(row.volume))
             lastWithVolume = k;
+    }
+    // A row opened by Další before any of its values is set.
+    for (int k = shown + 1; k <= last; ++k) {
+        setCas(2 * k - 1, QString());
+        setCas(2 * k, initialEnd(k));
+        m_volumes[2 * k]->setText(u" "_s);
+    }
+    for (int k = last + 1; k <= shown; ++k) {
+        for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
+            label->show();
     }
     // The bars once every text stands: each takes its limits from the time before it.
     for (int k = 1; k <= last; ++k) {
+        m_next[2 * k]->setChecked(false);
+        m_close[k]->setChecked(false);
+        m_next[2 * k]->hide();
+        m_close[k]->hide();
+        if (k > shown) {
+            // Its bars as Další left them, so that the focus writes its start.
+            setInitialBars(k);
+            for (QWidget* control : std::initializer_list<QWidget*>{m_times[2 * k - 1], m_times[2 * k],
+                                                                    m_volumes[2 * k], m_timeBars[2 * k - 1],
+                                                                    m_timeBars[2 * k], m_volumeBars[2 * k]})
+                control->show();
+            continue;
+        }
         setRowBars(k);
         const std::string& volume = intervals[static_cast<std::size_t>(k - 1)].volume;
         if (blank(volume))
@@ -858,19 +894,52 @@ void ScheduleWindow::drawEnteredRows(const Design& design)
             label->setBackColor(colour);
     }
     placeBarsAtLabels();
-    setRowsInUse(lastWithVolume);
-    navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * lastWithVolume);
-    timesWrittenUpTo(2 * last);
+    if (reopened.rows > 0) {
+        // Reopened, the counters and boxes are the edits' own, as they stood.
+        m_reopenedRows = reopened.rows;
+        navrh().pridanKonec = design.pridanKonec;
+        setRowsInUse(reopened.rowsInUse);
+        navrh().posledniMnoIndex = static_cast<std::int16_t>(reopened.lastVolume);
+        navrh().maxCasIndex = Fixed4::fromInt(reopened.lastTime);
+        for (int k = 1; k <= rows; ++k) {
+            m_next[2 * k]->setVisible((reopened.nextBoxes >> (k - 1)) & 1);
+            m_close[k]->setVisible((reopened.closeBoxes >> (k - 1)) & 1);
+        }
+    } else {
+        setRowsInUse(lastWithVolume);
+        navrh().posledniMnoIndex = static_cast<std::int16_t>(2 * lastWithVolume);
+        timesWrittenUpTo(2 * last);
+    }
     if (last < 1)
         return;
-    const ScheduleInterval& lastRow = intervals[static_cast<std::size_t>(last - 1)];
-    // A row moved down past a pause waits for its volume, marked as then.
-    if (blank(lastRow.volume) && last > 1 && intervals[static_cast<std::size_t>(last - 2)].volume == "0")
+    const ScheduleInterval lastRow = last <= shown ? intervals[static_cast<std::size_t>(last - 1)]
+                                                   : ScheduleInterval{"", utf8(initialEnd(last)), " "};
+    // A row after the rows closed, the one moved down past a pause among
+    // them, waits for its volume, marked as then.
+    const bool waiting = reopened.rows > 0 ? last > reopened.rows : blank(lastRow.volume);
+    if (waiting && last > 1 && last - 1 <= shown && intervals[static_cast<std::size_t>(last - 2)].volume == "0")
         m_volumes[2 * last]->setBackColor(colors::lightYellow());
-    const bool complete = !blank(lastRow.end) && !blank(lastRow.volume);
-    m_next[2 * last]->setVisible(complete);
-    m_close[last]->setVisible(complete);
+    if (reopened.rows == 0) {
+        const bool complete = !blank(lastRow.end) && !blank(lastRow.volume);
+        m_next[2 * last]->setVisible(complete);
+        m_close[last]->setVisible(complete);
+    }
     moveFocus(blank(lastRow.end) ? static_cast<QWidget*>(m_timeBars[2 * last]) : m_volumeBars[2 * last]);
+}
+
+ReopenedRows ScheduleWindow::reopenedRows() const
+{
+    if (m_reopenedRows == 0)
+        return {};
+    ReopenedRows reopened{m_reopenedRows, lastOpenRow(), m_rowsInUse, navrh().posledniMnoIndex,
+                          static_cast<int>(navrh().maxCasIndex.raw() / Fixed4::scale), 0, 0};
+    for (int k = 1; k <= rows; ++k) {
+        if (!m_next[2 * k]->isHidden())
+            reopened.nextBoxes |= 1 << (k - 1);
+        if (!m_close[k]->isHidden())
+            reopened.closeBoxes |= 1 << (k - 1);
+    }
+    return reopened;
 }
 
 void ScheduleWindow::loadDesign(const Design& design)

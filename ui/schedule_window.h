@@ -25,6 +25,27 @@ class Label;
 class ScrollBar;
 class Shell;
 
+// Where rows reopened after the schedule closed stand besides their texts,
+// as a later edit reads it: the rows the schedule closes with, the rows that
+// show their bars, the counters of the rows in use and of the labels moved
+// last, and the rows whose Další and Konec intervalů boxes stand (a bit a
+// row, row 1 lowest). Two are the same step when what they show is the
+// same: counters that change alone make no step of their own.
+struct ReopenedRows {
+    int rows = 0;  // 0: not reopened
+    int openRows = 0;
+    int rowsInUse = 0;
+    int lastVolume = 0;
+    int lastTime = 0;
+    int nextBoxes = 0;
+    int closeBoxes = 0;
+    friend bool operator==(const ReopenedRows& a, const ReopenedRows& b)
+    {
+        return a.rows == b.rows && a.openRows == b.openRows && a.nextBoxes == b.nextBoxes &&
+               a.closeBoxes == b.closeBoxes;
+    }
+};
+
 // form1, "Zadávání množství vody": the demand schedule of one period, entered
 // with scroll bars row by row, or loaded from a preset curve through the
 // panel that the right mouse button opens. The schedule lives in the texts of
@@ -59,14 +80,17 @@ public:
     // then on to the heater window with the total.
     void loadDesign(const Design& design);
 
-    // The rows being entered for the first time as a design: every row that
-    // holds a text, the period and the entry step; nothing is appended.
+    // The rows being entered as a design: every row that holds a text, the
+    // period and the entry step; nothing is appended on a first entry, and
+    // a reopened schedule marks the interval appended when it closed.
     Design enteredRows() const;
-    // A freshly loaded window with the rows of enteredRows() entered into
-    // it: their labels, bars and colours as entering them left them, the
-    // last row offering Další and Konec intervalů once its end and volume
-    // are set, and the focus on what it asks for next.
-    void drawEnteredRows(const Design& design);
+    ReopenedRows reopenedRows() const;
+    // A freshly loaded window, or one just reopened (with where its rows
+    // stood), with the rows of enteredRows() entered into it: their labels,
+    // bars and colours as entering them left them, the last row offering
+    // Další and Konec intervalů once its end and volume are set, and the
+    // focus on what it asks for next.
+    void drawEnteredRows(const Design& design, const ReopenedRows& reopened = {});
 
     // Every bar where its label's value stands, in the entry step as it is
     // now: the next click moves one step from what the window shows.

@@ -29,10 +29,13 @@ using namespace Qt::StringLiterals;
 namespace termiva::ui {
 
 // A design with where it stands: entered is a schedule whose rows are still
-// being entered, drawn into the schedule window alone.
+// being entered, drawn into the schedule window alone, or, with reopenedFrom,
+// the rows of a schedule reopened from that complete design, drawn over it.
 struct Shell::Step {
     Design design;
     bool entered = false;
+    std::optional<Design> reopenedFrom;
+    ReopenedRows reopened;
     friend bool operator==(const Step&, const Step&) = default;
 };
 
@@ -88,17 +91,22 @@ void Shell::keepDesign(const QString& path)
 
 std::optional<Shell::Step> Shell::stepInWindows()
 {
+    if (m_heater.isLoaded() && m_schedule.isLoaded() && scheduleWindow().isReopened() && m_reopenedFrom) {
+        Design rows = scheduleWindow().enteredRows();
+        addWhatWindowsDoNotShow(rows);
+        return Step{std::move(rows), true, *m_reopenedFrom, scheduleWindow().reopenedRows()};
+    }
     if (!m_heater.isLoaded()) {
         if (!m_schedule.isLoaded())
             return std::nullopt;
         Design entered = scheduleWindow().enteredRows();
         addWhatWindowsDoNotShow(entered);
-        return Step{std::move(entered), true};
+        return Step{std::move(entered), true, std::nullopt, {}};
     }
     auto design = designInWindows(*this);
     if (!design)
         return std::nullopt;
-    return Step{std::move(design).value(), false};
+    return Step{std::move(design).value(), false, std::nullopt, {}};
 }
 
 void Shell::startHistory()
@@ -107,6 +115,7 @@ void Shell::startHistory()
         return;
     m_history.clear();
     m_step = 0;
+    m_reopenedUnchanged.reset();
     recordDesign();
     emit historyChanged();
 }
@@ -118,6 +127,10 @@ void Shell::recordDesign()
     auto step = stepInWindows();
     if (!step || (!m_history.empty() && m_history[m_step] == *step))
         return;
+    // Rows just reopened and left as they were are still the step reopened.
+    if (m_reopenedUnchanged && *m_reopenedUnchanged == *step)
+        return;
+    m_reopenedUnchanged.reset();
     if (!m_history.empty())
         m_history.erase(m_history.begin() + static_cast<std::ptrdiff_t>(m_step) + 1, m_history.end());
     m_history.push_back(std::move(step).value());
@@ -137,15 +150,6 @@ bool Shell::canRedo() const
 
 void Shell::undo()
 {
-    // Rows reopened and changed are no step until closed again: undone, the
-    // design stands as it was reopened.
-    if (m_heater.isLoaded() && m_schedule.isLoaded() && scheduleWindow().isReopened() && !m_history.empty()) {
-        const auto now = stepInWindows();
-        if (!now || !(*now == m_history[m_step])) {
-            loadStep(m_step);
-            return;
-        }
-    }
     if (canUndo())
         loadStep(m_step - 1);
 }
@@ -164,8 +168,16 @@ void Shell::loadStep(std::size_t step)
     const QString keptFileName = m_keptFileName;
     const Step loaded = m_history.at(step);
     m_step = step;
+    m_reopenedUnchanged.reset();
     m_loadingStep = true;
-    if (loaded.entered) {
+    if (loaded.reopenedFrom) {
+        // Rows changed after reopening: the design they were reopened from,
+        // reopened again, then its rows drawn as the changes left them.
+        loadDesignIntoWindows(*loaded.reopenedFrom);
+        reopenSchedule(std::make_unique<Design>(*loaded.reopenedFrom));
+        scheduleWindow().drawEnteredRows(loaded.design, loaded.reopened);
+        showScheduleWindow();
+    } else if (loaded.entered) {
         // Rows still being entered: the schedule window alone, as a new
         // design starts it, drawn with them.
         unloadDesignWindows();
@@ -338,9 +350,9 @@ void Shell::entryStepChanged()
     if (!m_schedule.isLoaded())
         return;
     m_schedule.get().placeBarsAtLabels();
-    // While the rows are entered the first time the step is part of what a
-    // step of undo gives back, so its change is a step too.
-    if (!m_heater.isLoaded())
+    // While the rows are entered the step is part of what a step of undo
+    // gives back, so its change is a step too.
+    if (!m_heater.isLoaded() || m_schedule.get().isReopened())
         recordDesign();
 }
 
@@ -393,13 +405,22 @@ void Shell::editSchedule()
 {
     if (!m_schedule.isLoaded() || !m_heater.isLoaded())
         return;
+    auto from = designInWindows(*this);
+    reopenSchedule(from ? std::make_unique<Design>(std::move(from).value()) : nullptr);
+    auto unchanged = stepInWindows();
+    m_reopenedUnchanged = unchanged ? std::make_unique<Step>(std::move(unchanged).value()) : nullptr;
+    showScheduleWindow();
+}
+
+void Shell::reopenSchedule(std::unique_ptr<Design> from)
+{
     // The result shown was calculated from the schedule about to change.
     if (m_result.isLoaded())
         m_result.unload();
     m_variants.hideIfLoaded();
     m_heater.hideIfLoaded();
+    m_reopenedFrom = std::move(from);
     scheduleWindow().reopenRows();
-    showScheduleWindow();
 }
 
 void Shell::unloadDesignWindows()

@@ -113,9 +113,9 @@ public:
     // Undo and redo of edits: the whole design after each change, back to
     // the design as opened or started. A step is either a complete design
     // (the schedule closed and the heater window loaded) or the rows of a
-    // schedule still being entered for the first time, which the schedule
-    // window draws as it would have left them. A new design, a preset loaded
-    // or a design opened starts a new history.
+    // schedule still being entered, for the first time or after "Upravit
+    // rozpis", which the schedule window draws as it would have left them.
+    // A new design, a preset loaded or a design opened starts a new history.
     void startHistory();
     // The design the windows hold has changed: a step when it differs from
     // the step it stands at; a step undone is dropped.
@@ -123,8 +123,7 @@ public:
     bool canUndo() const;
     bool canRedo() const;
     // The step before or after, loaded as a design file is opened; what
-    // counts as saved stays the design last saved or opened. Rows reopened
-    // and changed are undone first, to the step they were reopened from.
+    // counts as saved stays the design last saved or opened.
     void undo();
     void redo();
 
@@ -156,6 +155,9 @@ signals:
 private:
     void windowUnloaded();
     void loadStep(std::size_t step);
+    // The schedule window with its rows open again, the heater window hidden
+    // as it stands; from: the complete design the windows held.
+    void reopenSchedule(std::unique_ptr<Design> from);
     void fillVariantsWindow();
     bool anyWindowLoaded() const;
     std::vector<AnyFormSlot*> formSlots();
@@ -174,6 +176,8 @@ private:
     std::vector<Step> m_history;
     std::size_t m_step = 0;          // where the windows stand in m_history
     bool m_loadingStep = false;      // what a step's loading changes is no step
+    std::unique_ptr<Design> m_reopenedFrom;  // the complete design the schedule was last reopened from
+    std::unique_ptr<Step> m_reopenedUnchanged;  // the rows as reopened, until a step is taken
     FormSlot<NoticeWindow> m_notice;
     FormSlot<ScheduleWindow> m_schedule;
     FormSlot<HeaterWindow> m_heater;

@@ -11,9 +11,10 @@ usage: edits_scenarios.py TERMIVA TERMIVA_CALC WORKDIR [SCENARIO...]
 import os
 import sys
 
+from correct_scenarios import back_to_schedule
 from drive_termiva import (CALCULATE, COLD_BAR, FORM1_HEIGHT, FORM2_HEIGHT, OKI, VARIANTS, StepFailed, Window,
-                           accept_notice, centre, close_box, compare_result, load_curve, main, next_box, row_top,
-                           step, type_file_name)
+                           accept_notice, centre, close_box, compare_result, differing_pixels, end_bar, load_curve,
+                           main, next_box, row_top, same_pixels, step, type_file_name)
 
 LOSSES_LABEL = (3600, 960, 735, 375)
 OUTLET_LABEL = (3600, 2040, 1095, 255)
@@ -186,7 +187,11 @@ def scenario_undo_rows_being_entered(s):
     times takes back row 3's volume, end and start, Ctrl+Y gives the start
     back, and the keyboard stands at row 3's end: 4 and 35 l typed, Konec
     intervalů. In the heater window Ctrl+Z brings the rows back open, Ctrl+Y
-    the heater window again, and Výpočet computes the rows as closed."""
+    the heater window again, and Výpočet computes the rows as closed.
+    Reopened by Ctrl+E in the result window, row 3's volume typed as 50
+    and its end moved half an hour by its arrow are two steps: Ctrl+Z takes
+    back the end alone, Ctrl+Y gives it again, and Výpočet after Konec
+    intervalů computes both changes."""
     form1 = accept_notice(s)
     type_rows(s, form1, 3)
     with step("Ctrl+Z three times, Ctrl+Y once: row 3 back to its start, its end asked for"):
@@ -214,6 +219,37 @@ def scenario_undo_rows_being_entered(s):
         s.xdo("windowfocus", form2.wid)
         form2.click(*CALCULATE)
     compare_result(s, ["--schedule", schedule_file(s, "0;1;10\n1;2;20\n2;4;35\n")], "undo-rows")
+    # The label short of its bar, whose focus frame reaches over its right edge.
+    end_label = (1080, row_top(3), 465, 255)
+    with step("Ctrl+E in the result window: row 3's volume bar has the keyboard, 50 typed, Enter; "
+              "row 3's end one arrow later"):
+        form1 = back_to_schedule(s, s.wait_for(" Graf TUV"))
+        typed(s, "50")
+        s.keys("Return")
+        s.park_pointer()
+        volume_typed = form1.grab(volume_label(3), "reopened-volume.png")
+        end_before = form1.grab(end_label, "reopened-end-before.png")
+        form1.click_arrow(end_bar(3))
+        s.park_pointer()
+        end_moved = form1.grab(end_label, "reopened-end-moved.png")
+        if differing_pixels(end_before, end_moved, end_moved + ".diff.png") == 0:
+            raise StepFailed("row 3's end did not move")
+    for keys, end_shown, end_text in (("ctrl+z", end_before, "04,00 again"), ("ctrl+y", end_moved, "04,50 again")):
+        with step(f"{keys}: the rows still open, row 3's volume 50 l and its end {end_text}"):
+            s.keys(keys)
+            form1 = s.wait_for("Zadávání množství vody").client(FORM1_HEIGHT)
+            if s.windows_titled("Zadávání "):
+                raise StepFailed(f"{keys} in the reopened rows shows the heater window")
+            same_pixels(form1.grab(end_label, f"{keys}-end.png"), end_shown, f"row 3's end after {keys}")
+            same_pixels(form1.grab(volume_label(3), f"{keys}-volume.png"), volume_typed,
+                        f"row 3's volume after {keys}")
+            s.xdo("windowfocus", form1.wid)
+    with step("Konec intervalů on row 3; Výpočet"):
+        form1.click(*close_box(3))
+        form2 = s.wait_for("Zadávání ").client(FORM2_HEIGHT)
+        s.xdo("windowfocus", form2.wid)
+        form2.click(*CALCULATE)
+    compare_result(s, ["--schedule", schedule_file(s, "0;1;10\n1;2;20\n2;4,5;50\n")], "undo-reopened")
 
 
 SCENARIOS = {

@@ -603,14 +603,18 @@ void DesignFilesTest::openingStartsANewHistoryAndSavedStaysSaved()
     QVERIFY(!shell.canUndo());
     QVERIFY(!shell.canRedo());
 
-    // The schedule closed again after Upravit rozpis is a step: undone, the
-    // rows and the total are the file's again, and nothing is unsaved.
+    // The schedule closed again after Upravit rozpis is a step, and the row
+    // removed before it another: undone, the rows and the total are the
+    // file's again, and nothing is unsaved.
     find<QAction>(heater, u"upravitRozpis"_s)->trigger();
     find<QAction>(&shell.scheduleWindow(), u"odebratInterval"_s)->trigger();
     find<QAction>(&shell.scheduleWindow(), u"hotovo"_s)->trigger();
     QCOMPARE(find<Label>(heater, u"Label2"_s)->text(), u"150"_s);
     QVERIFY(shell.hasUnsavedWork());
     shortcut(heater, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(shell.scheduleWindow().isVisible() && shell.scheduleWindow().isReopened());
+    QVERIFY(shell.hasUnsavedWork());
+    shortcut(&shell.scheduleWindow(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     heater = &shell.heaterWindow();
     QCOMPARE(find<Label>(heater, u"Label2"_s)->text(), u"450"_s);
     QCOMPARE(shell.scheduleWindow().scheduleLabels().rows, 4);

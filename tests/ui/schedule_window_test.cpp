@@ -2,6 +2,7 @@
 #ifndef Q_MOC_RUN
 #include "core/design.h"
 #include "core/design_state.h"
+#include "design_files.h"
 #endif
 #include "heater_window.h"
 #include "notice_window.h"
@@ -65,6 +66,8 @@ private slots:
     void closingAtABoxLeftBelowCountsItsRows();
     void rowOpenedAgainStartsAtThePreviousEnd();
     void undoGoesBackThroughTheRowsEntered();
+    void undoGoesBackThroughTheRowsReopened();
+    void reopenedStepsComeBackAsLeft();
 
 private:
     ScheduleWindow& window() { return m_program->shell.scheduleWindow(); }
@@ -85,6 +88,10 @@ private:
     // OK, then 00,00–01,00 100 l, 01,00–02,00 200 l, 02,00–03,00 400 l.
     void threeRowsOfAnHour();
     QString periodEnd() { return named(u"Label3(1)"_s)->text(); }
+    // Everything of the rows a later edit reads or a user sees: texts,
+    // colours, bars, boxes and the design's counters. The focus is not
+    // among them: a step restored puts it on what the last row asks for.
+    QStringList rowsState();
 
     std::unique_ptr<RunningProgram> m_program;
 };
@@ -716,7 +723,143 @@ void ScheduleWindowTest::undoGoesBackThroughTheRowsEntered()
     QVERIFY(shell.heaterWindow().isVisible());
     QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label2"_s)->text(), u"1300"_s);
     QCOMPARE(window().enteredRows().schedule.intervals.size(), std::size_t{4});  // the appended one among them
-    QVERIFY(shell.canUndo() && !shell.canRedo());
+    QVERIFY(shell.canUndo() && shell.canRedo());
+}
+
+// Reopened by Upravit rozpis, each change of the rows is a step as in a
+// first entry, and undo goes on past the reopening into the heater's steps.
+void ScheduleWindowTest::undoGoesBackThroughTheRowsReopened()
+{
+    Shell& shell = m_program->shell;
+    const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
+    const QKeySequence redo(Qt::CTRL | Qt::Key_Y);
+    threeRowsOfAnHour();
+    tick(closeBox(3));
+    HeaterWindow* heater = &shell.heaterWindow();
+    const QString coldBefore = find<Label>(heater, u"Label5"_s)->text();
+    clickArrow(find<ScrollBar>(heater, u"teplotaVS"_s));
+    const QString cold = find<Label>(heater, u"Label5"_s)->text();
+    QVERIFY(cold != coldBefore);
+    const Design reopenedFrom = *designInWindows(shell);
+
+    // Closed again with nothing changed: no step, so the redo stays.
+    shortcut(heater, undo);
+    shortcut(&shell.heaterWindow(), redo);
+    shell.editSchedule();
+    QVERIFY(window().isReopened());
+    tick(closeBox(3));
+    QVERIFY(shell.heaterWindow().isVisible());
+    shortcut(&shell.heaterWindow(), undo);
+    QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label5"_s)->text(), coldBefore);
+    QVERIFY(shell.canRedo());
+    shortcut(&shell.heaterWindow(), redo);
+
+    shell.editSchedule();
+    dragTo(volumeBar(4), 25);
+    const Design volumeChanged = window().enteredRows();
+    clickArrow(timeBar(6));
+    QCOMPARE(cas(6)->text(), u"03,50"_s);
+    const Design endChanged = window().enteredRows();
+
+    // The volume changed: the end stands as it was, the rows reopened with
+    // the appended interval below them, the last row offering to close.
+    shortcut(&window(), undo);
+    QVERIFY(window().isVisible() && window().isReopened());
+    QCOMPARE(window().enteredRows(), volumeChanged);
+    QCOMPARE(cas(6)->text(), u"03,00"_s);
+    QCOMPARE(volume(4)->text(), u"250"_s);
+    QVERIFY(cas(7)->isVisible() && !timeBar(7)->isVisible());
+    QCOMPARE(cas(8)->text(), u"24,0"_s);
+    QVERIFY(next(6)->isVisible() && closeBox(3)->isVisible() && next(4)->isHidden());
+    QCOMPARE(timeBar(6)->value(), 6);
+    QCOMPARE(window().focusedControl(), volumeBar(6));
+
+    // Past the reopening: the design closed, with the heater's step in it.
+    shortcut(&window(), undo);
+    heater = &shell.heaterWindow();
+    QVERIFY(heater->isVisible() && !window().isVisible());
+    QCOMPARE(*designInWindows(shell), reopenedFrom);
+    QCOMPARE(find<Label>(heater, u"Label2"_s)->text(), u"700"_s);
+    QCOMPARE(volume(4)->text(), u"200"_s);
+
+    shortcut(heater, redo);
+    QVERIFY(window().isVisible() && window().isReopened());
+    QCOMPARE(window().enteredRows(), volumeChanged);
+    QCOMPARE(volumeBar(4)->value(), 25);
+    QCOMPARE(window().focusedControl(), volumeBar(6));
+    // Changed on from a step redone, and closed: the schedule's figures.
+    clickArrow(timeBar(6));
+    QCOMPARE(window().enteredRows(), endChanged);
+    tick(closeBox(3));
+    QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label2"_s)->text(), u"750"_s);
+    QCOMPARE(find<Label>(&shell.heaterWindow(), u"Label5"_s)->text(), cold);
+    QCOMPARE(cas(7)->text(), u"03,50"_s);
+    QVERIFY(!shell.canRedo());
+}
+
+QStringList ScheduleWindowTest::rowsState()
+{
+    QStringList state;
+    for (int k = 1; k <= ScheduleWindow::rows + 1; ++k) {
+        QString row;
+        for (Label* label : {cas(2 * k - 1), cas(2 * k), volume(2 * k)})
+            row += u"[%1 %2]"_s.arg(label->text(), label->isVisible() ? label->backColor().name() : u"hidden"_s);
+        if (k <= ScheduleWindow::rows) {
+            for (ScrollBar* bar : {timeBar(2 * k - 1), timeBar(2 * k), volumeBar(2 * k)})
+                row += u" %1:%2..%3/%4"_s.arg(bar->value()).arg(bar->min()).arg(bar->max()).arg(bar->isVisible());
+            row += u" boxes %1%2%3"_s.arg(next(2 * k)->isVisible()).arg(closeBox(k)->isVisible()).arg(
+                next(2 * k)->isVisible() && next(2 * k)->isChecked());
+        }
+        state << row;
+    }
+    state << u"rows %1 last volume %2 last time %3 appended %4 step %5 reopened %6"_s
+                 .arg(window().rowsInUse())
+                 .arg(navrh().posledniMnoIndex)
+                 .arg(navrh().maxCasIndex.raw())
+                 .arg(navrh().pridanKonec)
+                 .arg(navrh().krok.raw())
+                 .arg(window().isReopened());
+    return state;
+}
+
+// Every kind of change of reopened rows, undone and redone: each step comes
+// back exactly as the change left the window, so that the next edit goes on
+// from what it shows.
+void ScheduleWindowTest::reopenedStepsComeBackAsLeft()
+{
+    Shell& shell = m_program->shell;
+    threeRowsOfAnHour();
+    tick(closeBox(3));
+    shell.editSchedule();
+    const std::function<void()> edits[] = {
+        [&] { dragTo(volumeBar(4), 25); },
+        [&] { dragTo(timeBar(5), 5); },     // row 3 starts half an hour after row 2 ends
+        [&] { dragTo(volumeBar(6), 30); },  // and gets the pause row, the rows below moving down
+        [&] { find<QAction>(&window(), u"odebratInterval"_s)->trigger(); },
+        [&] { tick(next(6)); },
+        // The start the focus writes goes with the end set after it.
+        [&] { window().moveFocus(timeBar(7)); clickArrow(timeBar(8)); },
+        [&] { clickArrow(volumeBar(8)); },
+    };
+    std::vector<QStringList> states{rowsState()};
+    for (const auto& edit : edits) {
+        edit();
+        states.push_back(rowsState());
+        QVERIFY(states.back() != states[states.size() - 2]);
+    }
+    QCOMPARE(volume(6)->text(), u"0"_s);  // the pause row written in the reopened rows
+    for (std::size_t i = states.size() - 1; i-- > 1;) {
+        shortcut(&window(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        for (qsizetype line = 0; line < states[i].size(); ++line)
+            QCOMPARE(u"step %1: "_s.arg(i) + rowsState()[line], u"step %1: "_s.arg(i) + states[i][line]);
+    }
+    for (std::size_t i = 2; i < states.size(); ++i) {
+        shortcut(&window(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+        for (qsizetype line = 0; line < states[i].size(); ++line)
+            QCOMPARE(u"step %1: "_s.arg(i) + rowsState()[line], u"step %1: "_s.arg(i) + states[i][line]);
+    }
+    tick(closeBox(4));
+    QCOMPARE(navrh().objemCelkem, 100 + 250 + 0 + 10);
 }
 
 }  // namespace termiva::ui::testing
