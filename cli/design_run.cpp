@@ -37,6 +37,7 @@ std::optional<Failure> loadDesign(const Options& options, DesignRun& run)
         if (!design)
             return Failure{exitBadInput, programLine(design.problem().message)};
         run.source = demand::dosesText(*options.doses);
+        run.sourceInWords = true;
         run.design = std::move(design).value();
     } else if (options.persons) {
         const auto day = demand::byPersons(*options.persons, options.profile);
@@ -46,6 +47,7 @@ std::optional<Failure> loadDesign(const Options& options, DesignRun& run)
         if (!design)
             return Failure{exitBadInput, programLine(design.problem().message)};
         run.source = demand::personsText(*options.persons);
+        run.sourceInWords = true;
         run.design = std::move(design).value();
     } else if (options.scheduleFile) {
         auto loaded = readScheduleFile(*options.scheduleFile, periodEnd);

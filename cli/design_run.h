@@ -24,7 +24,8 @@ std::string programLine(std::string_view message);
 
 // One design, everything the reports show.
 struct DesignRun {
-    std::string source;  // "předvolba 1", the schedule or design file's name
+    std::string source;  // "předvolba 1", the schedule or design file's name, the building
+    bool sourceInWords = false;  // the building in words, said whole
     Design design;
     DesignResult result;
     std::vector<std::string> warnings;  // whole lines for stderr; the run goes on

@@ -144,7 +144,8 @@ int main(int argc, char** argv)
             // What the report says of its source is shown as error lines show it.
             return further(writeReport({&design.design.schedule, &design.result.navrh, &design.result,
                                         *options->reportFile, termiva::visibleText(design.source, 4096),
-                                        design.design.caption, chartStep, options->chartFile.has_value()}));
+                                        design.design.caption, chartStep, options->chartFile.has_value(),
+                                        design.sourceInWords}));
         };
     Step designStep = reportStep;
     if (options->saveDesignFile)

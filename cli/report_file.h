@@ -33,6 +33,7 @@ struct ReportRequest {
     // The run draws the result window's picture too: the report is painted
     // in the windows' module, whose application both need.
     bool withChart = false;
+    bool sourceInWords = false;  // the building in words rather than a file's path
 };
 
 // Writes the report as an A4 PDF, whole or not at all, through the report's

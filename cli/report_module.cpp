@@ -19,7 +19,7 @@ extern "C" __attribute__((visibility("default"))) bool termiva_write_report(cons
 {
     termiva::cli::startQt();
     const auto inputs = termiva::output::reportInputs(QString::fromStdString(request.caption),
-                                                      QString::fromStdString(request.source));
+                                                      QString::fromStdString(request.source), request.sourceInWords);
     const auto failure =
         termiva::output::saveFileWhole(QFile::decodeName(request.path.c_str()), [&](QIODevice& out) {
             return termiva::output::writeReportPdf(out, *request.result, *request.schedule, *request.navrh, inputs);

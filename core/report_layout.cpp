@@ -49,8 +49,11 @@ std::vector<Entry> inputEntries(const Schedule& schedule, const Navrh& navrh,
                                 const TextWidth& width)
 {
     const std::string krok = navrh.krok > Fixed4{} ? formatPattern(navrh.krok, patterns::stepHours) + " h" : "–";
-    // A long path keeps its end, where the file's own name is.
-    std::vector<Entry> entries{{"Rozpis odběru", elideText(inputs.source, valueWidth, TextStyle::Body, width, true)}};
+    // A long path keeps its end, where the file's own name is; the doses of
+    // a building are all said.
+    std::vector<Entry> entries{{"Rozpis odběru", inputs.sourceInWords ? inputs.source
+                                                                      : elideText(inputs.source, valueWidth,
+                                                                                  TextStyle::Body, width, true)}};
     for (InputEntry& entry : reportInputs(schedule, navrh, heatingBlocks))
         entries.push_back(std::move(entry));
     entries.push_back({"Krok zadávání", krok});
@@ -197,13 +200,13 @@ std::vector<ReportPage> layoutReport(const DesignResult& result, const Schedule&
     return pages;
 }
 
-std::string scheduleSource(const Schedule& schedule, const std::optional<WorkedOutRows>& workedOut)
+ScheduleSource scheduleSource(const Schedule& schedule, const std::optional<WorkedOutRows>& workedOut)
 {
     if (workedOut && workedOut->schedule == schedule)
-        return workedOut->source;
+        return {workedOut->source, true};
     if (const auto number = presetOf(schedule.intervals))
-        return "předvolba " + std::to_string(*number);
-    return std::string(report_texts::manualSource);
+        return {"předvolba " + std::to_string(*number)};
+    return {std::string(report_texts::manualSource)};
 }
 
 }  // namespace termiva

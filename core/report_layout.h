@@ -17,6 +17,9 @@ struct ReportInputs {
     std::string source;   // "předvolba 1", a file's name or "zadáno ručně"
     std::string date;     // "14. 12. 2026"
     std::string program;  // "Termiva 0.1.0"
+    // The source is the building in words, wrapped whole; a file's path is
+    // cut at its start to one line.
+    bool sourceInWords = false;
 };
 
 // The report's texts that a reader looks for.
@@ -36,7 +39,11 @@ struct WorkedOutRows {
 // The source a report gives for rows no design file holds: the building
 // while the rows stand as they were worked out from it, else the preset
 // curve they are, else "zadáno ručně".
-std::string scheduleSource(const Schedule& schedule, const std::optional<WorkedOutRows>& workedOut);
+struct ScheduleSource {
+    std::string text;
+    bool inWords = false;  // the building, as ReportInputs::sourceInWords
+};
+ScheduleSource scheduleSource(const Schedule& schedule, const std::optional<WorkedOutRows>& workedOut);
 
 // The calculation report of one design on A4 portrait pages: the title, the
 // caption, the date and the program; the inputs, the heats and the three

@@ -112,11 +112,12 @@ void paintPage(QPainter& painter, const ReportPage& page, const ReportFonts& fon
 
 }  // namespace
 
-ReportInputs reportInputs(const QString& caption, const QString& source)
+ReportInputs reportInputs(const QString& caption, const QString& source, bool sourceInWords)
 {
     ReportInputs inputs;
     inputs.caption = caption.trimmed().toStdString();
     inputs.source = source.toStdString();
+    inputs.sourceInWords = sourceInWords;
     inputs.date = QDate::currentDate().toString(u"d. M. yyyy"_s).toStdString();
     inputs.program = (u"Termiva "_s + QString::fromUtf16(u"" TERMIVA_VERSION)).toStdString();
     return inputs;

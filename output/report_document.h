@@ -20,7 +20,7 @@ namespace termiva::output {
 
 // The inputs a report of this program states besides the caller's caption
 // and source: today's date and the program's name and version.
-ReportInputs reportInputs(const QString& caption, const QString& source);
+ReportInputs reportInputs(const QString& caption, const QString& source, bool sourceInWords = false);
 
 // The document's title, for the PDF's metadata and the print job.
 QString reportTitle(const ReportInputs& inputs);

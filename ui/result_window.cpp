@@ -397,14 +397,17 @@ std::optional<QString> ResultWindow::reportCaption()
     return m_reportCaption;
 }
 
-QString ResultWindow::reportSource() const
+ReportInputs ResultWindow::reportInputs(const QString& caption) const
 {
     // The design file it was opened from or saved to; otherwise where its
     // rows came from.
     if (m_shown->calculated)
         if (const QString opened = m_shell.designFileSource(*m_shown->calculated); !opened.isEmpty())
-            return opened;
-    return m_shell.scheduleSource(m_shown->schedule);
+            return output::reportInputs(caption, opened);
+    const WorkedOutRows* workedOut = m_shell.workedOutRows();
+    const ScheduleSource source =
+        scheduleSource(m_shown->schedule, workedOut ? std::optional(*workedOut) : std::nullopt);
+    return output::reportInputs(caption, fromUtf8(source.text), source.inWords);
 }
 
 void ResultWindow::saveReport()
@@ -438,7 +441,7 @@ void ResultWindow::saveReport()
                    != MessageResult::Yes)
             return;
     }
-    const ReportInputs inputs = output::reportInputs(*caption, reportSource());
+    const ReportInputs inputs = reportInputs(*caption);
     const ShownDesign& shown = *m_shown;
     const auto problem = output::saveFileWhole(path, [&](QIODevice& out) {
         return output::writeReportPdf(out, shown.result, shown.schedule, shown.navrh, inputs);
@@ -454,7 +457,7 @@ void ResultWindow::printReport()
     const auto caption = reportCaption();
     if (!caption)
         return;
-    const ReportInputs inputs = output::reportInputs(*caption, reportSource());
+    const ReportInputs inputs = reportInputs(*caption);
     const ShownDesign& shown = *m_shown;
     const bool printed = output::printDocument(output::reportTitle(inputs), [&](QPagedPaintDevice& device) {
         return output::paintReport(device, shown.result, shown.schedule, shown.navrh, inputs);

@@ -16,6 +16,7 @@ struct DesignResult;
 struct HeatingBlock;
 struct Navrh;
 struct ResultTable;
+struct ReportInputs;
 struct Schedule;
 }  // namespace termiva
 
@@ -74,7 +75,7 @@ private:
     // has taken it, otherwise asked for, offering the caption given last to
     // either report (saved or printed); nothing when the user cancels.
     std::optional<QString> reportCaption();
-    QString reportSource() const;
+    ReportInputs reportInputs(const QString& caption) const;
     void showResult(const DesignResult& result);
     void showTable(const ResultTable& table);
     void showChartLabels(const WindowChart& chart);

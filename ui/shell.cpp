@@ -231,12 +231,6 @@ void Shell::keepWorkedOutRows(const WorkedOutRows& rows)
     m_workedOut = std::make_unique<WorkedOutRows>(rows);
 }
 
-QString Shell::scheduleSource(const Schedule& schedule) const
-{
-    return QString::fromStdString(
-        termiva::scheduleSource(schedule, m_workedOut ? std::optional(*m_workedOut) : std::nullopt));
-}
-
 bool Shell::endAfterAsking(QWidget* parent)
 {
     if (!keepUnsavedWork(*this, parent))

@@ -13,7 +13,6 @@
 namespace termiva {
 struct Design;
 struct Navrh;
-struct Schedule;
 struct WorkedOutRows;
 }
 
@@ -60,8 +59,8 @@ public:
     // The rows just worked out from the building: the report names the
     // building while the rows shown stand as they were worked out.
     void keepWorkedOutRows(const WorkedOutRows& rows);
-    // The report's source of rows no design file holds.
-    QString scheduleSource(const Schedule& schedule) const;
+    // Those rows and the building's words; none before.
+    const WorkedOutRows* workedOutRows() const { return m_workedOut.get(); }
     // The notice window's accept button has shown the schedule window.
     void noticeAccepted();
     // Ends the program at once: nothing is asked or saved.

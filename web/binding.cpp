@@ -345,14 +345,18 @@ int presetNumber(const val& state)
     return presetOf(designOf(state).schedule.intervals).value_or(0);
 }
 
-// The report's source of the design's rows; `workedOut` is the state and
-// the building's words the demand form last gave, or null.
-std::string scheduleSource(const val& state, const val& workedOut)
+// The report's source of the design's rows, {text, inWords}; `workedOut`
+// is the state and the building's words the demand form last gave, or null.
+val scheduleSource(const val& state, const val& workedOut)
 {
     std::optional<WorkedOutRows> rows;
     if (!workedOut.isNull() && !workedOut.isUndefined())
         rows = WorkedOutRows{designOf(workedOut["state"]).schedule, workedOut["source"].as<std::string>()};
-    return termiva::scheduleSource(designOf(state).schedule, rows);
+    const ScheduleSource source = termiva::scheduleSource(designOf(state).schedule, rows);
+    val out = val::object();
+    out.set("text", source.text);
+    out.set("inWords", source.inWords);
+    return out;
 }
 
 val setCell(const val& state, int rowIndex, const std::string& field, const std::string& typed)
@@ -735,7 +739,7 @@ val report(const val& state, const val& inputs, const val& measure)
     if (!run)
         return problemValue(run.problem());
     const ReportInputs texts{textOf(inputs, "caption"), textOf(inputs, "source"), textOf(inputs, "date"),
-                             textOf(inputs, "program")};
+                             textOf(inputs, "program"), inputs["sourceInWords"].isTrue()};
     const auto pages = layoutReport(run->result, run->design.schedule, run->result.navrh, texts, pageWidth(measure));
     val list = val::array();
     for (const ReportPage& page : pages)

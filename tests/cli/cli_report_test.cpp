@@ -169,7 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--preset", "1", "--heating", "13-15", "--heating", "22-6"},
                    "",
                    1,
-                   {"Ohřev v blocích", "22,00–06,00;", "13,00–15,00 (10,0 h)", "513,0 kWh", "9802,1 l", "74,6 kW"}}),
+                   {"Ohřev v blocích", "22,00–06,00;", "13,00–15,00 (10,0 h)", "513,0 kWh", "9802,1 l", "74,6 kW"}},
+        // The building's doses said whole, wrapped under their label; a
+        // path is cut at its start instead.
+        ReportCase{"Doses",
+                   {"--dose", "ruce=100", "--dose", "sprcha=80", "--dose", "vana=2", "--dose", "vydej=300"},
+                   "",
+                   1,
+                   {"dávky: 100× ruce, 80× sprcha, 2×", "vana, 300× vydej", "2580,0 l"}}),
     [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 
 // A report that cannot be written: one Czech line, nothing on stdout, and

@@ -447,6 +447,24 @@ TEST(ReportLayout, LongSourceIsCutToItsRoomAndCaptionWrapped)
     EXPECT_TRUE(sawSource);
 }
 
+// The doses of a building are all said, over as many lines as they take.
+TEST(ReportLayout, SourceInWordsIsWrappedWhole)
+{
+    const Design curve1 = design(presetSchedule(1));
+    ReportInputs doses = inputs();
+    doses.source = "dávky: 100× ruce, 80× sprcha, 2× vana, 300× vydej, 40× vareni, 3× uklid";
+    doses.sourceInWords = true;
+    const auto pages = layoutReport(curve1.result, curve1.schedule, curve1.navrh, doses, modelWidth);
+    // The page's lines that are pieces of the source, joined again.
+    std::string said;
+    for (const PageText& text : pages.front().texts) {
+        EXPECT_LE(textSpan(text, modelWidth).right, report_page::width - 56) << text.text;
+        if (text.text.size() > 8 && doses.source.find(text.text) != std::string::npos)
+            said += (said.empty() ? "" : " ") + text.text;
+    }
+    EXPECT_EQ(said, doses.source);
+}
+
 // The building is named only while the rows stand as worked out from it; a
 // preset's rows are the preset's, whatever gave them.
 TEST(ReportLayout, ScheduleSourceIsTheBuildingWhileItsRowsStand)
@@ -461,17 +479,21 @@ TEST(ReportLayout, ScheduleSourceIsTheBuildingWhileItsRowsStand)
         const Schedule& shown;
         std::optional<WorkedOutRows> workedOut;
         std::string_view source;
+        bool inWords;
     };
     const Case cases[] = {
-        {curve, std::nullopt, "předvolba 1"},
-        {worked, std::nullopt, "zadáno ručně"},
-        {worked, building, "12 osob po 82 l"},
-        {changed, building, "zadáno ručně"},
-        {curve, building, "předvolba 1"},
-        {curve, WorkedOutRows{curve, "80× sprcha"}, "80× sprcha"},
+        {curve, std::nullopt, "předvolba 1", false},
+        {worked, std::nullopt, "zadáno ručně", false},
+        {worked, building, "12 osob po 82 l", true},
+        {changed, building, "zadáno ručně", false},
+        {curve, building, "předvolba 1", false},
+        {curve, WorkedOutRows{curve, "80× sprcha"}, "80× sprcha", true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(scheduleSource(c.shown, c.workedOut), c.source) << c.source;
+    for (const Case& c : cases) {
+        const ScheduleSource source = scheduleSource(c.shown, c.workedOut);
+        EXPECT_EQ(source.text, c.source);
+        EXPECT_EQ(source.inWords, c.inWords) << c.source;
+    }
 }
 
 }  // namespace

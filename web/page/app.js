@@ -1460,10 +1460,10 @@
   }
 
   // The design file it was opened from or saved to, while unchanged since;
-  // otherwise where its rows came from.
+  // otherwise where its rows came from: { text, inWords }.
   function reportSource() {
     if (savedName && !hasUnsavedWork())
-      return savedName;
+      return { text: savedName, inWords: false };
     return core.scheduleSource(state, workedOut);
   }
 
@@ -1473,8 +1473,9 @@
     clearTimeout(reportTimer);
     if (!lastResult)
       return;
-    const answer = core.report(state, { caption: $('caption').value, source: reportSource(), date: today(),
-      program: core.programName() }, measure);
+    const source = reportSource();
+    const answer = core.report(state, { caption: $('caption').value, source: source.text,
+      sourceInWords: source.inWords, date: today(), program: core.programName() }, measure);
     if (answer.problem)
       return;
     answer.pages.forEach((page, index) => {
