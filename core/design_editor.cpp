@@ -118,6 +118,12 @@ std::string rewritten(const std::string& time)
     return schedule_entry::rewrittenTime(time).value_or(time);
 }
 
+// A label or field of spaces alone, or none: nothing entered yet.
+bool blank(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
 }  // namespace
 
 VolumeSet volumeSet(const ScheduleLabels& labels, int n)
@@ -214,6 +220,10 @@ ScheduleLabels withLaterTimesPushed(ScheduleLabels labels, int i, int highest)
     const std::string edited = labels.cas[static_cast<std::size_t>(i)];
     for (int j = i + 1; j <= highest && j < static_cast<int>(labels.cas.size()); ++j) {
         std::string& later = labels.cas[static_cast<std::size_t>(j)];
+        // A blank is a time not yet chosen, not an early one: filled in, it
+        // would end its row before a start that lies after the edit.
+        if (blank(later))
+            continue;
         if (schedule_entry::textNotAfter(later, edited))
             later = edited;
     }
@@ -458,7 +468,6 @@ Outcome<int> typedBlockTime(int periodHalfHours, bool start, std::string_view ty
 
 Outcome<std::vector<std::optional<HeatingBlock>>> readTypedBlocks(const std::vector<TypedBlock>& typed)
 {
-    const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
     std::vector<std::optional<HeatingBlock>> read;
     for (std::size_t b = 0; b < typed.size(); ++b) {
         const int index = static_cast<int>(b);

@@ -114,7 +114,8 @@ std::string timeWritten(const ScheduleLabels& labels, int i, int position, Fixed
 bool rowMayFollow(const ScheduleLabels& labels, int n);
 
 // A time just set at label i: each later label up to `highest` that does
-// not lie after it takes it, so that no row runs backwards.
+// not lie after it takes it, so that no row runs backwards. A blank label
+// holds no time yet and stays blank.
 ScheduleLabels withLaterTimesPushed(ScheduleLabels labels, int i, int highest);
 
 // A gap before the row whose volume is n (its start later than the end

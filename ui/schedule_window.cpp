@@ -1059,7 +1059,9 @@ void ScheduleWindow::reopenRows()
                                                                 m_volumeBars[2 * k], m_next[2 * k], m_close[k]})
             control->hide();
     }
-    navrh().maxCasIndex = Fixed4::fromInt(2 * last);
+    // The interval appended up to the period end holds times the window
+    // wrote: an edit before it pushes its end along with its start.
+    navrh().maxCasIndex = Fixed4::fromInt(2 * last + (navrh().pridanKonec ? 2 : 0));
     moveFocus(m_volumeBars[2 * last]);
 }
 

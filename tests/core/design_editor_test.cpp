@@ -253,6 +253,14 @@ TEST(DesignEditor, RowsBeingEnteredMoveAsTheWindowMovesThem)
     // Past `highest` nothing moves.
     const auto capped = edit::withLaterTimesPushed(enteredLabels({"", "00,00", "20,00", "05,00"}, {}), 2, 2);
     EXPECT_EQ(capped.cas[3], "05,00");
+    // A row opened from 27 h whose end is not chosen yet: an earlier end
+    // moved to 3,5 h leaves that end blank, and a blank of spaces too.
+    for (const std::string blank : {"", " "}) {
+        const auto open = edit::withLaterTimesPushed(
+            enteredLabels({"", "00,00", "03,50", "00,50", "27,00", "27,00", blank}, {}), 2, 6);
+        EXPECT_EQ(std::vector<std::string>(open.cas.begin() + 1, open.cas.begin() + 7),
+                  (std::vector<std::string>{"00,00", "03,50", "03,50", "27,00", "27,00", blank}));
+    }
 
     // Row 2 entered from 8 h after row 1 ended at 6 h: it moves to row 3 and
     // row 2 becomes the pause 6–8 h; the preset's plain "6" is rewritten.

@@ -1,7 +1,8 @@
 // A seeded random walk through the windows: scroll bars by the mouse and by
 // the keys on the focused bar, focus moves, a first draw started late, Další,
 // Konec intervalů, OK, the preset panel, the settings window, the heater
-// window and "Výpočet", with every message box answered. After every step it
+// window, "Upravit rozpis" back from it and "Výpočet", with every message
+// box answered. After every step it
 // checks what the program promises about the texts it holds: a schedule
 // closed by hand has rows that follow one another over the period, and a
 // design that reaches the result window shows finite results that agree
@@ -208,10 +209,17 @@ void RandomWalkTest::step()
         QWidget* schedule = visibleWindow(u"form1"_s);
         if (!schedule)
             return;
-        if (qEnvironmentVariableIsSet("TERMIVA_WALK_TRACE"))
-            qInfo("   row 1: %s - %s, row 2: %s - %s", qPrintable(find<Label>(schedule, u"cas(1)"_s)->text()),
-                  qPrintable(find<Label>(schedule, u"cas(2)"_s)->text()), qPrintable(find<Label>(schedule, u"cas(3)"_s)->text()),
-                  qPrintable(find<Label>(schedule, u"cas(4)"_s)->text()));
+        if (qEnvironmentVariableIsSet("TERMIVA_WALK_TRACE")) {
+            QStringList rows;
+            for (int k = 1; k <= 17; ++k) {
+                const QString start = find<Label>(schedule, u"cas(%1)"_s.arg(2 * k - 1))->text();
+                const QString end = find<Label>(schedule, u"cas(%1)"_s.arg(2 * k))->text();
+                if (!start.trimmed().isEmpty() || !end.trimmed().isEmpty())
+                    rows << u"%1: %2 - %3 %4"_s.arg(k).arg(start, end,
+                                                          find<Label>(schedule, u"spotřeba(%1)"_s.arg(2 * k))->text());
+            }
+            qInfo("   %s", qPrintable(rows.join(u", "_s)));
+        }
         if (!m_failed)
             checkSchedule(schedule);
         return;
@@ -371,6 +379,13 @@ void RandomWalkTest::stepInHeater(QWidget* heater)
     } else if (action < 80) {
         log(u"right-click the heater window"_s);
         QTest::mousePress(static_cast<Form*>(heater)->client(), Qt::RightButton, {}, QPoint(3, 3));
+    } else if (action < 86) {
+        // The rows reopened and edited on; a preset keeps its own 24 hours,
+        // which no hand-closed check applies to.
+        if (m_preset.isEmpty()) {
+            log(u"Upravit rozpis"_s);
+            heater->findChild<QAction*>(u"upravitRozpis"_s)->trigger();
+        }
     } else {
         log(u"press Výpočet"_s);
         find<QPushButton>(heater, u"Command1"_s)->click();

@@ -68,6 +68,7 @@ private slots:
     void undoGoesBackThroughTheRowsEntered();
     void undoGoesBackThroughTheRowsReopened();
     void reopenedStepsComeBackAsLeft();
+    void reopenedEditsNeverEndARowBeforeItStarts();
 
 private:
     ScheduleWindow& window() { return m_program->shell.scheduleWindow(); }
@@ -860,6 +861,46 @@ void ScheduleWindowTest::reopenedStepsComeBackAsLeft()
     }
     tick(closeBox(4));
     QCOMPARE(navrh().objemCelkem, 100 + 250 + 0 + 10);
+}
+
+// Found by the random walk through Upravit rozpis: an earlier time moved in
+// reopened rows reached times beyond what had been moved there, and left a
+// row ending before its start.
+void ScheduleWindowTest::reopenedEditsNeverEndARowBeforeItStarts()
+{
+    Shell& shell = m_program->shell;
+    threeRowsOfAnHour();
+    tick(closeBox(3));
+
+    // The end not chosen yet of a row opened by Další stays blank when a
+    // pause row moves it down and row 1's end is then moved back.
+    shell.editSchedule();
+    tick(next(6));
+    window().moveFocus(timeBar(7));
+    QCOMPARE(cas(7)->text(), u"03,00"_s);
+    clickArrow(volumeBar(8));         // before its end: the row waits for it
+    dragTo(timeBar(3), 3);            // row 2 from 01,30, half an hour after row 1
+    clickArrow(volumeBar(4));         // the pause row, the rows below moving down
+    QCOMPARE(cas(9)->text(), u"03,00"_s);
+    dragTo(timeBar(2), 1);
+    QCOMPARE(cas(2)->text(), u"00,50"_s);
+    QCOMPARE(cas(3)->text(), u"01,00"_s);
+    QVERIFY2(cas(10)->text().trimmed().isEmpty(), qPrintable(cas(10)->text()));
+    while (shell.canUndo() && !shell.heaterWindow().isVisible())
+        shortcut(&window(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(shell.heaterWindow().isVisible());
+
+    // The interval appended up to the period end moves with the row above it,
+    // its end too where its text lies before its bar (24,0 on 37-minute steps).
+    shell.editSchedule();
+    shell.showStepSettingsWindow();
+    dragTo(find<ScrollBar>(&shell.stepSettingsWindow(), u"VScroll1"_s), 37);
+    QTest::mouseClick(find<QPushButton>(&shell.stepSettingsWindow(), u"Command1"_s), Qt::LeftButton);
+    QCOMPARE(cas(8)->text(), u"24,0"_s);
+    dragTo(timeBar(6), timeBar(6)->max());
+    QCOMPARE(cas(6)->text(), u"24,06"_s);
+    QCOMPARE(cas(7)->text(), u"24,06"_s);
+    QCOMPARE(cas(8)->text(), u"24,06"_s);
 }
 
 }  // namespace termiva::ui::testing
