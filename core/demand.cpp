@@ -1,6 +1,7 @@
 #include "demand.h"
 
 #include "number_format.h"
+#include "typed_text.h"
 #include "typed_value.h"
 
 #include <algorithm>
@@ -49,11 +50,6 @@ Outcome<int> readTyped(std::string_view text, const parameters::WholeParameter& 
     return readTyped(text, {parameter.min, parameter.max, 1, parameter.what, parameter.unit}, kind);
 }
 
-bool blank(std::string_view text)
-{
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 Outcome<Profile> readTypedShares(const std::array<std::string, intervalCount>& typed)
 {
     Profile profile;
@@ -85,8 +81,7 @@ Outcome<Read> withDay(Read read, const std::array<std::string, intervalCount>& s
 // Hundredths as the table writes them: 10980 is "109,80".
 std::string hundredthsText(std::int64_t hundredths)
 {
-    const std::string cents = std::to_string(hundredths % 100);
-    return std::to_string(hundredths / 100) + "," + (cents.size() < 2 ? "0" : "") + cents;
+    return formatPattern(Fixed4::fromRaw(hundredths * (Fixed4::scale / 100)), "0.00");
 }
 
 std::string counted(int count, std::string_view one, std::string_view few, std::string_view many)
@@ -202,7 +197,7 @@ Outcome<PersonsDay> readTypedPersons(const TypedPersons& typed)
     const auto litres = readTyped(typed.litresPerPerson, parameters::litresPerPerson, Kind::LitresPerPerson);
     if (!litres)
         return litres.problem();
-    const auto flats = blank(typed.flats) ? Outcome<int>(0) : readTyped(typed.flats, parameters::flats, Kind::Flats);
+    const auto flats = isBlank(typed.flats) ? Outcome<int>(0) : readTyped(typed.flats, parameters::flats, Kind::Flats);
     if (!flats)
         return flats.problem();
     result.persons = {*persons, *litres, *flats};
@@ -215,7 +210,7 @@ Outcome<DosesDay> readTypedDoses(const TypedDoses& typed)
     DosesDay result;
     for (std::size_t i = 0; i < doses.size(); ++i) {
         const std::string what = "Počet dávek (" + activityText(doses[i]) + ")";
-        const auto count = blank(typed.counts[i]) ? Outcome<int>(0)
+        const auto count = isBlank(typed.counts[i]) ? Outcome<int>(0)
                                                   : readTyped(typed.counts[i], {0, largestDoseCount, 1, what, ""},
                                                               DesignField::Kind::DoseCount, static_cast<int>(i));
         if (!count)

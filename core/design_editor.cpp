@@ -7,6 +7,7 @@
 #include "number_parse.h"
 #include "preset_curves.h"
 #include "schedule_entry.h"
+#include "typed_text.h"
 #include "typed_value.h"
 
 #include <algorithm>
@@ -118,12 +119,6 @@ std::string rewritten(const std::string& time)
     return schedule_entry::rewrittenTime(time).value_or(time);
 }
 
-// A label or field of spaces alone, or none: nothing entered yet.
-bool blank(std::string_view text)
-{
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 }  // namespace
 
 VolumeSet volumeSet(const ScheduleLabels& labels, int n)
@@ -222,7 +217,7 @@ ScheduleLabels withLaterTimesPushed(ScheduleLabels labels, int i, int highest)
         std::string& later = labels.cas[static_cast<std::size_t>(j)];
         // A blank is a time not yet chosen, not an early one: filled in, it
         // would end its row before a start that lies after the edit.
-        if (blank(later))
+        if (isBlank(later))
             continue;
         if (schedule_entry::textNotAfter(later, edited))
             later = edited;
@@ -471,7 +466,7 @@ Outcome<std::vector<std::optional<HeatingBlock>>> readTypedBlocks(const std::vec
     std::vector<std::optional<HeatingBlock>> read;
     for (std::size_t b = 0; b < typed.size(); ++b) {
         const int index = static_cast<int>(b);
-        if (blank(typed[b].start) && blank(typed[b].end)) {
+        if (isBlank(typed[b].start) && isBlank(typed[b].end)) {
             read.emplace_back();
             continue;
         }
@@ -480,7 +475,7 @@ Outcome<std::vector<std::optional<HeatingBlock>>> readTypedBlocks(const std::vec
         for (const bool isStart : {true, false}) {
             const Kind kind = isStart ? Kind::BlockStart : Kind::BlockEnd;
             const std::string& text = isStart ? typed[b].start : typed[b].end;
-            if (blank(text))
+            if (isBlank(text))
                 return atField(Problem{std::string(isStart ? "Zadejte začátek" : "Zadejte konec") + " bloku " + n + "."},
                                kind, index);
             const std::string what = std::string(isStart ? "Začátek" : "Konec") + " bloku " + n;

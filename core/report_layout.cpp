@@ -200,7 +200,7 @@ std::vector<ReportPage> layoutReport(const DesignResult& result, const Schedule&
     return pages;
 }
 
-ScheduleSource scheduleSource(const Schedule& schedule, const std::optional<WorkedOutRows>& workedOut)
+ScheduleSource scheduleSource(const Schedule& schedule, const WorkedOutRows* workedOut)
 {
     if (workedOut && workedOut->schedule == schedule)
         return {workedOut->source, true};

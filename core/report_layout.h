@@ -5,7 +5,6 @@
 #include "report_page.h"
 #include "schedule.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +42,7 @@ struct ScheduleSource {
     std::string text;
     bool inWords = false;  // the building, as ReportInputs::sourceInWords
 };
-ScheduleSource scheduleSource(const Schedule& schedule, const std::optional<WorkedOutRows>& workedOut);
+ScheduleSource scheduleSource(const Schedule& schedule, const WorkedOutRows* workedOut);
 
 // The calculation report of one design on A4 portrait pages: the title, the
 // caption, the date and the program; the inputs, the heats and the three

@@ -2,6 +2,11 @@
 
 namespace termiva {
 
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
 std::string_view trimBlanks(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\r";

@@ -13,6 +13,9 @@ namespace termiva {
 // The text without surrounding blanks, tabs or carriage returns.
 std::string_view trimBlanks(std::string_view text);
 
+// Spaces alone, or nothing: a label or field with nothing entered yet.
+bool isBlank(std::string_view text);
+
 // The first line of `text`, which loses it and its end: a line ends in LF,
 // CR LF or, as in files of old Macs, CR alone.
 std::string_view takeLine(std::string_view& text);

@@ -404,9 +404,7 @@ ReportInputs ResultWindow::reportInputs(const QString& caption) const
     if (m_shown->calculated)
         if (const QString opened = m_shell.designFileSource(*m_shown->calculated); !opened.isEmpty())
             return output::reportInputs(caption, opened);
-    const WorkedOutRows* workedOut = m_shell.workedOutRows();
-    const ScheduleSource source =
-        scheduleSource(m_shown->schedule, workedOut ? std::optional(*workedOut) : std::nullopt);
+    const ScheduleSource source = scheduleSource(m_shown->schedule, m_shell.workedOutRows());
     return output::reportInputs(caption, fromUtf8(source.text), source.inWords);
 }
 

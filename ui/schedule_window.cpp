@@ -11,6 +11,7 @@
 #include "core/preset_curves.h"
 #include "core/schedule.h"
 #include "core/schedule_entry.h"
+#include "core/typed_text.h"
 #include "design_files.h"
 #include "shell.h"
 #include "toolkit/core_text.h"
@@ -850,14 +851,13 @@ void ScheduleWindow::drawEnteredRows(const Design& design, const ReopenedRows& r
         for (int k = last + 1; k <= rows + 1; ++k)
             clearRow(k);
     }
-    const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
     int lastWithVolume = 0;
     for (int k = 1; k <= shown; ++k) {
         const ScheduleInterval& row = intervals[static_cast<std::size_t>(k - 1)];
         setCas(2 * k - 1, fromUtf8(row.start));
         setCas(2 * k, fromUtf8(row.end));
         m_volumes[2 * k]->setText(fromUtf8(row.volume));
-        if (k <= last && !blank(row.volume))
+        if (k <= last && !isBlank(row.volume))
             lastWithVolume = k;
     }
     // A row opened by Další before any of its values is set.
@@ -887,7 +887,7 @@ void ScheduleWindow::drawEnteredRows(const Design& design, const ReopenedRows& r
         }
         setRowBars(k);
         const std::string& volume = intervals[static_cast<std::size_t>(k - 1)].volume;
-        if (blank(volume))
+        if (isBlank(volume))
             continue;
         const QColor colour = volume == "0" ? colors::buttonFace() : colors::white();
         for (Label* label : {m_times[2 * k - 1], m_times[2 * k], m_volumes[2 * k]})
@@ -916,15 +916,15 @@ void ScheduleWindow::drawEnteredRows(const Design& design, const ReopenedRows& r
                                                    : ScheduleInterval{"", utf8(initialEnd(last)), " "};
     // A row after the rows closed, the one moved down past a pause among
     // them, waits for its volume, marked as then.
-    const bool waiting = reopened.rows > 0 ? last > reopened.rows : blank(lastRow.volume);
+    const bool waiting = reopened.rows > 0 ? last > reopened.rows : isBlank(lastRow.volume);
     if (waiting && last > 1 && last - 1 <= shown && intervals[static_cast<std::size_t>(last - 2)].volume == "0")
         m_volumes[2 * last]->setBackColor(colors::lightYellow());
     if (reopened.rows == 0) {
-        const bool complete = !blank(lastRow.end) && !blank(lastRow.volume);
+        const bool complete = !isBlank(lastRow.end) && !isBlank(lastRow.volume);
         m_next[2 * last]->setVisible(complete);
         m_close[last]->setVisible(complete);
     }
-    moveFocus(blank(lastRow.end) ? static_cast<QWidget*>(m_timeBars[2 * last]) : m_volumeBars[2 * last]);
+    moveFocus(isBlank(lastRow.end) ? static_cast<QWidget*>(m_timeBars[2 * last]) : m_volumeBars[2 * last]);
 }
 
 ReopenedRows ScheduleWindow::reopenedRows() const

@@ -352,7 +352,7 @@ val scheduleSource(const val& state, const val& workedOut)
     std::optional<WorkedOutRows> rows;
     if (!workedOut.isNull() && !workedOut.isUndefined())
         rows = WorkedOutRows{designOf(workedOut["state"]).schedule, workedOut["source"].as<std::string>()};
-    const ScheduleSource source = termiva::scheduleSource(designOf(state).schedule, rows);
+    const ScheduleSource source = termiva::scheduleSource(designOf(state).schedule, rows ? &*rows : nullptr);
     val out = val::object();
     out.set("text", source.text);
     out.set("inWords", source.inWords);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -490,7 +491,7 @@ TEST(ReportLayout, ScheduleSourceIsTheBuildingWhileItsRowsStand)
         {curve, WorkedOutRows{curve, "80× sprcha"}, "80× sprcha", true},
     };
     for (const Case& c : cases) {
-        const ScheduleSource source = scheduleSource(c.shown, c.workedOut);
+        const ScheduleSource source = scheduleSource(c.shown, c.workedOut ? &*c.workedOut : nullptr);
         EXPECT_EQ(source.text, c.source);
         EXPECT_EQ(source.inWords, c.inWords) << c.source;
     }

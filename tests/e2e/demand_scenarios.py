@@ -16,7 +16,7 @@ import os
 import subprocess
 
 from drive_termiva import (CALCULATE, FORM2_HEIGHT, StepFailed, accept_notice, centre, compare_result, main,
-                           open_design, pixels, step)
+                           open_design, pixels, save_report, step)
 
 DEMAND_TITLE = "Potřeba vody podle počtu osob"
 DEMAND_HEIGHT = 4320
@@ -71,6 +71,7 @@ def scenario_persons(s):
     with step("Výpočet"):
         form2.click(*CALCULATE)
     compare_result(s, ["--persons", "12", "--flats", "3"], "persons")
+    report_names_the_building(s, ["--persons", "12", "--flats", "3"], "12 osob po 82 l, 3 byty", "persons-report")
 
 
 def scenario_large_after_asking(s):
@@ -90,6 +91,34 @@ def scenario_large_after_asking(s):
     with step("Výpočet"):
         form2.click(*CALCULATE)
     compare_result(s, ["--persons", "12000"], "large")
+
+
+def source_said(s, report):
+    """The report's "Rozpis odběru" with the lines it wraps onto, in words."""
+    lines = s.run("pdftotext", "-layout", report, "-").splitlines()
+    at = next(i for i, line in enumerate(lines) if line.startswith("Rozpis odběru"))
+    # The value's column: the words left of the right-hand column, wrapped
+    # lines standing under it with nothing in the label's place.
+    start = lines[at].index(lines[at].split("Rozpis odběru", 1)[1].strip())
+    said = [lines[at][start:].split("   ")[0].strip()]
+    for line in lines[at + 1:]:
+        if line[:start].strip():
+            break
+        said.append(line[start:].split("   ")[0].strip())
+    return " ".join(said)
+
+
+def report_names_the_building(s, calc_args, words, name):
+    """Uložit protokol PDF… by the keys: the report names the building as
+    termiva-calc's report of the same day does."""
+    with step(f"Uložit protokol PDF…: „Rozpis odběru: {words}“, as termiva-calc's report says it"):
+        report = os.path.join(s.dir, name + ".pdf")
+        save_report(s, report)
+        calc_report = os.path.join(s.dir, name + "-calc.pdf")
+        s.run(s.calc, *calc_args, "--report", calc_report)
+        said, calc_said = source_said(s, report), source_said(s, calc_report)
+        if said != words or calc_said != words:
+            raise StepFailed(f"the report says „{said}“, termiva-calc's „{calc_said}“ ({report})")
 
 
 def red_pixels(window, rect, name):
@@ -133,6 +162,8 @@ def scenario_doses(s):
     with step("Výpočet"):
         form2.click(*CALCULATE)
     compare_result(s, ["--dose", "sprcha=80", "--dose", "vana=2", "--profile", "0/0/100/0"], "doses")
+    report_names_the_building(s, ["--dose", "sprcha=80", "--dose", "vana=2", "--profile", "0/0/100/0"],
+                              "dávky: 80× sprcha, 2× vana", "doses-report")
 
 
 def saved_design(s, name, *args):

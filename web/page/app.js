@@ -1021,6 +1021,8 @@
   function showDemandForm(shown) {
     $('demand').hidden = !shown;
     if (shown) {
+      if (doseKeys.length === 0)
+        buildDoseRows();
       // A design made from persons, or opened with them, opens the form with them.
       if (state.persons) {
         personsFields.forEach((id, i) => { $(id).value = String(state.persons[i]); });
@@ -1509,7 +1511,6 @@
     document.addEventListener('keydown', undoKeys);
     $('undo').addEventListener('click', undo);
     $('redo').addEventListener('click', redo);
-    buildDoseRows();
     for (const id of [...personsFields, ...shareFields])
       $(id).addEventListener('input', showDemand);
     for (const way of ['demand-way-persons', 'demand-way-doses'])
